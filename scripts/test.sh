@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds and runs every test headless. HOME, the XDG folders and the runtime
+# folder point into a fresh temporary folder, so no test touches a real
+# user's files.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh
+sandbox=$(mktemp -d)
+trap 'rm -rf "$sandbox"' EXIT
+mkdir -p "$sandbox/runtime" && chmod 700 "$sandbox/runtime"
+export HOME="$sandbox" XDG_DATA_HOME="$sandbox/.local/share" XDG_CONFIG_HOME="$sandbox/.config" \
+       XDG_CACHE_HOME="$sandbox/.cache" XDG_RUNTIME_DIR="$sandbox/runtime" QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"

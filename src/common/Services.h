@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "common/Clock.h"
+#include "common/Dialogs.h"
+#include "common/Shell.h"
+
+class ReportViewer;  // platform/report: shows a prepared report (modal preview, or a recorder in tests)
+
+// The fixed folders of a run (all end with '/').
+struct AppPaths {
+    QString programFolder;  // folder of the running executable: templates, logo, Letters/, Novolift
+    QString dataFolder;     // per-user data folder: database, settings file, memo files
+    QString configFolder;   // per-user config folder: the registry store
+};
+
+// Everything outside the program that a window talks to. main() builds the
+// real ones; tests build doubles. Windows take it by reference.
+class Services {
+public:
+    AppPaths paths;
+    std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<Clipboard> clipboard;
+    ReportViewer* reportViewer = nullptr;  // owned by whoever installs it
+    // True when the desktop wants the pointer moved onto a dialog's default
+    // button. Linux desktops have no such setting, so production leaves it off.
+    bool snapToDefaultButton = false;
+
+    Dialogs& dlg() const { return *dialogs; }
+    QDate today() const { return clock->today(); }
+    QDateTime now() const { return clock->now(); }
+};
