@@ -39,10 +39,14 @@ public:
     virtual ModalResult MessageDlg(const QString& text, MsgType type, MsgButtons buttons) = 0;
     // Asks for one line of text; Cancel returns the default.
     virtual QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
+    // Asks for a password, the typed characters hidden; Cancel returns the empty text.
+    virtual QString PasswordBox(const QString& caption, const QString& prompt) = 0;
     // The platform's standard error box for an exception (message, OK).
     virtual void ShowException(const QString& text) = 0;
 
-    // File choosers: an empty result means the user cancelled.
+    // File choosers: an empty result means the user cancelled. The filter is
+    // written as pairs "Text files|*.Txt|All|*.*" (several patterns of one
+    // pair separated by ';'); a folder argument may also name a file to preselect.
     virtual QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString SaveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString FolderName(const QString& caption, const QString& folder) = 0;

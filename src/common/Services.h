@@ -4,16 +4,19 @@
 #include <memory>
 
 #include "common/Clock.h"
+#include "common/ConnectionChecker.h"
 #include "common/Dialogs.h"
 #include "common/Shell.h"
 
-class ReportViewer;  // platform/report: shows a prepared report (modal preview, or a recorder in tests)
+class ReportViewer; // platform/report: shows a prepared report (modal preview, or a recorder in tests)
 
-// The fixed folders of a run (all end with '/').
+// The fixed folders of a run (all end with '/') and the log file.
 struct AppPaths {
-    QString programFolder;  // folder of the running executable: templates, logo, Letters/, Novolift
-    QString dataFolder;     // per-user data folder: database, settings file, memo files
-    QString configFolder;   // per-user config folder: the registry store
+    QString programFolder;      // folder of the running executable: templates, logo, Letters/, Novolift
+    QString dataFolder;         // per-user data folder: database, settings file, memo files
+    QString configFolder;       // per-user config folder: the registry store
+    QString userProgramsFolder; // per-user programs: <product>/<product>.exe, which Novolift updates
+    QString logFile;            // the exception log: beside the program, else in the data folder
 };
 
 // Everything outside the program that a window talks to. main() builds the
@@ -25,7 +28,8 @@ public:
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<Clipboard> clipboard;
-    ReportViewer* reportViewer = nullptr;  // owned by whoever installs it
+    std::unique_ptr<ConnectionChecker> connection;
+    ReportViewer* reportViewer = nullptr; // owned by whoever installs it
     // True when the desktop wants the pointer moved onto a dialog's default
     // button. Linux desktops have no such setting, so production leaves it off.
     bool snapToDefaultButton = false;

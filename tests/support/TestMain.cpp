@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "support/TestApplication.h"
+
 int main(int argc, char** argv)
 {
     QTemporaryDir home(QDir::tempPath() + "/quillora-test-XXXXXX");
@@ -26,6 +28,6 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = CreateTestApplication(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFontComboBox>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "platform/ui/FontColourDialog.h"
+#include "platform/ui/QtDialogs.h"
+
+namespace {
+
+// Acts on the modal dialog once its loop runs.
+void WhenModal(std::function<void(QWidget*)> act, int triesLeft = 50)
+{
+    QTimer::singleShot(10, [act = std::move(act), triesLeft]() mutable {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            act(modal);
+        else if (triesLeft > 0)
+            WhenModal(std::move(act), triesLeft - 1);
+        else
+            ADD_FAILURE() << "no modal dialog came";
+    });
+}
+
+void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
+{
+    dialog->findChild<QDialogButtonBox*>()->button(which)->click();
+}
+
+} // namespace
+
+TEST(QtDialogs, InputBoxCancelGivesTheDefaultAndOKTheText)
+{
+    QtDialogs dialogs;
+    for (auto button : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
+        QString caption, prompt;
+        WhenModal([&](QWidget* w) {
+            auto* input = qobject_cast<QInputDialog*>(w);
+            caption = input->windowTitle();
+            prompt = input->labelText();
+            input->setTextValue("typed");
+            Press(w, button);
+        });
+        const QString answer = dialogs.InputBox("Format dd/mm/yyyy", "Enter DOB", "01/01/2000");
+        EXPECT_EQ(answer, button == QDialogButtonBox::Ok ? "typed" : "01/01/2000");
+        EXPECT_EQ(caption, "Format dd/mm/yyyy");
+        EXPECT_EQ(prompt, "Enter DOB");
+    }
+
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    WhenModal([&](QWidget* w) {
+        auto* input = qobject_cast<QInputDialog*>(w);
+        echo = input->textEchoMode();
+        input->setTextValue("secret");
+        Press(w, QDialogButtonBox::Cancel);
+    });
+    EXPECT_EQ(dialogs.PasswordBox("Enter Your Current Password", "Enter (CASE SENSITIVE) Password"), "");
+    EXPECT_EQ(echo, QLineEdit::Password);
+}
+
+TEST(QtDialogs, MessageBoxesTakeTheClassicCaptionsDefaultAndEscapeButtons)
+{
+    constexpr int Close = 0;
+    const struct {
+        MsgType type;
+        MsgButtons buttons;
+        int key;
+        ModalResult expected;
+        QString caption;
+    } cases[] = {
+        {MsgType::Confirmation, mbYesNo, Qt::Key_Escape, ModalResult::No, "Confirm"},
+        {MsgType::Confirmation, mbYesNo, Qt::Key_Return, ModalResult::Yes, "Confirm"},
+        {MsgType::Confirmation, mbYesNo, Close, ModalResult::No, "Confirm"},
+        {MsgType::Confirmation, mbYesNoCancel, Qt::Key_Escape, ModalResult::Cancel, "Confirm"},
+        {MsgType::Warning, mbYesNoCancel, Close, ModalResult::Cancel, "Warning"},
+        {MsgType::Error, mbOK, Qt::Key_Escape, ModalResult::OK, "Error"},
+        {MsgType::Information, mbOKCancel, Qt::Key_Return, ModalResult::OK, "Information"},
+        {MsgType::Information, mbOKCancel, Qt::Key_Escape, ModalResult::Cancel, "Information"},
+        {MsgType::Custom, mbOK, Qt::Key_Return, ModalResult::OK, QCoreApplication::applicationName()},
+    };
+    QtDialogs dialogs;
+    for (const auto& c : cases) {
+        QString caption, text;
+        WhenModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            caption = box->windowTitle();
+            text = box->text();
+            if (c.key == Close) {
+                box->close();
+                return;
+            }
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &press);
+        });
+        EXPECT_EQ(dialogs.MessageDlg("Line one\r\nLine <b>two</b>", c.type, c.buttons), c.expected)
+            << c.caption.toStdString() << " key " << c.key;
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(text, "Line one\nLine <b>two</b>");
+    }
+
+    QString caption;
+    WhenModal([&](QWidget* w) {
+        caption = w->windowTitle();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+    });
+    dialogs.ShowMessage("Sorry, Nobody Home");
+    EXPECT_EQ(caption, QCoreApplication::applicationName());
+}
+
+TEST(QtDialogs, FiltersAreRewrittenInQtsForm)
+{
+    const struct {
+        QString given, expected;
+    } cases[] = {
+        {"Text files|*.Txt", "Text files (*.Txt)"},
+        {"All|*.*", "All (*)"}, // every file, also those without a dot
+        {"Pictures|*.jpg;*.bmp|All|*.*", "Pictures (*.jpg *.bmp);;All (*)"},
+        {"", ""},
+        {"Images (*.png)", "Images (*.png)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtDialogs::QtFilter(c.given), c.expected) << c.given.toStdString();
+}
+
+TEST(FontColourDialog, GivesBackTheFontAsEditedWithItsColour)
+{
+    QFont start("DejaVu Sans");
+    start.setPointSize(14);
+    start.setBold(true);
+    FontColourDialog dialog(start, Qt::red);
+    EXPECT_EQ(dialog.chosenFont().family(), "DejaVu Sans");
+    EXPECT_EQ(dialog.chosenFont().pointSize(), 14);
+    EXPECT_TRUE(dialog.chosenFont().bold());
+    EXPECT_FALSE(dialog.chosenFont().italic());
+
+    dialog.findChild<QCheckBox*>("ItalicCheck")->setChecked(true);
+    dialog.findChild<QCheckBox*>("StrikeOutCheck")->setChecked(true);
+    dialog.setChosenColour(Qt::blue);
+    EXPECT_TRUE(dialog.chosenFont().italic());
+    EXPECT_TRUE(dialog.chosenFont().strikeOut());
+    EXPECT_FALSE(dialog.chosenFont().underline());
+    EXPECT_EQ(dialog.chosenColour(), QColor(Qt::blue));
+
+    // A family the user picks replaces the given one.
+    auto* family = dialog.findChild<QFontComboBox*>("FamilyCombo");
+    const int other = family->currentIndex() == 0 ? 1 : 0;
+    ASSERT_GT(family->count(), 1);
+    family->setCurrentIndex(other);
+    emit family->activated(other);
+    EXPECT_EQ(dialog.chosenFont().family(), family->currentFont().family());
+}
+
+TEST(FontColourDialog, KeepsAFamilyThatIsNotInstalledAndGivesPixelFontsInPoints)
+{
+    QFont tahoma("Tahoma");
+    tahoma.setPixelSize(13);
+    const FontColourDialog dialog(tahoma, Qt::black);
+    EXPECT_EQ(dialog.chosenFont().family(), "Tahoma");
+    EXPECT_GT(dialog.chosenFont().pointSize(), 0);
+}
