@@ -1,0 +1,30 @@
+#include "update/NovoliftSettings.h"
+
+#include <QFileInfo>
+
+#include "platform/os/UserFolders.h"
+#include "platform/store/IniFile.h"
+
+QString NovoliftSettings::FileIn(const QString& configFolder)
+{
+    return configFolder + "Corvane/Novolift.ini";
+}
+
+NovoliftSettings NovoliftSettings::Load(const QString& iniPath)
+{
+    NovoliftSettings settings;
+    IniFile ini(iniPath);
+    try {
+        if (!QFileInfo::exists(iniPath)) {
+            MakePrivateFolder(QFileInfo(iniPath).absolutePath());
+            ini.WriteString(Section, ServerAddressKey, settings.UpdateServerAddress);
+            ini.WriteString(Section, PublicKeyKey, settings.UpdatePublicKey);
+        }
+        settings.UpdateServerAddress =
+            ini.ReadString(Section, ServerAddressKey, settings.UpdateServerAddress);
+        settings.UpdatePublicKey = ini.ReadString(Section, PublicKeyKey, settings.UpdatePublicKey);
+    } catch (const IniFileError& e) {
+        qWarning("Novolift: %s", qPrintable(e.message()));
+    }
+    return settings;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The products this program can update, in the order the list shows them.
+// Each name is also the product's folder and its executable's base name.
+const QStringList& ProductList();
+
+// The values the window works from. Choosing a product rebuilds the file
+// name, the installed path and the download address from it.
+struct UpdateValues {
+    // serverAddress: scheme and host, ending in '/'; programsFolder: the
+    // per-user programs folder, ending in '/'.
+    UpdateValues(QString serverAddress, QString programsFolder);
+
+    void SelectProduct(const QString& product);
+
+    QString UpdateServerAddress;
+    QString ProgramsFolder;
+    QString SelectedProduct;
+    QString ExeFileName;
+    QString InstallPath;
+    QString DownloadUrl;
+    QString UpgradesPageUrl;
+    // Empty until the connection has been checked, then "Connected" or "Not Connected".
+    QString ConnectionStatus;
+};
