@@ -1,0 +1,74 @@
+#include "platform/data/Connection.h"
+
+#include <sqlite3.h>
+
+#include "platform/data/DatabaseError.h"
+
+namespace {
+// Another program holding a write lock for a moment should not fail a post.
+constexpr int kBusyTimeoutMs = 2000;
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::open(const QString& path, bool createIfMissing)
+{
+    close();
+    int flags = SQLITE_OPEN_READWRITE;
+    if (createIfMissing)
+        flags |= SQLITE_OPEN_CREATE;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw DatabaseError(message + ": " + path);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // The engine opens lazily; reading the schema now reports a file that is
+    // no database here rather than at the first query.
+    char* error = nullptr;
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
+        sqlite3_free(error);
+        sqlite3_close_v2(db);
+        throw DatabaseError(message + ": " + path);
+    }
+    db_ = db;
+    path_ = path;
+}
+
+void Connection::close()
+{
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    path_.clear();
+}
+
+void Connection::execute(const QString& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
+        sqlite3_free(error);
+        throw DatabaseError(message);
+    }
+}
+
+sqlite3* Connection::handle() const
+{
+    if (!db_)
+        throw DatabaseError("The database connection is not open");
+    return db_;
+}
+
+QString Connection::lastError() const
+{
+    return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+// One open SQLite database file. The file is opened in the engine's normal
+// locking mode, so other programs may read and write it at the same time.
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens the file. A file that does not exist is created only when
+    // createIfMissing is set; otherwise, and for a file that is no database,
+    // DatabaseError is raised and the connection stays closed.
+    void open(const QString& path, bool createIfMissing = false);
+    void close();
+    bool connected() const { return db_ != nullptr; }
+    const QString& path() const { return path_; }
+
+    // Runs statements that take no parameters and return no rows.
+    void execute(const QString& sql);
+
+    // The engine handle, for Statement. Raises DatabaseError when closed.
+    sqlite3* handle() const;
+    // The engine's text for its last error on this connection.
+    QString lastError() const;
+
+private:
+    sqlite3* db_ = nullptr;
+    QString path_;
+};

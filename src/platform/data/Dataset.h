@@ -1,0 +1,223 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/data/Field.h"
+#include "platform/data/FieldDef.h"
+#include "platform/data/FieldValue.h"
+#include "platform/data/HeldRow.h"
+#include "platform/data/Param.h"
+#include "platform/data/RowOrder.h"
+
+class Connection;
+class DataLink;
+class RowWriter;
+
+enum class DatasetState { Inactive, Browse, Edit, Insert };
+
+// A query over the connection that holds all rows of its result in memory,
+// with a current row, edit states, a client-side sort order and row events.
+//
+// Rows: open() runs the SQL text with its bound ":name" parameters and keeps
+// every row. The client index fields ("Date;Bus;Expense") order the held rows
+// (null first, texts without case as NOCASE, numbers and dates by value, ties
+// in the order the rows arrived); changing them re-sorts without running the
+// SQL again and keeps the current row. A posted row moves to its place in
+// that order.
+//
+// Moving: First sets Bof, Last sets Eof; Next on the last row sets Eof and
+// stays there (Prior on the first row likewise sets Bof); any move that gets
+// somewhere clears both; an empty result has both set. Every move first posts
+// a pending edit that changed something (an edit that changed nothing is
+// cancelled), then raises BeforeScroll, moves and raises AfterScroll.
+// BeforeScroll is raised by First, Next, Prior, Last, MoveBy, Locate (when it
+// finds a row), Append, Insert and Delete; not by Open, Close, Post, Cancel,
+// Refresh or a re-sort, which keep the current row.
+//
+// Writing: Post writes the edited row with UPDATE of all the update table's
+// columns, found by the key fields' values as they were read, or a new row
+// with INSERT; Delete runs DELETE by the key. Each is in the file when the
+// call returns. The update table is the one after FROM in the SQL text
+// unless setUpdateTable names another. A write the engine refuses raises
+// DatabaseError with its message and leaves the row in its edit state with
+// the values typed.
+//
+// Events are plain callbacks taking the data set. An exception thrown by one
+// reaches the caller of the operation; a throwing BeforePost stops the post,
+// a throwing BeforeScroll stops the move, BeforeInsert the insert.
+//
+// Bound controls attach a DataLink. DisableControls stops their notices
+// (counted; see ControlsDisabler), and EnableControls sends one full notice
+// when anything happened meanwhile.
+class Dataset {
+public:
+    using Event = std::function<void(Dataset&)>;
+
+    explicit Dataset(Connection& connection);
+    ~Dataset();
+    Dataset(const Dataset&) = delete;
+    Dataset& operator=(const Dataset&) = delete;
+
+    // The name the data set's own messages start with ("Expend: ...").
+    void setName(const QString& name) { name_ = name; }
+    const QString& name() const { return name_; }
+    Connection& connection() const { return connection_; }
+
+    // SQL text and parameters. Setting the text closes the data set; the
+    // parameters are those the text names, keeping the values of the names
+    // it named before.
+    void setSQL(const QString& sql);
+    const QString& sql() const { return sql_; }
+    // Raises DatabaseError when the text names no such parameter.
+    Param& paramByName(const QString& name);
+    void setParam(const QString& name, const QVariant& value);
+    const std::vector<Param>& params() const { return params_; }
+
+    void setUpdateTable(const QString& table);
+    // The table posts write to: the one set, else the one after FROM.
+    QString updateTable() const;
+    // The fields that find a row for updates and deletes, ';'-separated.
+    void setKeyFields(const QString& fields);
+    const QString& keyFields() const { return keyText_; }
+    // The client index fields, ';'-separated (blanks and tabs around a name
+    // are ignored); empty for the SQL's own order. A name that is no field
+    // raises DatabaseError, when set on an open data set or at open.
+    void setIndexFieldNames(const QString& fields);
+    const QString& indexFieldNames() const { return indexText_; }
+
+    void open();
+    // Discards a pending edit.
+    void close();
+    bool active() const { return state_ != DatasetState::Inactive; }
+    // Runs the SQL again, keeping the current row by its key where it is
+    // still there.
+    void Refresh();
+
+    DatasetState state() const { return state_; }
+    // Whether a field was set since Edit, Append or Insert (values set by
+    // OnNewRecord do not count).
+    bool Modified() const { return modified_; }
+
+    // Edit on an empty data set appends.
+    void Edit();
+    void Append();
+    void Insert();  // before the current row
+    void Post();
+    void Cancel();
+    void Delete();
+    // Posts a pending edit that changed something, cancels one that did not.
+    void CheckBrowseMode();
+
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    // Moves by that many rows (negative: back); returns how many it moved.
+    int MoveBy(int distance);
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    // 1-based position of the current row in the current order; 0 when none.
+    int RecNo() const;
+    // The rows held; a row being inserted counts once posted.
+    int RecordCount() const;
+    bool IsEmpty() const { return RecordCount() == 0; }
+    // Makes the first row (in the current order) whose fields hold the values
+    // current. Several fields: "A;B" with a QVariantList of values.
+    bool Locate(const QString& fields, const QVariant& values, LocateOptions options = 0);
+
+    // Raises DatabaseError when there is no such field or the data set is closed.
+    Field FieldByName(const QString& name);
+    std::optional<Field> FindField(const QString& name);
+    // In SELECT order; empty while closed.
+    std::vector<Field> Fields();
+    int FieldCount() const { return int(defs_.size()); }
+    const FieldDef& fieldDef(int field) const { return defs_.at(std::size_t(field)); }
+    // Position of the field, -1 when there is none; names compare without case.
+    int fieldIndex(const QString& name) const;
+
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
+
+    // What bound controls draw: every held row in the current order (with a
+    // row being inserted), read in place. The current row reads its pending
+    // edit. Out of range gives null.
+    int heldRowCount() const { return int(rows_.size()); }
+    int currentRow() const { return rows_.empty() ? -1 : int(cur_); }
+    const QVariant& heldValue(int row, int field) const;
+    QString heldText(int row, int field) const;
+    QString heldDisplayText(int row, int field) const;
+
+    Event BeforePost;
+    Event AfterPost;
+    Event BeforeScroll;
+    Event AfterScroll;
+    Event AfterDelete;
+    Event OnNewRecord;
+    Event BeforeInsert;
+    Event AfterInsert;
+    Event AfterOpen;
+    Event AfterClose;
+    Event AfterCancel;
+
+private:
+    friend class Field;
+    friend class DataLink;
+
+    // What the fields read and write.
+    const QVariant& value(int field) const;
+    void setValue(int field, QVariant value);
+    void checkField(int field) const;
+
+    void attach(DataLink* link);
+    void detach(DataLink* link);
+    void notifyChanged();
+    void notifyRecord(int field);
+    void notifyScrolled();
+    void notifyState();
+    void requestUpdateRecord();
+    void eachLink(const std::function<void(DataLink&)>& notice);
+
+    [[noreturn]] void fail(const QString& message) const;
+    void checkActive() const;
+    void fire(const Event& event);
+    RowWriter& writer();
+    std::vector<int> resolveFields(const QString& names) const;
+    void fetch(std::vector<FieldDef>& defs, std::vector<HeldRow>& rows);
+    void insertRow(bool append);
+    void dropInsertedRow();
+    void placeCurrentRow();
+    void moveTo(std::size_t row);
+
+    Connection& connection_;
+    QString name_;
+    QString sql_;
+    std::vector<Param> params_;
+    QString updateTable_;
+    QString keyText_;
+    QString indexText_;
+    std::unique_ptr<RowWriter> writer_;
+
+    DatasetState state_ = DatasetState::Inactive;
+    std::vector<FieldDef> defs_;
+    std::vector<HeldRow> rows_;
+    RowOrder order_;
+    std::size_t cur_ = 0;
+    bool bof_ = true;
+    bool eof_ = true;
+    bool modified_ = false;
+    std::vector<QVariant> pending_;  // the current row's values while editing or inserting
+    std::size_t rowBeforeInsert_ = 0;
+    bool bofBeforeInsert_ = true;
+    bool eofBeforeInsert_ = true;
+    quint64 nextSeq_ = 0;
+
+    std::vector<DataLink*> links_;
+    int disableCount_ = 0;
+    bool noticeMissed_ = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/data/HeldRow.h"
+
+// Orders values as the client index does: null first, then numbers by value,
+// dates by day, texts as the engine's NOCASE collation does (ASCII letters
+// without case, everything else by code), blobs by their bytes.
+int CompareValues(const QVariant& a, const QVariant& b);
+
+// The order of a data set's rows by several fields, ties broken by arrival.
+class RowOrder {
+public:
+    RowOrder() = default;
+    explicit RowOrder(std::vector<int> fieldIndexes) : fields_(std::move(fieldIndexes)) {}
+
+    bool less(const HeldRow& a, const HeldRow& b) const;
+    bool empty() const { return fields_.empty(); }
+
+    // Sorts the rows, keeping ties in arrival order.
+    void sort(std::vector<HeldRow>& rows) const;
+    // Where a row belongs among rows already in this order.
+    std::size_t placeOf(const std::vector<HeldRow>& rows, const HeldRow& row) const;
+
+private:
+    std::vector<int> fields_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/data/FieldDef.h"
+#include "platform/data/HeldRow.h"
+
+class Connection;
+
+// Writes a data set's rows to its update table: every column of that table in
+// the result, with bound values; updates and deletes find the row by the key
+// fields' values as they were read. Each write is its own transaction, so the
+// file holds it when the call returns, and one that would touch no row or
+// more than one is undone and refused.
+class RowWriter {
+public:
+    // Raises DatabaseError when no field of the result comes from the table.
+    RowWriter(Connection& connection, QString table, const std::vector<FieldDef>& fields,
+              std::vector<int> keyFields);
+
+    void insert(const std::vector<QVariant>& row);
+    void update(const std::vector<QVariant>& before, const std::vector<QVariant>& after);
+    void remove(const std::vector<QVariant>& before);
+
+private:
+    QString whereKey() const;
+    void run(const QString& sql, const std::vector<QVariant>& values, bool exactlyOneRow);
+
+    Connection& connection_;
+    QString table_;
+    std::vector<int> columns_;      // indexes of the fields written
+    std::vector<QString> names_;    // their column names, quoted
+    std::vector<int> keys_;         // indexes of the key fields
+    std::vector<QString> keyNames_; // their column names, quoted
+};

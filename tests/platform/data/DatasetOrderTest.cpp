@@ -1,0 +1,95 @@
+#include "DataFixture.h"
+
+#include "platform/data/DatabaseError.h"
+
+class IndexOrder : public DataFixture {};
+
+TEST_F(IndexOrder, SortsHeldRowsByOneOrSeveralFieldsWithNullsFirst)
+{
+    addRows({"1,'beta',10,2,'2026-03-01'", "2,'Alpha',9.5,10,'2025-12-31'", "3,NULL,100,NULL,'2026-01-15'",
+             "4,'alpha',-1,2,NULL", "5,'_x',10,1,'2026-01-15'", "6,'Zed',10,2,'2026-01-15'"});
+    Dataset ds(connection);
+    openLedger(ds);
+    struct Case {
+        const char* index;
+        QStringList refs;
+    } cases[] = {
+        // Text without case (as NOCASE: ASCII letters folded, then by code, so "_" comes
+        // before letters), ties in arrival order.
+        {"Name", {"3", "5", "2", "4", "1", "6"}},
+        // Numbers by value, not as text.
+        {"Amount", {"4", "2", "1", "5", "6", "3"}},
+        {"Rate", {"3", "5", "1", "4", "6", "2"}},
+        // Dates by day.
+        {"Day", {"4", "2", "3", "5", "6", "1"}},
+        // Several fields, blanks and a tab around the names.
+        {" Amount ; Day\t", {"4", "2", "5", "6", "1", "3"}},
+        {"Rate;Name", {"3", "5", "4", "1", "6", "2"}},
+        // No index: the SQL's own order.
+        {"", {"1", "2", "3", "4", "5", "6"}},
+    };
+    for (const Case& c : cases) {
+        ds.setIndexFieldNames(c.index);
+        EXPECT_EQ(column(ds, "Ref"), c.refs) << c.index;
+    }
+    EXPECT_THROW(ds.setIndexFieldNames("Group;Name"), DatabaseError);
+    EXPECT_EQ(ds.indexFieldNames(), "");
+}
+
+TEST_F(IndexOrder, AReSortKeepsTheCurrentRowAndNeverRunsTheSqlAgain)
+{
+    addRows({"1,'c',1,1,NULL", "2,'a',2,2,NULL", "3,'b',3,3,NULL"});
+    Dataset ds(connection);
+    openLedger(ds);
+    ds.Locate("Ref", 3);
+    connection.execute("DELETE FROM Ledger");
+    ds.setIndexFieldNames("Name");
+    EXPECT_EQ(ds.RecordCount(), 3);
+    EXPECT_EQ(ds.FieldByName("Ref").AsInteger(), 3);
+    EXPECT_EQ(ds.RecNo(), 2);
+}
+
+TEST_F(IndexOrder, PostedRowsTakeTheirPlaceInTheOrder)
+{
+    addRows({"1,'b',1,1,NULL", "2,'d',2,2,NULL", "3,'f',3,3,NULL"});
+    Dataset ds(connection);
+    openLedger(ds, "Name");
+    ds.Append();
+    ds.FieldByName("Ref").setAsInteger(4);
+    ds.FieldByName("Name").setAsString("c");
+    EXPECT_EQ(ds.RecNo(), 4);  // where it was appended, until posted
+    ds.Post();
+    EXPECT_EQ(column(ds, "Name"), (QStringList{"b", "c", "d", "f"}));
+    EXPECT_EQ(ds.RecNo(), 2);
+
+    ds.Edit();
+    ds.FieldByName("Name").setAsString("z");
+    ds.Post();
+    EXPECT_EQ(column(ds, "Name"), (QStringList{"b", "d", "f", "z"}));
+    EXPECT_EQ(ds.FieldByName("Ref").AsInteger(), 4);
+    EXPECT_EQ(ds.RecNo(), 4);
+
+    // An index set before opening applies at open; one naming no field stops the open.
+    Dataset other(connection);
+    other.setSQL("SELECT * FROM Ledger");
+    other.setIndexFieldNames("Name");
+    other.open();
+    EXPECT_EQ(column(other, "Name"), (QStringList{"b", "d", "f", "z"}));
+    other.close();
+    other.setIndexFieldNames("InvNo");
+    EXPECT_THROW(other.open(), DatabaseError);
+    EXPECT_FALSE(other.active());
+}
+
+TEST_F(IndexOrder, TheCounterStepFindsTheHighestKeyAtTheEnd)
+{
+    // Set the index to Ref, go to the last row, read its Ref: the highest number in use.
+    addRows({"10,'x',1,1,NULL", "2,'y',2,2,NULL", "7,'z',3,3,NULL"});
+    Dataset ds(connection);
+    ds.setSQL("SELECT * FROM Ledger ORDER BY Name");
+    ds.setKeyFields("Ref");
+    ds.open();
+    ds.setIndexFieldNames("Ref");
+    ds.Last();
+    EXPECT_EQ(ds.FieldByName("Ref").AsInteger(), 10);
+}
