@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/report/PreparedPage.h"
+
+// The outcome of preparing a report: what the preview shows, the printer
+// prints and the exports write.
+struct PreparedReport {
+    QString name; // the report component's name, offered as the export file name
+    std::vector<PreparedPage> pages;
+
+    int pageCount() const { return int(pages.size()); }
+    bool isEmpty() const { return pages.empty(); }
+};

@@ -1,0 +1,10 @@
+#include "platform/report/PreviewReportViewer.h"
+
+#include "platform/report/ReportPreview.h"
+
+void PreviewReportViewer::showReport(const PreparedReport& report)
+{
+    ReportPreview preview(report, dialogs_, shell_, parent_);
+    preview.setWindowState(Qt::WindowMaximized);
+    preview.exec();
+}

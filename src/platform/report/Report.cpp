@@ -1,0 +1,50 @@
+#include "platform/report/Report.h"
+
+#include <QFileInfo>
+
+#include "common/Clock.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportViewer.h"
+#include "platform/report/TemplateLoader.h"
+
+Report::Report(QString name) : name_(std::move(name)) {}
+
+Report::~Report() = default;
+
+bool Report::LoadFromFile(const QString& path)
+{
+    design_.clear();
+    if (!QFileInfo(path).isFile())
+        return false;
+    try {
+        TemplateLoader::load(path, design_);
+    } catch (...) {
+        design_.clear();
+        throw;
+    }
+    return true;
+}
+
+void Report::Clear()
+{
+    design_.clear();
+}
+
+void Report::AddDataset(const QString& userName, ReportDataSource* source)
+{
+    datasets_.insert(userName, source);
+}
+
+PreparedReport Report::PrepareReport()
+{
+    static const SystemClock systemClock;
+    PrintHooks hooks{OnBeforePrint, OnAfterPrint};
+    ReportEngine engine(design_, datasets_, clock_ ? *clock_ : systemClock, hooks);
+    return engine.prepare(name_);
+}
+
+void Report::ShowReport(ReportViewer& viewer)
+{
+    const PreparedReport prepared = PrepareReport();
+    viewer.showReport(prepared);
+}

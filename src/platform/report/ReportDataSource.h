@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// What a report reads its rows from. A master data band walks its source from
+// first to last with first()/next(); memos read the current row's fields.
+// Sources over a live data set move that data set's own cursor, so whatever
+// happens there when a row is left happens for every row printed.
+class ReportDataSource {
+public:
+    virtual ~ReportDataSource() = default;
+
+    virtual void first() = 0;
+    virtual void next() = 0;
+    // True once next() found no further row, and for an empty source; the
+    // cursor then stays on the last row.
+    virtual bool eof() const = 0;
+    virtual int recordCount() const = 0;
+    // The current row's value; a null value when there is no row. An unknown
+    // field raises ReportError.
+    virtual QVariant fieldValue(const QString& field) const = 0;
+};

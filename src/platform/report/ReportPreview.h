@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class Dialogs;
+class PageView;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QScrollArea;
+class QSpinBox;
+class ReportExporter;
+class Shell;
+struct PreparedReport;
+
+// The report preview: pages at 100 %, page navigation, zoom, find, print,
+// page setup and export to PDF, HTML, RTF and CSV. Shown modal and maximised
+// by PreviewReportViewer; it touches no data of the program.
+class ReportPreview : public QDialog {
+    Q_OBJECT
+public:
+    ReportPreview(const PreparedReport& report, Dialogs& dialogs, Shell& shell, QWidget* parent = nullptr);
+    ~ReportPreview() override;
+
+    int currentPage() const { return page_; } // 1-based; 0 for an empty report
+    void showPage(int page);
+    double zoom() const;
+    void setZoom(double zoom);
+
+    // Finds the next text holding `text` (case ignored) after the last hit,
+    // shows its page and marks it; false (and a message) when there is none.
+    bool findNext(const QString& text);
+    // Asks for a file name and writes the report in the exporter's format.
+    void exportWith(ReportExporter& exporter);
+
+private:
+    void buildToolBar();
+    void printReport();
+    void pageSetup();
+    void fitWidth();
+    void fitPage();
+    void updatePage();
+    QPrinter& printer();
+
+    const PreparedReport& report_;
+    Dialogs& dialogs_;
+    Shell& shell_;
+    int page_ = 0;
+    int hitPage_ = 0, hitItem_ = -1;
+    QString lastFind_;
+    QString exportFolder_;
+    bool paperChosen_ = false;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<ReportExporter> pdf_, html_, rtf_, csv_;
+
+    PageView* view_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QSpinBox* pageBox_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+    QLineEdit* findEdit_ = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+
+// Templates and prepared pages measure in millimetres. Text is measured and
+// painted in hundredths of a millimetre with fonts sized in that unit, so the
+// same line breaks come out on screen, printer and PDF, whatever the device.
+namespace ReportUnits {
+
+constexpr double kUnitsPerMm = 100.0;
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+inline double toUnits(double mm)
+{
+    return mm * kUnitsPerMm;
+}
+inline double toMm(double units)
+{
+    return units / kUnitsPerMm;
+}
+
+// The font as it is measured and painted: sized in layout units, no hinting,
+// so widths scale linearly with the zoom.
+inline QFont layoutFont(const QFont& font)
+{
+    QFont f(font);
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
+    f.setPixelSize(qMax(1, qRound(points * kMmPerPoint * kUnitsPerMm)));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferOutline);
+    return f;
+}
+
+} // namespace ReportUnits

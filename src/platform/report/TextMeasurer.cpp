@@ -1,0 +1,118 @@
+#include "platform/report/TextMeasurer.h"
+
+#include "platform/report/ReportUnits.h"
+
+namespace {
+
+double advance(const QFontMetricsF& fm, const QString& text)
+{
+    if (text.contains(QLatin1Char('\t')))
+        return fm.size(Qt::TextSingleLine | Qt::TextExpandTabs, text).width();
+    return fm.horizontalAdvance(text);
+}
+
+} // namespace
+
+const QFontMetricsF& TextMeasurer::metrics(const QFont& font)
+{
+    const QString key = font.key();
+    if (last_ && key == lastKey_)
+        return *last_;
+    auto& slot = cache_[key];
+    if (!slot)
+        slot = std::make_shared<QFontMetricsF>(ReportUnits::layoutFont(font));
+    lastKey_ = key;
+    last_ = slot;
+    return *slot;
+}
+
+double TextMeasurer::lineHeight(const QFont& font)
+{
+    return ReportUnits::toMm(metrics(font).lineSpacing());
+}
+
+double TextMeasurer::width(const QString& line, const QFont& font)
+{
+    return ReportUnits::toMm(advance(metrics(font), line));
+}
+
+QStringList TextMeasurer::lines(const QString& text, const QFont& font, double widthMm, bool wordWrap)
+{
+    QStringList out;
+    if (text.isEmpty())
+        return out;
+    const QFontMetricsF& fm = metrics(font);
+    const double width = ReportUnits::toUnits(widthMm);
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        QString paragraph = text.mid(start, end - start);
+        if (paragraph.endsWith(QLatin1Char('\r')))
+            paragraph.chop(1);
+        if (!wordWrap || width <= 0 || advance(fm, paragraph) <= width)
+            out << paragraph;
+        else
+            wrapParagraph(paragraph, fm, width, out);
+        start = end + 1;
+    }
+    return out;
+}
+
+void TextMeasurer::wrapParagraph(const QString& paragraph, const QFontMetricsF& fm, double width,
+                                 QStringList& out)
+{
+    QString line;
+    double lineWidth = 0;
+    qsizetype i = 0;
+    while (i < paragraph.size()) {
+        // The next word with the blanks that follow it.
+        qsizetype j = i;
+        while (j < paragraph.size() && paragraph[j] != QLatin1Char(' '))
+            ++j;
+        const QString word = paragraph.mid(i, j - i);
+        qsizetype k = j;
+        while (k < paragraph.size() && paragraph[k] == QLatin1Char(' '))
+            ++k;
+        const QString blanks = paragraph.mid(j, k - j);
+        i = k;
+
+        const double wordWidth = advance(fm, word);
+        if (!line.isEmpty() && lineWidth + wordWidth > width) {
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            out << line;
+            line.clear();
+            lineWidth = 0;
+        }
+        if (line.isEmpty() && wordWidth > width) {
+            // A word wider than the memo: cut it where it reaches the edge.
+            QString piece;
+            for (QChar c : word) {
+                if (!piece.isEmpty() && advance(fm, piece + c) > width) {
+                    out << piece;
+                    piece.clear();
+                }
+                piece += c;
+            }
+            line = piece;
+            lineWidth = advance(fm, line);
+        } else {
+            line += word;
+            lineWidth += wordWidth;
+        }
+        if (lineWidth + advance(fm, blanks) <= width) {
+            line += blanks;
+            lineWidth += advance(fm, blanks);
+        } else if (!blanks.isEmpty()) {
+            out << line;
+            line.clear();
+            lineWidth = 0;
+        }
+    }
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
+    if (!line.isEmpty() || out.isEmpty())
+        out << line;
+}
