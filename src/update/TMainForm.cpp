@@ -15,10 +15,10 @@
 
 #include "common/Services.h"
 #include "platform/ui/BusyCursor.h"
-#include "update/BlinkLabel.h"
-#include "update/GradientPanel.h"
+#include "platform/ui/widgets/BlinkLabel.h"
+#include "platform/ui/widgets/GradientPanel.h"
 #include "update/InstalledVersion.h"
-#include "update/ShapeButton.h"
+#include "platform/ui/widgets/ShapeButton.h"
 #include "update/UpgradeDownloader.h"
 
 namespace {
@@ -83,14 +83,18 @@ void TMainForm::BuildControls()
         SelectaChange();
     });
 
-    CheckBtn = new ShapeButton("Check  for  Upgrades", BodyPanel);
+    CheckBtn = new ShapeButton(BodyPanel);
+    CheckBtn->setText("Check  for  Upgrades");
     CheckBtn->setObjectName("CheckBtn");
     CheckBtn->setStatusTip("Download the file upgrade");
     CheckBtn->hide();
     layout->addWidget(CheckBtn);
-    connect(CheckBtn, &QPushButton::clicked, this, &TMainForm::CheckBtnClick);
+    connect(CheckBtn, &ShapeButton::clicked, this, &TMainForm::CheckBtnClick);
 
-    CurVer = new BlinkLabel("Current   Version", Qt::white, Qt::black, BodyPanel);
+    CurVer = new BlinkLabel(BodyPanel);
+    CurVer->setText("Current   Version");
+    CurVer->setFontColor(Qt::white);
+    CurVer->setBlinkColor(Qt::black);
     CurVer->setObjectName("CurVer");
     QFont bold = CurVer->font();
     bold.setBold(true);
@@ -100,11 +104,12 @@ void TMainForm::BuildControls()
     CurVer->hide();
     layout->addWidget(CurVer);
 
-    CancelBtn = new ShapeButton("Cancel", BodyPanel);
+    CancelBtn = new ShapeButton(BodyPanel);
+    CancelBtn->setText("Cancel");
     CancelBtn->setObjectName("CancelBtn");
     CancelBtn->setStatusTip("Close");
     layout->addWidget(CancelBtn);
-    connect(CancelBtn, &QPushButton::clicked, this, &TMainForm::CancelBtnClick);
+    connect(CancelBtn, &ShapeButton::clicked, this, &TMainForm::CancelBtnClick);
 
     Memo1 = new QTextEdit(BodyPanel);
     Memo1->setObjectName("Memo1");
@@ -119,7 +124,9 @@ void TMainForm::BuildControls()
 void TMainForm::FormCreate()
 {
     values_.SelectProduct(Selecta->currentText());
-    BodyPanel->setColours(QColor(0x00, 0xFF, 0x00), QColor(0x00, 0x00, 0xFF));
+    BodyPanel->setDirection(GradientPanel::Direction::Vertical);
+    BodyPanel->setStartColor(QColor(0x00, 0xFF, 0x00));
+    BodyPanel->setEndColor(QColor(0x00, 0x00, 0xFF));
     QPalette memoColours = Memo1->palette();
     memoColours.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC4));
     Memo1->setPalette(memoColours);

@@ -13,7 +13,8 @@
 #include "LocalHttpServer.h"
 #include "TestSigner.h"
 #include "support/TestServices.h"
-#include "update/BlinkLabel.h"
+#include "platform/ui/widgets/BlinkLabel.h"
+#include "platform/ui/widgets/ShapeButton.h"
 #include "update/TMainForm.h"
 
 namespace {
@@ -91,7 +92,7 @@ protected:
         services.scripted().expectConfirm(DownloadQuestion, ModalResult::Yes);
         if (refusal)
             services.scripted().expectMessage(*refusal);
-        Control<QPushButton>("CheckBtn")->click();
+        Control<ShapeButton>("CheckBtn")->click();
     }
 
     TestServices services;
@@ -123,7 +124,7 @@ TEST_F(TMainFormTest, TheStartSaysWhetherTheMachineIsOnline)
         EXPECT_EQ(form->windowTitle(), c.title);
         EXPECT_EQ(MemoLines(), c.memo);
         EXPECT_EQ(form->values().ConnectionStatus, c.status);
-        EXPECT_FALSE(Control<QPushButton>("CheckBtn")->isVisible());
+        EXPECT_FALSE(Control<ShapeButton>("CheckBtn")->isVisible());
         EXPECT_FALSE(Control<BlinkLabel>("CurVer")->isVisible());
         EXPECT_EQ(Control<QComboBox>("Selecta")->currentText(), "Select");
         EXPECT_EQ(form->values().SelectedProduct, "Select");
@@ -137,11 +138,11 @@ TEST_F(TMainFormTest, OnlyAProductChosenFromTheListShowsTheCheckButton)
     EXPECT_EQ(list->count(), 9);
     EXPECT_EQ(list->itemText(4), "Glancet");
     QTest::keyClicks(list->lineEdit(), "Glancet");
-    EXPECT_FALSE(Control<QPushButton>("CheckBtn")->isVisible());
+    EXPECT_FALSE(Control<ShapeButton>("CheckBtn")->isVisible());
     EXPECT_EQ(form->values().SelectedProduct, "Select");
 
     Choose("Glancet");
-    EXPECT_TRUE(Control<QPushButton>("CheckBtn")->isVisible());
+    EXPECT_TRUE(Control<ShapeButton>("CheckBtn")->isVisible());
     EXPECT_EQ(MemoLines(), (QStringList{"", "Click  \"Check for UpGrades\" "}));
     const UpdateValues& v = form->values();
     EXPECT_EQ(v.SelectedProduct, "Glancet");
@@ -174,11 +175,11 @@ TEST_F(TMainFormTest, TheCheckShowsTheInstalledVersion)
         Choose("Glancet");
         services.scripted().expectConfirm(CheckQuestion, ModalResult::No);
         services.scripted().expectConfirm(DownloadQuestion, ModalResult::No);
-        Control<QPushButton>("CheckBtn")->click();
+        Control<ShapeButton>("CheckBtn")->click();
 
         auto* label = Control<BlinkLabel>("CurVer");
         EXPECT_TRUE(label->isVisible()) << c.name;
-        EXPECT_TRUE(label->isBlinking()) << c.name;
+        EXPECT_TRUE(label->blinking()) << c.name;
         EXPECT_EQ(label->text(), "Current  Version  " + c.version) << c.name;
         EXPECT_EQ(MemoLines(), (QStringList{"", "Glancet.exe  Current  Version  " + c.version, "",
                                             "Automatically Download and Install", "or  Close,",
@@ -188,7 +189,7 @@ TEST_F(TMainFormTest, TheCheckShowsTheInstalledVersion)
     }
     EXPECT_TRUE(services.recordingShell().opened.isEmpty());
     EXPECT_TRUE(server.requests().isEmpty());
-    EXPECT_EQ(Control<QPushButton>("CancelBtn")->text(), "Cancel");
+    EXPECT_EQ(Control<ShapeButton>("CancelBtn")->text(), "Cancel");
 }
 
 TEST_F(TMainFormTest, YesToTheFirstQuestionOpensTheUpgradesPage)
@@ -221,12 +222,12 @@ TEST_F(TMainFormTest, YesToTheFirstQuestionOpensTheUpgradesPage)
         if (!c.desktopOpens || !c.opened)
             services.scripted().expectError("Exception 05: Could Not Open Web Address.");
         services.scripted().expectConfirm(DownloadQuestion, ModalResult::No);
-        Control<QPushButton>("CheckBtn")->click();
+        Control<ShapeButton>("CheckBtn")->click();
 
         const QStringList expectedOpened = c.opened ? QStringList{c.server + "upgrades.htm"} : QStringList{};
         EXPECT_EQ(services.recordingShell().opened, expectedOpened) << c.name;
         EXPECT_EQ(MemoLines(), browserTexts) << c.name;
-        EXPECT_EQ(Control<QPushButton>("CancelBtn")->text(), "Cancel") << c.name;
+        EXPECT_EQ(Control<ShapeButton>("CancelBtn")->text(), "Cancel") << c.name;
     }
     const ShownDialog& first = services.scripted().shown().first();
     EXPECT_EQ(first.kind, DialogKind::Confirmation);
@@ -244,8 +245,8 @@ TEST_F(TMainFormTest, ASignedDownloadReplacesGlancet)
     EXPECT_EQ(Installed(), NewGlancet);
     EXPECT_EQ(MemoLines(), (QStringList{"Glancet.exe  Download was Successful.", "", "Close Riseward", "",
                                         "Then re-start  Glancet.exe"}));
-    EXPECT_FALSE(Control<BlinkLabel>("CurVer")->isBlinking());
-    EXPECT_EQ(Control<QPushButton>("CancelBtn")->text(), "OK - Close Novolift");
+    EXPECT_FALSE(Control<BlinkLabel>("CurVer")->blinking());
+    EXPECT_EQ(Control<ShapeButton>("CancelBtn")->text(), "OK - Close Novolift");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     ASSERT_FALSE(server.requests().isEmpty());
     EXPECT_EQ(server.requests().last().path, "/FTP/Glancet.exe");
@@ -284,8 +285,8 @@ TEST_F(TMainFormTest, AFailedDownloadLeavesTheInstalledFileAsItWas)
                   QStringList{"Glancet.exe"})
             << c.name;
         EXPECT_EQ(MemoLines(), (QStringList{"", "Glancet.exe Download Error."})) << c.name;
-        EXPECT_TRUE(Control<BlinkLabel>("CurVer")->isBlinking()) << c.name;
-        EXPECT_EQ(Control<QPushButton>("CancelBtn")->text(), "OK - Close Novolift") << c.name;
+        EXPECT_TRUE(Control<BlinkLabel>("CurVer")->blinking()) << c.name;
+        EXPECT_EQ(Control<ShapeButton>("CancelBtn")->text(), "OK - Close Novolift") << c.name;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
     }
 }
@@ -301,7 +302,7 @@ TEST_F(TMainFormTest, OfflineTheDownloadIsRefusedWithTheConnectionState)
 
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_EQ(Installed(), InstalledGlancet);
-    EXPECT_EQ(Control<QPushButton>("CancelBtn")->text(), "Cancel");
+    EXPECT_EQ(Control<ShapeButton>("CancelBtn")->text(), "Cancel");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -318,7 +319,7 @@ TEST_F(TMainFormTest, CancelClosesTheWindow)
 {
     Open();
     ASSERT_TRUE(form->isVisible());
-    Control<QPushButton>("CancelBtn")->click();
+    Control<ShapeButton>("CancelBtn")->click();
     EXPECT_FALSE(form->isVisible());
 }
 

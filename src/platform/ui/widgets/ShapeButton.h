@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+// A button painted as a rounded shape with a top-to-bottom gradient. Code
+// reads and sets both gradient colours (the busy look swaps them for grey and
+// back) and the caption's font colour. click() from code runs the same path as
+// a click of the mouse, so a handler cannot tell the two apart.
+class ShapeButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit ShapeButton(QWidget* parent = nullptr);
+
+    QColor startColor() const { return start_; }
+    void setStartColor(const QColor& colour);
+    QColor endColor() const { return end_; }
+    void setEndColor(const QColor& colour);
+    QColor fontColor() const { return fontColor_; }
+    void setFontColor(const QColor& colour);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor start_;
+    QColor end_;
+    QColor fontColor_;
+};
