@@ -1,0 +1,65 @@
+// Writes a business's whole books (or with --smoke a hundredth of them) into
+// a new database file, reports how long that took and checks what it wrote.
+//
+//   bench_generate_books [--smoke] [path]
+//
+// Without a path the books go to a temporary file that is removed at exit.
+// Exits 1 when the check finds a fault, 2 when the books cannot be written.
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "common/AppError.h"
+#include "support/BenchArguments.h"
+#include "support/BooksGenerator.h"
+#include "support/BooksVerifier.h"
+#include "support/PeakMemory.h"
+#include "support/Timing.h"
+
+namespace {
+void print(std::FILE* stream, const QString& text)
+{
+    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const BenchArguments arguments = BenchArguments::parse(argc, argv);
+        if (arguments.plain.size() > 1)
+            throw AppError("Usage: bench_generate_books [--smoke] [path]");
+        const BooksSize size = arguments.smoke ? BooksSize{}.scaled(0.01) : BooksSize{};
+
+        QTemporaryDir folder;
+        if (arguments.plain.isEmpty() && !folder.isValid())
+            throw AppError("No temporary folder: " + folder.errorString());
+        const QString path =
+            arguments.plain.isEmpty() ? folder.filePath("Quillora.db") : arguments.plain.front();
+
+        const BooksGenerator generator(size);
+        const Timing timing = Timing::measure(1, [&] { generator.write(path); });
+        print(stdout, QString("Wrote %1%2").arg(path, arguments.plain.isEmpty() ? " (removed at exit)" : ""));
+        print(stdout, QString("  %1 expense rows, %2 income rows, %3 clients, %4 diary days")
+                          .arg(size.expenses)
+                          .arg(size.incomes)
+                          .arg(size.clients)
+                          .arg(size.diaryDays));
+        print(stdout, QString("  %1 MB in %2 ms, peak memory %3 MB")
+                          .arg(QFileInfo(path).size() / (1024.0 * 1024.0), 0, 'f', 1)
+                          .arg(timing.medianMs, 0, 'f', 0)
+                          .arg(PeakResidentMegabytes(), 0, 'f', 0));
+
+        const QStringList faults = BooksVerifier::check(path, size);
+        for (const QString& fault : faults)
+            print(stderr, fault);
+        if (!faults.isEmpty())
+            return 1;
+        print(stdout, "  checked: row counts, unique keys, every ledger row balanced and stamped");
+        return 0;
+    } catch (const AppError& error) {
+        print(stderr, error.message());
+        return 2;
+    }
+}

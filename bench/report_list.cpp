@@ -1,0 +1,112 @@
+// Prepares a two-band list (a row and its notes) of 10,000 rows and writes it
+// to PDF, printing how long each step took. --smoke runs it on 200 rows.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/report/MemoryReportSource.h"
+#include "platform/report/PdfExporter.h"
+#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/Report.h"
+#include "support/SeededRandom.h"
+
+namespace {
+
+const char* const kTemplate = R"(<Report name="RptExp">
+<Page paper="A4" orientation="landscape">
+  <ReportTitle name="ReportTitle1" height="20">
+    <Memo name="Head" left="90" top="2" width="100" height="10" size="16" bold="true" align="center">Expense  Report</Memo>
+    <Memo name="Info" left="200" top="2" width="77" height="6" align="right"/>
+  </ReportTitle>
+  <PageHeader name="PageHeader1" height="7">
+    <Memo name="H1" left="0" top="0" width="25" height="7" bold="true" frame="bottom">Date</Memo>
+    <Memo name="H2" left="25" top="0" width="15" height="7" bold="true" frame="bottom">Ref</Memo>
+    <Memo name="H3" left="40" top="0" width="70" height="7" bold="true" frame="bottom">Supplier</Memo>
+    <Memo name="H4" left="110" top="0" width="30" height="7" bold="true" frame="bottom" align="right">Bank</Memo>
+  </PageHeader>
+  <MasterData name="MasterData1" dataset="ExpDataset2" height="6">
+    <Gradient name="RptGrad2" left="0" top="0" width="277" height="6" startColor="#87CEEB" endColor="white" fillBand="true"/>
+    <Memo name="Date" left="0" top="0" width="25" height="6" dateFormat="dd/mm/yyyy">[ExpDataset2."Date"]</Memo>
+    <Memo name="Ref" left="25" top="0" width="15" height="6">[ExpDataset2."Ref"]</Memo>
+    <Memo name="Supplier" left="40" top="0" width="70" height="6">[ExpDataset2."Supplier"]</Memo>
+    <Memo name="Bank" left="110" top="0" width="30" height="6" align="right" numberFormat="###,###.##">[ExpDataset2."Bank"]</Memo>
+    <Child name="Child1" height="5" stretch="true">
+      <Memo name="Notes" left="25" top="0" width="200" height="5" stretch="true" size="8">[ExpDataset2."Notes"]</Memo>
+    </Child>
+  </MasterData>
+  <ReportSummary name="ReportSummary1" height="8">
+    <Memo name="Count" left="0" top="1" width="60" height="6">[COUNT(MasterData1)] Records</Memo>
+    <Memo name="Total" left="110" top="1" width="30" height="6" align="right" numberFormat="###,###.##">[SUM(&lt;ExpDataset2."Bank"&gt;)]</Memo>
+  </ReportSummary>
+  <PageFooter name="PageFooter1" height="8">
+    <Memo name="PageNo" left="0" top="1" width="60" height="6">Page [Page] of [TotalPages]</Memo>
+    <Memo name="Printed" left="177" top="1" width="100" height="6" align="right">Printed  [Now]</Memo>
+  </PageFooter>
+</Page>
+</Report>
+)";
+
+const char* const kSuppliers[] = {"Harbour Electrical Pty Ltd", "Northside Fuel",
+                                  "City Office Supplies",       "Bayview Rentals",
+                                  "Parkes & Sons Accountants",  "Metro Telecom"};
+const char* const kNotes[] = {"Paid by card at the counter.", "Quarterly account, see the March statement.",
+                              "Replacement part ordered; the invoice follows the delivery.",
+                              "Rang about the overdue amount and agreed to pay by Friday."};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int rows = 10000;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0)
+            rows = 200;
+        else if (std::strcmp(argv[i], "--rows") == 0 && i + 1 < argc)
+            rows = std::atoi(argv[++i]);
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QTemporaryDir dir;
+    const QString templatePath = dir.filePath("RptExp.fr3");
+    QFile file(templatePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(kTemplate) < 0)
+        return 2;
+    file.close();
+
+    SeededRandom random(42);
+    MemoryReportSource source({"Date", "Ref", "Supplier", "Bank", "Notes"});
+    for (int i = 0; i < rows; ++i) {
+        QString notes;
+        for (int n = random.percent(40) ? random.between(1, 3) : 0; n > 0; --n)
+            notes += QString::fromUtf8(random.pick(kNotes)) + (random.percent(30) ? "\r\n" : " ");
+        source.addRow({QDate(2015, 1, 1).addDays(i / 3), i + 1, QString::fromUtf8(random.pick(kSuppliers)),
+                       random.between(100, 500000) / 100.0, notes.trimmed()});
+    }
+
+    Report report("RptExp");
+    report.AddDataset("ExpDataset2", &source);
+    QElapsedTimer timer;
+    timer.start();
+    report.LoadFromFile(templatePath);
+    RecordingReportViewer viewer;
+    report.ShowReport(viewer);
+    const qint64 prepared = timer.elapsed();
+    const QString pdf = dir.filePath("RptExp.pdf");
+    PdfExporter().exportReport(viewer.last(), pdf);
+    const qint64 total = timer.elapsed();
+
+    std::printf("report_list: %d rows, %d pages\n", rows, viewer.last().pageCount());
+    std::printf("  load + prepare   %6lld ms\n", static_cast<long long>(prepared));
+    std::printf("  write PDF        %6lld ms (%lld KB)\n", static_cast<long long>(total - prepared),
+                static_cast<long long>(QFileInfo(pdf).size() / 1024));
+    std::printf("  total            %6lld ms (target: under 5000 ms for 10,000 rows)\n",
+                static_cast<long long>(total));
+    return viewer.last().pageCount() > 0 ? 0 : 1;
+}
