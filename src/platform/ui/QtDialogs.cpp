@@ -180,7 +180,10 @@ QString QtDialogs::OpenFileName(const QString& caption, const QString& folder, c
 
 QString QtDialogs::SaveFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(DialogParent(), caption, folder, QtFilter(filter));
+    // The program's save targets (report exports) replace an existing file
+    // without asking, so the chooser must not ask either.
+    return QFileDialog::getSaveFileName(DialogParent(), caption, folder, QtFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString QtDialogs::FolderName(const QString& caption, const QString& folder)
