@@ -8,10 +8,10 @@
 // Declared types: text(n) VARCHAR(n), int INTEGER, float FLOAT, money MONEY,
 // date DATE, long text TEXT, blob BLOB, so a data set reads each column back
 // as its record type (money and float stay apart).
-TableSchema DiaryTable();    // key Date
-TableSchema NamesTable();    // key Ref (required)
-TableSchema ExpenseTable();  // key Ref
-TableSchema IncomeTable();   // key Ref (required)
+TableSchema DiaryTable();   // key Date
+TableSchema NamesTable();   // key Ref (required)
+TableSchema ExpenseTable(); // key Ref
+TableSchema IncomeTable();  // key Ref (required)
 
 // Diary, Names, Expense, Income.
 std::vector<TableSchema> RecordTables();

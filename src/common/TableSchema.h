@@ -9,10 +9,10 @@
 // files from them.
 struct ColumnSchema {
     QString name;
-    QString declaredType;    // the type name without width: "VARCHAR", "INTEGER", "MONEY"...
-    int width = 0;           // characters of a text column; 0 for none
-    bool required = false;   // NOT NULL
-    bool uniqueKey = false;  // the key updates and deletes find a row by; UNIQUE
+    QString declaredType;   // the type name without width: "VARCHAR", "INTEGER", "MONEY"...
+    int width = 0;          // characters of a text column; 0 for none
+    bool required = false;  // NOT NULL
+    bool uniqueKey = false; // the key updates and deletes find a row by; UNIQUE
 
     // The declared type as the file states it: "VARCHAR(30)", "INTEGER".
     QString declaration() const

@@ -6,6 +6,8 @@
 #include <limits>
 #include <sqlite3.h>
 
+#include "platform/data/TextInterner.h"
+
 namespace {
 
 int digit(char c)
@@ -49,15 +51,20 @@ QVariant asStored(sqlite3_stmt* stmt, int column, int storage)
     }
 }
 
-}  // namespace
+} // namespace
 
-QVariant ReadColumnValue(sqlite3_stmt* stmt, int column, FieldType type)
+QVariant ReadColumnValue(sqlite3_stmt* stmt, int column, FieldType type, TextInterner& texts)
 {
     const int storage = sqlite3_column_type(stmt, column);
     if (storage == SQLITE_NULL)
         return {};
     switch (type) {
     case FieldType::ftString:
+        if (storage == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            return QVariant(texts.text(text, sqlite3_column_bytes(stmt, column)));
+        }
+        break;
     case FieldType::ftWideMemo:
         if (storage == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));

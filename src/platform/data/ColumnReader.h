@@ -5,11 +5,13 @@
 #include "platform/data/FieldType.h"
 
 struct sqlite3_stmt;
+class TextInterner;
 
 // The value of one column of the statement's current row, in the form a data
 // set holds for a field of this type (see FieldValue.h). A value whose stored
-// form does not fit the type is kept as the engine gives it.
-QVariant ReadColumnValue(sqlite3_stmt* stmt, int column, FieldType type);
+// form does not fit the type is kept as the engine gives it. Short texts of
+// string fields go through the column's interner.
+QVariant ReadColumnValue(sqlite3_stmt* stmt, int column, FieldType type, TextInterner& texts);
 
 // The type an expression column (one without a declared type) takes from the
 // storage class of a value of it.

@@ -7,7 +7,7 @@
 namespace {
 // Another program holding a write lock for a moment should not fail a post.
 constexpr int kBusyTimeoutMs = 2000;
-}
+} // namespace
 
 Connection::~Connection()
 {
@@ -17,13 +17,16 @@ Connection::~Connection()
 void Connection::open(const QString& path, bool createIfMissing)
 {
     close();
-    int flags = SQLITE_OPEN_READWRITE;
+    // Everything runs on the one user-interface thread, so the engine's
+    // per-call locking is only cost (it doubled the time of fetching a large result).
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (createIfMissing)
         flags |= SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString message =
+            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
         throw DatabaseError(message + ": " + path);
     }

@@ -10,6 +10,7 @@
 #include "platform/data/RowWriter.h"
 #include "platform/data/SqlText.h"
 #include "platform/data/Statement.h"
+#include "platform/data/TextInterner.h"
 
 namespace {
 
@@ -20,7 +21,21 @@ QString columnString(const char* text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
-}  // namespace
+// A second column of the same name (a join) is told apart as the platform does: "Ref_1".
+QString uniqueName(const std::vector<FieldDef>& defs, const QString& name)
+{
+    const auto taken = [&](const QString& candidate) {
+        return std::any_of(defs.begin(), defs.end(), [&](const FieldDef& d) {
+            return d.name.compare(candidate, Qt::CaseInsensitive) == 0;
+        });
+    };
+    QString candidate = name;
+    for (int n = 1; taken(candidate); ++n)
+        candidate = name + '_' + QString::number(n);
+    return candidate;
+}
+
+} // namespace
 
 Dataset::Dataset(Connection& connection) : connection_(connection) {}
 
@@ -96,8 +111,9 @@ void Dataset::setIndexFieldNames(const QString& fields)
         return;
     const quint64 current = rows_[cur_].seq;
     order_.sort(rows_);
-    cur_ = std::size_t(std::find_if(rows_.begin(), rows_.end(), [&](const HeldRow& r) { return r.seq == current; }) -
-                       rows_.begin());
+    cur_ = std::size_t(
+        std::find_if(rows_.begin(), rows_.end(), [&](const HeldRow& r) { return r.seq == current; }) -
+        rows_.begin());
     bof_ = eof_ = false;
     notifyChanged();
 }
@@ -155,12 +171,7 @@ void Dataset::fetch(std::vector<FieldDef>& defs, std::vector<HeldRow>& rows)
     std::vector<bool> typed(std::size_t(columns), true);
     for (int c = 0; c < columns; ++c) {
         FieldDef def;
-        def.name = columnString(sqlite3_column_name(stmt, c));
-        for (int n = 1; std::any_of(defs.begin(), defs.end(), [&](const FieldDef& d) {
-                 return d.name.compare(def.name, Qt::CaseInsensitive) == 0;
-             });
-             ++n)
-            def.name = columnString(sqlite3_column_name(stmt, c)) + '_' + QString::number(n);
+        def.name = uniqueName(defs, columnString(sqlite3_column_name(stmt, c)));
         const char* declared = sqlite3_column_decltype(stmt, c);
         typed[std::size_t(c)] = declared != nullptr;
         def.type = FieldTypeOf(columnString(declared));
@@ -172,6 +183,7 @@ void Dataset::fetch(std::vector<FieldDef>& defs, std::vector<HeldRow>& rows)
     std::vector<FieldType> types(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c)
         types[std::size_t(c)] = defs[std::size_t(c)].type.type;
+    std::vector<TextInterner> texts(static_cast<std::size_t>(columns));
     bool first = true;
     while (statement.step()) {
         if (first) {
@@ -185,7 +197,7 @@ void Dataset::fetch(std::vector<FieldDef>& defs, std::vector<HeldRow>& rows)
         row.seq = nextSeq_++;
         row.values.reserve(std::size_t(columns));
         for (int c = 0; c < columns; ++c)
-            row.values.push_back(ReadColumnValue(stmt, c, types[std::size_t(c)]));
+            row.values.push_back(ReadColumnValue(stmt, c, types[std::size_t(c)], texts[std::size_t(c)]));
         rows.push_back(std::move(row));
     }
 }
@@ -356,7 +368,7 @@ void Dataset::Post()
     requestUpdateRecord();
     fire(BeforePost);
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
-        return;  // the handler finished the edit itself
+        return; // the handler finished the edit itself
     const bool inserting = state_ == DatasetState::Insert;
     if (inserting)
         writer().insert(pending_);

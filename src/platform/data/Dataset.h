@@ -99,6 +99,8 @@ public:
     void Refresh();
 
     DatasetState state() const { return state_; }
+    // Whether rows can be edited: open, with a table to write to.
+    bool CanModify() const { return active() && !updateTable().isEmpty(); }
     // Whether a field was set since Edit, Append or Insert (values set by
     // OnNewRecord do not count).
     bool Modified() const { return modified_; }
@@ -106,7 +108,7 @@ public:
     // Edit on an empty data set appends.
     void Edit();
     void Append();
-    void Insert();  // before the current row
+    void Insert(); // before the current row
     void Post();
     void Cancel();
     void Delete();
@@ -211,7 +213,7 @@ private:
     bool bof_ = true;
     bool eof_ = true;
     bool modified_ = false;
-    std::vector<QVariant> pending_;  // the current row's values while editing or inserting
+    std::vector<QVariant> pending_; // the current row's values while editing or inserting
     std::size_t rowBeforeInsert_ = 0;
     bool bofBeforeInsert_ = true;
     bool eofBeforeInsert_ = true;

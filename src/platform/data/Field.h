@@ -22,13 +22,13 @@ public:
 
     const QString& FieldName() const;
     FieldType DataType() const;
-    int Size() const;  // characters of an ftString, else 0
+    int Size() const; // characters of an ftString, else 0
     int Index() const { return index_; }
 
     QString AsString() const;
     double AsFloat() const;
     int AsInteger() const;
-    QDate AsDate() const;  // the null QDate for an empty field
+    QDate AsDate() const; // the null QDate for an empty field
     QVariant AsVariant() const;
     bool IsNull() const;
     // As a grid shows it: money in the currency format, dates in the short

@@ -13,7 +13,7 @@ bool isStringName(const QString& base)
            base == "STRING";
 }
 
-}  // namespace
+} // namespace
 
 FieldTypeInfo FieldTypeOf(const QString& declaredType)
 {

@@ -4,18 +4,18 @@
 
 // The kind of value a field holds, decided by its column's declared type.
 enum class FieldType {
-    ftString,    // text of at most Size characters
-    ftInteger,   // 32-bit whole number
-    ftFloat,     // double-precision number
-    ftCurrency,  // a number shown in the currency format
-    ftDate,      // calendar date, stored as ISO text "YYYY-MM-DD"
-    ftWideMemo,  // Unicode text of any length
-    ftBlob,      // bytes of any length (pictures)
+    ftString,   // text of at most Size characters
+    ftInteger,  // 32-bit whole number
+    ftFloat,    // double-precision number
+    ftCurrency, // a number shown in the currency format
+    ftDate,     // calendar date, stored as ISO text "YYYY-MM-DD"
+    ftWideMemo, // Unicode text of any length
+    ftBlob,     // bytes of any length (pictures)
 };
 
 struct FieldTypeInfo {
     FieldType type = FieldType::ftWideMemo;
-    int size = 0;  // characters of an ftString; 0 for every other type
+    int size = 0; // characters of an ftString; 0 for every other type
 
     bool operator==(const FieldTypeInfo&) const = default;
 };

@@ -51,7 +51,7 @@ QDate isoDate(const QString& text)
     throw ConvertError(QString("Field '%1' cannot be accessed as type %2").arg(field.name, type));
 }
 
-}  // namespace
+} // namespace
 
 double DateToDays(const QDate& date)
 {
@@ -169,7 +169,8 @@ QVariant ValueFromString(const QString& text, const FieldDef& field)
     case FieldType::ftInteger: {
         int number = 0;
         if (!TryStrToInt(text, number))
-            throw ConvertError(QString("'%1' is not a valid integer value for field '%2'").arg(text, field.name));
+            throw ConvertError(
+                QString("'%1' is not a valid integer value for field '%2'").arg(text, field.name));
         return number;
     }
     case FieldType::ftFloat:

@@ -41,8 +41,8 @@ double DateToDays(const QDate& date);
 QDate DaysToDate(double days);
 
 enum LocateOption : unsigned {
-    loCaseInsensitive = 1u << 0,  // texts compared without case
-    loPartialKey = 1u << 1,       // a text matches every value that starts with it
+    loCaseInsensitive = 1u << 0, // texts compared without case
+    loPartialKey = 1u << 1,      // a text matches every value that starts with it
 };
 using LocateOptions = unsigned;
 

@@ -34,6 +34,8 @@ char16_t foldAscii(char16_t c)
 
 int compareNoCase(const QString& a, const QString& b)
 {
+    if (a.constData() == b.constData() && a.size() == b.size())
+        return 0; // one shared text (see TextInterner)
     const qsizetype n = std::min(a.size(), b.size());
     const char16_t* pa = reinterpret_cast<const char16_t*>(a.constData());
     const char16_t* pb = reinterpret_cast<const char16_t*>(b.constData());
@@ -51,7 +53,7 @@ template <typename T> int threeWay(const T& a, const T& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-}  // namespace
+} // namespace
 
 int CompareValues(const QVariant& a, const QVariant& b)
 {
@@ -67,7 +69,7 @@ int CompareValues(const QVariant& a, const QVariant& b)
             return threeWay(a.toLongLong(), b.toLongLong());
         return threeWay(a.toDouble(), b.toDouble());
     case 2:
-        return threeWay(a.toDate(), b.toDate());
+        return threeWay(*static_cast<const QDate*>(a.constData()), *static_cast<const QDate*>(b.constData()));
     case 3:
         if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
             return compareNoCase(*static_cast<const QString*>(a.constData()),

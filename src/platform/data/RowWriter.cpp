@@ -23,7 +23,8 @@ RowWriter::RowWriter(Connection& connection, QString table, const std::vector<Fi
     for (int key : keys_) {
         const FieldDef& field = fields[std::size_t(key)];
         if (field.originColumn.isEmpty() || field.originTable.compare(table_, Qt::CaseInsensitive) != 0)
-            throw DatabaseError(QString("Key field '%1' is not a column of table %2").arg(field.name, table_));
+            throw DatabaseError(
+                QString("Key field '%1' is not a column of table %2").arg(field.name, table_));
         keyNames_.push_back(QuoteIdentifier(field.originColumn));
     }
 }

@@ -35,7 +35,7 @@ QHash<QString, QString> declaredColumns(Connection& connection, const QString& t
     return columns;
 }
 
-}  // namespace
+} // namespace
 
 QString QuoteIdentifier(const QString& name)
 {
@@ -71,10 +71,11 @@ void VerifyTables(Connection& connection, const std::vector<TableSchema>& tables
             const FieldTypeInfo expected = FieldTypeOf(column.declaration());
             const FieldTypeInfo actual = FieldTypeOf(found.value());
             if (actual != expected)
-                throw DatabaseError(QString("Column %1.%2 is declared %3, not %4")
-                                        .arg(table.name, column.name,
-                                             found.value().isEmpty() ? QString("without a type") : found.value(),
-                                             column.declaration()));
+                throw DatabaseError(
+                    QString("Column %1.%2 is declared %3, not %4")
+                        .arg(table.name, column.name,
+                             found.value().isEmpty() ? QString("without a type") : found.value(),
+                             column.declaration()));
         }
     }
 }

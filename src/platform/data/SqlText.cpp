@@ -57,7 +57,8 @@ QString unquote(const QString& name)
     if (name.size() >= 2) {
         const QChar open = name.front();
         const QChar close = name.back();
-        if ((open == '"' && close == '"') || (open == '`' && close == '`') || (open == '\'' && close == '\'')) {
+        if ((open == '"' && close == '"') || (open == '`' && close == '`') ||
+            (open == '\'' && close == '\'')) {
             QString inner = name.mid(1, name.size() - 2);
             inner.replace(QString(2, open), QString(open));
             return inner;
@@ -100,7 +101,7 @@ QString identifierAt(const QString& sql, qsizetype from, qsizetype& end)
     return unquote(sql.mid(from, end - from));
 }
 
-}  // namespace
+} // namespace
 
 QStringList SqlParameterNames(const QString& sql)
 {

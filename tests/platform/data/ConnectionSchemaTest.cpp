@@ -102,7 +102,7 @@ TEST_F(SchemaTest, CreatedRecordTablesVerifyAndReadBackWithTheirTypes)
 {
     CreateTables(c, RecordTables());
     EXPECT_EQ(verifyError(RecordTables()), "ok");
-    CreateTables(c, RecordTables());  // a second run leaves the tables alone
+    CreateTables(c, RecordTables()); // a second run leaves the tables alone
 
     struct Case {
         const char* table;
@@ -110,12 +110,12 @@ TEST_F(SchemaTest, CreatedRecordTablesVerifyAndReadBackWithTheirTypes)
         FieldType type;
         int size;
     } cases[] = {
-        {"Diary", "Date", FieldType::ftDate, 0},       {"Diary", "Day", FieldType::ftWideMemo, 0},
-        {"Diary", "Tag", FieldType::ftString, 1},      {"Names", "Ref", FieldType::ftInteger, 0},
+        {"Diary", "Date", FieldType::ftDate, 0},        {"Diary", "Day", FieldType::ftWideMemo, 0},
+        {"Diary", "Tag", FieldType::ftString, 1},       {"Names", "Ref", FieldType::ftInteger, 0},
         {"Names", "Service", FieldType::ftString, 200}, {"Names", "Hours", FieldType::ftFloat, 0},
-        {"Names", "Pix", FieldType::ftBlob, 0},        {"Expense", "Bank", FieldType::ftCurrency, 0},
-        {"Expense", "Period", FieldType::ftString, 6}, {"Income", "Tag", FieldType::ftString, 4},
-        {"Income", "OrderDate", FieldType::ftDate, 0}, {"Income", "Interest", FieldType::ftCurrency, 0},
+        {"Names", "Pix", FieldType::ftBlob, 0},         {"Expense", "Bank", FieldType::ftCurrency, 0},
+        {"Expense", "Period", FieldType::ftString, 6},  {"Income", "Tag", FieldType::ftString, 4},
+        {"Income", "OrderDate", FieldType::ftDate, 0},  {"Income", "Interest", FieldType::ftCurrency, 0},
     };
     for (const Case& k : cases) {
         Dataset ds(c);
@@ -159,5 +159,5 @@ TEST_F(SchemaTest, VerificationNamesTheMissingTableOrTheColumnThatDiffers)
 
     c.execute("DROP TABLE T");
     c.execute("CREATE TABLE T (ref INT, Name TEXT(30), Bank CURRENCY, Extra BLOB)");
-    EXPECT_EQ(verifyError({t}), "ok");  // same field types, other spellings, an extra column
+    EXPECT_EQ(verifyError({t}), "ok"); // same field types, other spellings, an extra column
 }

@@ -45,7 +45,8 @@ protected:
     // A one-value query through the second handle; "<null>" for null, "<none>" for no row.
     QString peek(const QString& sql)
     {
-        if (!other && sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        if (!other &&
+            sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
             return "<cannot open>";
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(other, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)

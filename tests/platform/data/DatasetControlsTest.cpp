@@ -17,7 +17,7 @@ protected:
     void stateChanged() override { notices << "state"; }
 };
 
-}  // namespace
+} // namespace
 
 class Controls : public DataFixture {};
 
@@ -51,7 +51,7 @@ TEST_F(Controls, DisabledControlsCatchUpOnceAndTheGuardRestoresOnThrow)
     try {
         ControlsDisabler outer(ds);
         {
-            ControlsDisabler inner(ds);  // counted: the inner guard does not enable them yet
+            ControlsDisabler inner(ds); // counted: the inner guard does not enable them yet
         }
         EXPECT_TRUE(ds.ControlsDisabled());
         for (ds.First(); !ds.Eof(); ds.Next()) {

@@ -88,7 +88,7 @@ TEST_F(Editing, AThrowingBeforePostLeavesTheRowInEditState)
     ds.BeforePost = [&](Dataset& d) {
         if (refuse)
             throw AppError("not yet");
-        d.FieldByName("Rate").setAsFloat(9);  // a handler may still fill fields in
+        d.FieldByName("Rate").setAsFloat(9); // a handler may still fill fields in
     };
     ds.AfterPost = [&](Dataset&) { ++afterPosts; };
     ds.Edit();
@@ -112,12 +112,12 @@ TEST_F(Editing, MovingPostsAChangedRowAndDropsAnUntouchedOne)
     ds.BeforePost = [&](Dataset&) { ++posts; };
 
     ds.Edit();
-    ds.Next();  // nothing changed: cancelled, not written
+    ds.Next(); // nothing changed: cancelled, not written
     EXPECT_EQ(posts, 0);
     EXPECT_EQ(ds.state(), DatasetState::Browse);
 
     ds.Append();
-    ds.Prior();  // an appended row nobody typed into goes away; the move starts from the last row
+    ds.Prior(); // an appended row nobody typed into goes away; the move starts from the last row
     EXPECT_EQ(ds.RecordCount(), 2);
     EXPECT_EQ(ds.RecNo(), 1);
     EXPECT_EQ(posts, 0);
@@ -153,18 +153,25 @@ TEST_F(Editing, FieldsConvertTextAsTypedAndRefuseTextThatIsNoValue)
     addRows({"1,'a',1,1,'2026-01-05'"});
     Dataset ds(connection);
     openLedger(ds);
-    EXPECT_THROW(ds.FieldByName("Name").setAsString("x"), DatabaseError);  // not editing
+    EXPECT_THROW(ds.FieldByName("Name").setAsString("x"), DatabaseError); // not editing
     ds.Edit();
 
     struct Case {
         const char* field;
         const char* text;
-        const char* stored;  // AsString afterwards; nullptr: refused, field unchanged
+        const char* stored; // AsString afterwards; nullptr: refused, field unchanged
     } cases[] = {
-        {"Amount", "12.5", "12.5"},        {"Amount", " 7 ", "7"},         {"Amount", "1,000", nullptr},
-        {"Amount", "abc", nullptr},        {"Rate", "-0.25", "-0.25"},     {"Ref", "42", "42"},
-        {"Ref", "4.5", nullptr},           {"Day", "14/12/2026", "14/12/2026"}, {"Day", "2026-12-14", nullptr},
-        {"Day", "31/02/2026", nullptr},    {"Name", "0123456789ABC", "0123456789"},
+        {"Amount", "12.5", "12.5"},
+        {"Amount", " 7 ", "7"},
+        {"Amount", "1,000", nullptr},
+        {"Amount", "abc", nullptr},
+        {"Rate", "-0.25", "-0.25"},
+        {"Ref", "42", "42"},
+        {"Ref", "4.5", nullptr},
+        {"Day", "14/12/2026", "14/12/2026"},
+        {"Day", "2026-12-14", nullptr},
+        {"Day", "31/02/2026", nullptr},
+        {"Name", "0123456789ABC", "0123456789"},
         {"Notes", "any length of text at all", "any length of text at all"},
     };
     for (const Case& c : cases) {
@@ -196,7 +203,7 @@ TEST_F(Editing, DisplayTextShowsMoneyDatesAndNumbersAsTheGridsDo)
     EXPECT_EQ(ds.FieldByName("Amount").DisplayText(), "$1,234.50");
     EXPECT_EQ(ds.FieldByName("Amount").AsString(), "1234.5");
     EXPECT_EQ(ds.FieldByName("Rate").DisplayText(), "0.1");
-    EXPECT_EQ(ds.FieldByName("Day").AsDate(), QDate(2026, 12, 14));  // the time is dropped
+    EXPECT_EQ(ds.FieldByName("Day").AsDate(), QDate(2026, 12, 14)); // the time is dropped
     EXPECT_EQ(ds.FieldByName("Day").DisplayText(), "14/12/2026");
     ds.Next();
     EXPECT_EQ(ds.FieldByName("Amount").DisplayText(), "-$3.00");
@@ -227,7 +234,7 @@ TEST_F(Editing, BoundParametersCannotBeBrokenByQuotesOrWildcards)
     EXPECT_EQ(column(ds, "Ref"), QStringList{"1"});
 
     ds.close();
-    ds.paramByName("p").setAsString("50%");  // the user's % stays a wildcard, as a contains search wants
+    ds.paramByName("p").setAsString("50%"); // the user's % stays a wildcard, as a contains search wants
     ds.open();
     EXPECT_EQ(column(ds, "Ref"), (QStringList{"2", "3"}));
 
@@ -249,7 +256,7 @@ TEST_F(Editing, NumberAndDateParametersCompareAsValues)
     EXPECT_EQ(column(ds, "Ref"), QStringList{"2"});
     ds.setSQL("SELECT * FROM Ledger WHERE Day BETWEEN :a1 AND :a2 ORDER BY Day");
     EXPECT_EQ(ds.params().size(), 2u);
-    ds.paramByName("a1").setAsDate(QDate(2026, 1, 5));  // kept across the new text
+    ds.paramByName("a1").setAsDate(QDate(2026, 1, 5)); // kept across the new text
     ds.paramByName("a2").setAsDate(QDate(2026, 2, 1));
     ds.open();
     EXPECT_EQ(column(ds, "Ref"), (QStringList{"1", "2"}));
@@ -281,7 +288,7 @@ TEST_F(Editing, AResultWithoutAnUpdateTableOrKeyCannotBeWritten)
     count.setSQL("SELECT count(*) AS N FROM Ledger");
     count.open();
     EXPECT_EQ(count.FieldByName("N").AsInteger(), 1);
-    EXPECT_THROW(count.Edit(), DatabaseError);  // no column of the result is a column of Ledger
+    EXPECT_THROW(count.Edit(), DatabaseError); // no column of the result is a column of Ledger
 
     Dataset unkeyed(connection);
     unkeyed.setSQL("SELECT * FROM Ledger");
@@ -297,7 +304,7 @@ TEST_F(Editing, AnUpdateThatFindsNoRowIsAFailureNotASuccess)
     addRows({"1,'a',1,1,NULL"});
     Dataset ds(connection);
     openLedger(ds);
-    connection.execute("DELETE FROM Ledger");  // another program removed it
+    connection.execute("DELETE FROM Ledger"); // another program removed it
     ds.Edit();
     ds.FieldByName("Name").setAsString("b");
     EXPECT_THROW(ds.Post(), DatabaseError);

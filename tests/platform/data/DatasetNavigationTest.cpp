@@ -21,7 +21,7 @@ void PrintTo(const Cursor& c, std::ostream* os)
     *os << "RecNo " << c.recNo << (c.bof ? " Bof" : "") << (c.eof ? " Eof" : "");
 }
 
-}  // namespace
+} // namespace
 
 class Navigation : public DataFixture {};
 
@@ -30,7 +30,7 @@ TEST_F(Navigation, EofAndBofFollowThePlatformRules)
     addRows({"1,'a',1,1,NULL", "2,'b',2,2,NULL", "3,'c',3,3,NULL"});
     Dataset ds(connection);
     openLedger(ds);
-    EXPECT_EQ(cursorOf(ds), (Cursor{1, true, false}));  // open stands on the first row
+    EXPECT_EQ(cursorOf(ds), (Cursor{1, true, false})); // open stands on the first row
 
     struct Step {
         const char* what;
@@ -108,7 +108,7 @@ TEST_F(Navigation, BeforeScrollRunsBeforeEveryChangeOfTheCurrentRow)
     ds.BeforeScroll = [&](Dataset& d) { log << "before " + d.FieldByName("Ref").AsString(); };
     ds.AfterScroll = [&](Dataset& d) { log << "after " + d.FieldByName("Ref").AsString(); };
     openLedger(ds);
-    EXPECT_EQ(log, QStringList{"after 1"});  // opening lands on a row without leaving one
+    EXPECT_EQ(log, QStringList{"after 1"}); // opening lands on a row without leaving one
 
     struct Step {
         const char* what;
@@ -170,7 +170,7 @@ TEST_F(Navigation, LocateMatchesTextNumbersAndDatesAsAsked)
         const char* fields;
         QVariant value;
         LocateOptions options;
-        int recNo;  // 0: not found, the cursor stays
+        int recNo; // 0: not found, the cursor stays
     } cases[] = {
         {"Name", "smith", 0, 0},
         {"Name", "smith", loCaseInsensitive, 1},

@@ -57,7 +57,7 @@ TEST_F(IndexOrder, PostedRowsTakeTheirPlaceInTheOrder)
     ds.Append();
     ds.FieldByName("Ref").setAsInteger(4);
     ds.FieldByName("Name").setAsString("c");
-    EXPECT_EQ(ds.RecNo(), 4);  // where it was appended, until posted
+    EXPECT_EQ(ds.RecNo(), 4); // where it was appended, until posted
     ds.Post();
     EXPECT_EQ(column(ds, "Name"), (QStringList{"b", "c", "d", "f"}));
     EXPECT_EQ(ds.RecNo(), 2);
