@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "common/Clock.h"
+#include "common/TimeSource.h"
 #include "common/ConnectionChecker.h"
 #include "common/Dialogs.h"
 #include "common/Shell.h"
@@ -25,7 +25,7 @@ class Services {
 public:
     AppPaths paths;
     std::unique_ptr<Dialogs> dialogs;
-    std::unique_ptr<Clock> clock;
+    std::unique_ptr<TimeSource> clock;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<ConnectionChecker> connection;

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "common/Clock.h"
+#include "common/TimeSource.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/report/TemplateLoader.h"

@@ -7,7 +7,7 @@
 #include "platform/report/PrintHooks.h"
 #include "platform/report/ReportTemplate.h"
 
-class Clock;
+class TimeSource;
 class ReportDataSource;
 class ReportViewer;
 
@@ -43,7 +43,7 @@ public:
     PrintHook OnAfterPrint;
 
     // The clock behind [Date], [Now] and [Time]; the system clock by default.
-    void setClock(const Clock* clock) { clock_ = clock; }
+    void setClock(const TimeSource* clock) { clock_ = clock; }
 
     // Prepares the pages afresh; raises ReportError when preparing fails.
     PreparedReport PrepareReport();
@@ -55,5 +55,5 @@ private:
     QString name_;
     ReportTemplate design_;
     QHash<QString, ReportDataSource*> datasets_;
-    const Clock* clock_ = nullptr;
+    const TimeSource* clock_ = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "common/Clock.h"
+#include "common/TimeSource.h"
 #include "platform/report/MemoObject.h"
 #include "platform/report/MemoText.h"
 #include "platform/report/ReportDataSource.h"
@@ -37,7 +37,7 @@ struct ReportEngine::CachedText {
 };
 
 ReportEngine::ReportEngine(ReportTemplate& design, const QHash<QString, ReportDataSource*>& datasets,
-                           const Clock& clock, const PrintHooks& hooks)
+                           const TimeSource& clock, const PrintHooks& hooks)
     : design_(design), datasets_(datasets), clock_(clock), hooks_(hooks),
       layouter_(measurer_, hooks_, [this](const MemoObject& memo) { return evaluateMemo(memo); })
 {

@@ -12,7 +12,7 @@
 #include "platform/report/PrintHooks.h"
 #include "platform/report/TextMeasurer.h"
 
-class Clock;
+class TimeSource;
 class MemoObject;
 class MemoText;
 class ReportBand;
@@ -26,7 +26,7 @@ struct DataSection;
 class ReportEngine : private EvalContext {
 public:
     ReportEngine(ReportTemplate& design, const QHash<QString, ReportDataSource*>& datasets,
-                 const Clock& clock, const PrintHooks& hooks);
+                 const TimeSource& clock, const PrintHooks& hooks);
     ~ReportEngine() override;
 
     // Raises ReportError for anything that stops the preparation.
@@ -61,7 +61,7 @@ private:
 
     ReportTemplate& design_;
     const QHash<QString, ReportDataSource*>& datasets_;
-    const Clock& clock_;
+    const TimeSource& clock_;
     const PrintHooks& hooks_;
     TextMeasurer measurer_;
     BandLayouter layouter_;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "common/Clock.h"
+#include "common/TimeSource.h"
 
-TEST(Clock, FixedClockGivesItsDayAndMovesWhenSet)
+TEST(TimeSource, FixedClockGivesItsDayAndMovesWhenSet)
 {
     FixedClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 5, 31)));
     EXPECT_EQ(clock.today(), QDate(2026, 12, 14));

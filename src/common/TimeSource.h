@@ -4,19 +4,19 @@
 #include <QDateTime>
 
 // Today and now, injectable so tests run on a fixed day.
-class Clock {
+class TimeSource {
 public:
-    virtual ~Clock() = default;
+    virtual ~TimeSource() = default;
     virtual QDateTime now() const = 0;
     QDate today() const { return now().date(); }
 };
 
-class SystemClock : public Clock {
+class SystemClock : public TimeSource {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
-class FixedClock : public Clock {
+class FixedClock : public TimeSource {
 public:
     explicit FixedClock(QDateTime at) : at_(std::move(at)) {}
     QDateTime now() const override { return at_; }
