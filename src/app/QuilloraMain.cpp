@@ -1,13 +1,27 @@
-#include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
+#include <memory>
+
+#include "common/Services.h"
+#include "mainform/TMainForm.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ProductionServices.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName("Quillora");
-    QMainWindow window;
-    window.setWindowTitle(" Quillora");
-    window.resize(1344, 704);
-    window.show();
-    return app.exec();
+    const std::unique_ptr<Services> services = MakeProductionServices();
+
+    // Creating the window runs its start-up; it may end the program already
+    // (a refused opening of the database, an unreadable password).
+    auto* window = new TMainForm(*services);
+    app.setMainWindow(window);
+    if (!app.isTerminated()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            window->move(screen->availableGeometry().center() - window->rect().center());
+        window->show();
+    }
+    const int result = app.run();
+    app.setExceptionHandler(nullptr);
+    return result;
 }

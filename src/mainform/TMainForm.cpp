@@ -1,0 +1,343 @@
+#include "mainform/TMainForm.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QWindow>
+#include <exception>
+
+#include "common/AppError.h"
+#include "common/DateTimeText.h"
+#include "common/FormatSettings.h"
+#include "common/Services.h"
+#include "platform/store/IniFile.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/db/DBGrid.h"
+#include "platform/ui/db/DBImage.h"
+#include "platform/ui/widgets/BlinkLabel.h"
+#include "platform/ui/widgets/GradientPanel.h"
+#include "platform/ui/widgets/ShapeButton.h"
+#include "records/ClientsPage.h"
+#include "records/DiaryPage.h"
+#include "records/ExpensesPage.h"
+#include "records/IncomePage.h"
+#include "shell/AppState.h"
+#include "shell/DatabaseOpener.h"
+#include "shell/ExceptionLog.h"
+#include "shell/IniSettings.h"
+#include "shell/OfficePage.h"
+#include "shell/RecordCounters.h"
+#include "shell/RegistrySettings.h"
+#include "shell/TPasswordDlg.h"
+
+namespace {
+
+const QString kLongDate = QStringLiteral("dddd d mmmm yyyy");
+
+bool Terminated()
+{
+    const Application* app = Application::current();
+    return app && app->isTerminated();
+}
+
+QString MessageOf(const std::exception& e)
+{
+    if (const auto* appError = dynamic_cast<const AppError*>(&e))
+        return appError->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+template <class Step> bool TMainForm::guarded(Step step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        log_->LogException(MessageOf(e));
+    }
+    return false;
+}
+
+TMainForm::TMainForm(Services& services, QWidget* parent)
+    : QMainWindow(parent), services_(services),
+      state_(std::make_unique<AppState>(FixedPaths::From(services.paths))),
+      log_(std::make_unique<ExceptionLog>(services)),
+      registry_(std::make_unique<RegistrySettings>(services.dlg(), services.paths.configFolder,
+                                                   services.paths.programFolder)),
+      counters_(std::make_unique<RecordCounters>(*state_))
+{
+    setObjectName("MainForm");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(" Quillora");
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(13);
+    setFont(font);
+    resize(1344, 704);
+    buildPages();
+    buildMenu();
+    iniSettings_ = std::make_unique<IniSettings>(state_->settings, *TabOffice, targets_, services_.dlg(),
+                                                 *services_.clock, state_->paths.ProgramFolder);
+    // As on the desktop the program comes from, an error that escapes the
+    // creation is reported and the window goes on without the steps after it.
+    guarded([this] { FormCreate(); });
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+    // The bound controls go before the queries they show.
+    delete takeCentralWidget();
+}
+
+void TMainForm::buildPages()
+{
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName("PageControl");
+    TabOffice = new OfficePage(PageControl);
+    TabOffice->setObjectName("TabOffice");
+    TabDiary = new DiaryPage(*state_, services_, *TabOffice->Impt, PageControl);
+    TabClients = new ClientsPage(*state_, services_, PageControl);
+    TabExpenses = new ExpensesPage(*state_, services_, PageControl);
+    TabIncome = new IncomePage(*state_, services_, PageControl);
+    PageControl->addTab(TabDiary, "Diary");
+    PageControl->addTab(TabClients, "Clients");
+    PageControl->addTab(TabExpenses, "Expenses");
+    PageControl->addTab(TabIncome, "Income");
+    PageControl->addTab(TabOffice, "Office");
+    setCentralWidget(PageControl);
+
+    TabExpenses->addSettingsTargets(targets_);
+    TabIncome->addSettingsTargets(targets_);
+    TabClients->addSettingsTargets(targets_);
+
+    TabOffice->installEventFilter(this);
+    for (QWidget* heading :
+         {static_cast<QWidget*>(TabClients->ClientHead), static_cast<QWidget*>(TabExpenses->ExpHeadPanel),
+          static_cast<QWidget*>(TabIncome->IncHeadPanel), static_cast<QWidget*>(TabOffice->LocalHead)})
+        heading->installEventFilter(this);
+}
+
+void TMainForm::buildMenu()
+{
+    File1 = menuBar()->addMenu("File");
+    File1->setObjectName("File1");
+    Exit1 = File1->addAction("Exit");
+    Exit1->setObjectName("Exit1");
+    connect(Exit1, &QAction::triggered, this, [this] { guarded([this] { Exit1Click(); }); });
+}
+
+void TMainForm::FormCreate()
+{
+    AppState& s = *state_;
+    // Every error no handler catches from here on is logged and shown.
+    if (Application* app = Application::current())
+        app->setExceptionHandler(
+            [log = ExceptionLog(services_)](const QString& message) mutable { log.LogException(message); });
+    FormatSettings::setShortDateFormat(QStringLiteral("dd/mm/yyyy"));
+    FormatSettings::setLongTimeFormat(QStringLiteral("hh:mm:ss"));
+    s.LastSearchText.clear();
+    {
+        const IniFile ini(s.paths.IniFileName);
+        iniSettings_->LoadIniSettings(ini);
+        iniSettings_->LoadFontSettings(ini);
+    }
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { OnActiveFormChange(); });
+    TabDiary->LoadToDo();
+    TabDiary->LoadImpt();
+    s.ReportInfoText = QStringLiteral("Quillora office records");
+
+    registry_->Read(s.settings);
+    if (registry_->ReadFailed(QStringLiteral("EntryStr"))) {
+        // Fail closed: without its password the program shows no page.
+        TerminateApp();
+        return;
+    }
+
+    TabOffice->ShowSettings(s.settings);
+    for (QLabel* taxFree : {targets_.LabF[6], targets_.Spare[4]})
+        taxFree->setText(QStringLiteral("Tax Free"));
+    targets_.ExpendGridTitle(22, QStringLiteral("Tax Free"));
+    targets_.IncomeGridTitle(22, QStringLiteral("Tax Free"));
+    targets_.NamesGridTitle(9, QStringLiteral("ABN"));
+    TabClients->Pix->setAutoDisplay(s.settings.PixStr == QLatin1String("Yes"));
+
+    DatabaseOpener(s, services_.dlg()).OpenDatabase();
+}
+
+void TMainForm::FormShow()
+{
+    AppState& s = *state_;
+    const bool counted = guarded([this] {
+        counters_->InitExpendRef();
+        counters_->InitIncomeRef();
+        counters_->InitNamesRef();
+    });
+    if (!s.settings.EntryStr.isEmpty()) {
+        TPasswordDlg password(s.settings, services_.dlg(), this);
+        password.exec();
+    }
+    if (!counted || Terminated())
+        return;
+
+    TabExpenses->ExpendSel->setCurrentIndex(0);
+    TabIncome->IncomeSel->setCurrentIndex(0);
+    TabClients->NamesSel->setCurrentIndex(0);
+    TabExpenses->ExpendCombo->setCurrentIndex(4);
+    TabIncome->IncomeCombo->setCurrentIndex(5);
+    TabClients->NamesCombo->setCurrentIndex(18);
+    s.ExpendSortField = TabExpenses->ExpendCombo->currentText();
+    s.IncomeSortField = TabIncome->IncomeCombo->currentText();
+    s.NamesSortField = TabClients->NamesCombo->currentText();
+    s.LastFormWidth = frameGeometry().width();
+    for (QComboBox* picker : {TabClients->FinanceRptPicker, TabClients->HomeRptCombo,
+                              TabClients->WorkRptCombo, TabClients->OtherCombo})
+        picker->setCurrentIndex(-1);
+    TabDiary->DiarySel->setCurrentIndex(0);
+    PageControl->setCurrentWidget(TabDiary);
+    TabDiary->NowBtn->click();
+    setWindowTitle(" Quillora   -   Registered Owner : " + s.settings.NameStr + "   " +
+                   FormatDateTime(kLongDate, services_.today()));
+    showHeadings();
+    IniSettings::ApplyDateFormat(s.settings.DateFormat);
+    TabDiary->EventClick();
+    DBGrid& names = *TabClients->NamesGrid;
+    names.columnAtPosition(7).setWidth(90);
+    for (int position : {11, 12, 13})
+        names.columnAtPosition(position).setWidth(98);
+}
+
+void TMainForm::showHeadings()
+{
+    const QString today = FormatDateTime(kLongDate, services_.today());
+    TabDiary->CalHead->setCaption("Todays Date " + today);
+    TabClients->ClientHead->setCaption(today);
+    TabExpenses->ExpHeadPanel->setCaption(today);
+    TabIncome->IncHeadPanel->setCaption(today);
+    TabOffice->LocalHead->setCaption("Business   Particulars   " + today);
+    TabDiary->DiaryHead->setText("Diary for " +
+                                 FormatDateTime(kLongDate, TabDiary->Calendar->selectedDate()));
+}
+
+void TMainForm::FormActivate()
+{
+    state_->BirthdayPromptCount = 0;
+}
+
+bool TMainForm::FormClose()
+{
+    return guarded([this] {
+        {
+            IniFile ini(state_->paths.IniFileName);
+            iniSettings_->SaveFontSettings(ini);
+            iniSettings_->SaveIniSettings(ini, state_->TempDate1, state_->TempDate2);
+        }
+        PostPendingEdits();
+        TabDiary->SaveToDo();
+        TabDiary->SaveImpt();
+    });
+}
+
+void TMainForm::FormDestroy()
+{
+    try {
+        TabOffice->StoreInto(state_->settings);
+        registry_->Write(state_->settings);
+    } catch (const std::exception& e) {
+        log_->LogException(MessageOf(e));
+    }
+}
+
+void TMainForm::PostPendingEdits()
+{
+    for (Dataset* query : {&state_->Diary, &state_->Expend, &state_->Income, &state_->Names}) {
+        if (query->state() == DatasetState::Edit)
+            query->Post();
+        else if (query->state() == DatasetState::Insert)
+            query->CheckBrowseMode(); // posts typed values, drops an untouched row
+    }
+}
+
+void TMainForm::Exit1Click()
+{
+    // The program ends also when keeping the edits fails; the error has been shown then.
+    guarded([this] {
+        PostPendingEdits();
+        TabDiary->SaveToDo();
+        TabDiary->SaveImpt();
+    });
+    TerminateApp();
+}
+
+void TMainForm::TabOfficeShow()
+{
+    TabOffice->OwnerName->setFocus();
+}
+
+void TMainForm::ClientHeadClick()
+{
+    PageControl->setCurrentWidget(TabDiary);
+}
+
+bool TMainForm::IsSnapToDefaultOn() const
+{
+    return services_.snapToDefaultButton;
+}
+
+void TMainForm::OnActiveFormChange()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (!active)
+        return;
+    QWidget* focused = active->focusWidget();
+    if (!focused || !active->isModal())
+        return;
+    // Only a standard push button: the shape buttons do not count.
+    auto* button = qobject_cast<QPushButton*>(focused);
+    if (!button || !IsSnapToDefaultOn())
+        return;
+    QCursor::setPos(button->mapToGlobal(QPoint(0, 0)) + QPoint(button->width() / 2, button->height() / 2));
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_ || event->spontaneous())
+        return;
+    shown_ = true;
+    guarded([this] { FormShow(); });
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TabOffice && event->type() == QEvent::Show)
+        TabOfficeShow();
+    else if (event->type() == QEvent::MouseButtonRelease && watched != TabOffice)
+        ClientHeadClick();
+    return QMainWindow::eventFilter(watched, event);
+}

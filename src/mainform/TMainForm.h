@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "shell/SettingsTargets.h"
+
+class AppState;
+class ClientsPage;
+class DiaryPage;
+class ExpensesPage;
+class ExceptionLog;
+class IncomePage;
+class IniSettings;
+class OfficePage;
+class QAction;
+class QMenu;
+class QTabWidget;
+class RecordCounters;
+class RegistrySettings;
+class Services;
+
+// The main window: the five pages, the main menu, and the life cycle that
+// fixes the order in which the program starts and stops.
+//   FormCreate (construction): paths, exception log, formats, settings file,
+//     memos, registry, Office page, database.
+//   FormShow (first show): counters, start-up password, selector defaults,
+//     Diary page on today, caption and headings.
+//   FormClose (the user closes the window): settings file, pending edits,
+//     memo files; the window is then destroyed.
+//   FormDestroy (destruction, on every way out): registry values.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(Services& services, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    AppState& state() const { return *state_; }
+
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    // False when the close failed and the window stays open.
+    bool FormClose();
+    void FormDestroy();
+
+    // File > "Exit": pending edits and the memos are kept, then the program
+    // ends without the close steps (the settings file keeps its old values).
+    void Exit1Click();
+    void TabOfficeShow();
+    void ClientHeadClick();
+    // Posts what the user typed: rows in edit state, and inserted rows that
+    // hold typed values (an appended row nobody typed into is dropped).
+    void PostPendingEdits();
+
+    // Moves the mouse pointer onto the focused push button of a modal window
+    // that just became active, when the desktop asks for that.
+    void OnActiveFormChange();
+    bool IsSnapToDefaultOn() const;
+
+    QTabWidget* PageControl;
+    DiaryPage* TabDiary;
+    ClientsPage* TabClients;
+    ExpensesPage* TabExpenses;
+    IncomePage* TabIncome;
+    OfficePage* TabOffice;
+    QMenu* File1;
+    QAction* Exit1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildPages();
+    void buildMenu();
+    void showHeadings();
+    // Runs a life-cycle step; what escapes it is logged and shown.
+    template <class Step> bool guarded(Step step);
+
+    Services& services_;
+    std::unique_ptr<AppState> state_;
+    std::unique_ptr<ExceptionLog> log_;
+    std::unique_ptr<RegistrySettings> registry_;
+    std::unique_ptr<RecordCounters> counters_;
+    std::unique_ptr<IniSettings> iniSettings_;
+    SettingsTargets targets_;
+    bool shown_ = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class DBGrid;
+
+// A grid's designed columns, left to right: the positions other code relies on.
+class GridColumns {
+public:
+    struct Column {
+        const char* field;
+        QString title; // empty: the field name
+        int width = 64;
+    };
+
+    static void Add(DBGrid& grid, const std::vector<Column>& columns);
+    // Sets the title of the column standing at a position now.
+    static std::function<void(int, const QString&)> TitleAt(DBGrid& grid);
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+#include <initializer_list>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+class ShapeButton;
+
+// The selection controls in a record page's header: field selector, filter
+// edit, sort list and the "All" and date buttons, with their hints.
+class PageHeader {
+public:
+    static QComboBox* FieldSelector(QWidget* parent, const char* name, const QStringList& items);
+    static QLineEdit* FilterEdit(QWidget* parent, const char* name);
+    static QComboBox* SortList(QWidget* parent, const char* name, const QStringList& items);
+    static ShapeButton* AllButton(QWidget* parent, const char* name);
+    static ShapeButton* DateButton(QWidget* parent, const char* name);
+    // A plain drop-down list (the report pickers, the diary selector).
+    static QComboBox* Picker(QWidget* parent, const char* name, const QString& hint, const QStringList& items,
+                             bool editable);
+    // Lines the controls up from the left of their panel.
+    static void Arrange(QWidget* panel, std::initializer_list<QWidget*> controls);
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "shell/FixedPaths.h"
+#include "shell/ProgramSettings.h"
+
+// The program-wide state of a run, owned by the main window and handed by
+// reference to the pages and tool windows: the paths, the settings, the
+// database connection with the four record queries, and the values that
+// several pages share.
+class AppState {
+public:
+    explicit AppState(FixedPaths paths);
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    // The four queries with the SQL text they open with at start.
+    static const QString DiarySQL, NamesSQL, ExpendSQL, IncomeSQL;
+
+    // Gives every query its start SQL text, key field and client index.
+    void ResetQueries();
+
+    FixedPaths paths;
+    ProgramSettings settings;
+
+    Connection FDCon;
+    Dataset Diary;  // table Diary, key Date
+    Dataset Names;  // table Names, key Ref
+    Dataset Expend; // table Expense, key Ref
+    Dataset Income; // table Income, key Ref
+
+    // The highest Ref handed out or found in each table during the run.
+    int NamesLastRef = 0;
+    int ExpendLastRef = 0;
+    int IncomeLastRef = 0;
+    // The field a title click last sorted each grid by.
+    QString NamesSortField, ExpendSortField, IncomeSortField;
+
+    QString LastSearchText;
+    int BirthdayPromptCount = 0;
+    // The main window's width the grid column widths belong to; 0 until shown.
+    int LastFormWidth = 0;
+    QString ReportInfoText;
+    // The last diary jump or range dates of the run; null until set.
+    QDate TempDate1, TempDate2;
+};

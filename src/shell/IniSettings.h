@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class TimeSource;
+class Dialogs;
+class IniFile;
+class OfficePage;
+struct ProgramSettings;
+struct SettingsTargets;
+
+// The settings-file half of the settings store: section "Detail" (program
+// values, captions, the company name and tax number) and section "Font" (the
+// fonts of the Office page edits). Read while the main window is created,
+// written when the user closes it.
+class IniSettings {
+public:
+    static const QString Detail; // "Detail"
+    static const QString Font;   // "Font"
+
+    IniSettings(ProgramSettings& settings, OfficePage& office, SettingsTargets& targets, Dialogs& dialogs,
+                const TimeSource& clock, QString programFolder);
+
+    // Reads "Detail" key by key and puts each value where it goes. A file
+    // that cannot be read shows "Exception : Failed to load from IniFile."
+    // and leaves the keys after it as they were. The stored DateFormat takes
+    // effect before any of today's date texts is made.
+    void LoadIniSettings(const IniFile& ini);
+    // The Company font onto Co, the Others font onto the other Office edits.
+    void LoadFontSettings(const IniFile& ini);
+    void SaveFontSettings(IniFile& ini);
+    // The keys the main window owns; TempDate1Str and TempDate2Str are written
+    // from the run's two diary dates (the zero date when the run set none).
+    void SaveIniSettings(IniFile& ini, const QDate& tempDate1, const QDate& tempDate2);
+
+    // "mm/dd/yyyy" is kept; any other value means "dd/mm/yyyy". The result
+    // becomes the program's short date format.
+    static void ApplyDateFormat(const QString& dateFormat);
+
+    // The business-use percentage keys with their defaults, in their order.
+    static const QList<QPair<QString, QString>>& PercentageKeys();
+
+private:
+    void readDetail(const IniFile& ini);
+    void setCaptions();
+
+    ProgramSettings& s_;
+    OfficePage& office_;
+    SettingsTargets& targets_;
+    Dialogs& dialogs_;
+    const TimeSource& clock_;
+    QString programFolder_;
+};

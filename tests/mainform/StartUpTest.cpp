@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "MainFormFixture.h"
+#include "platform/store/IniFile.h"
+#include "platform/store/RegistryKey.h"
+#include "platform/ui/widgets/ShapeButton.h"
+#include "shell/AppState.h"
+#include "shell/PasswordHash.h"
+#include "shell/TPasswordDlg.h"
+
+namespace {
+
+class StartUp : public MainFormFixture {
+protected:
+    RegistryKey key()
+    {
+        RegistryKey k(services.paths.configFolder);
+        EXPECT_TRUE(k.OpenKey("Software\\Corvane\\Quillora", true));
+        return k;
+    }
+    enum class Leave { OK, Cancel, Close };
+    // Answers the start-up password window once it is up.
+    void typePassword(const QString& text, Leave leave = Leave::OK)
+    {
+        QTimer::singleShot(0, [text, leave] {
+            auto* dlg = qobject_cast<TPasswordDlg*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dlg) << "no password window";
+            EXPECT_EQ(dlg->windowTitle(), " Password  Required");
+            dlg->PasswordInfo->setText(text);
+            if (leave == Leave::Close)
+                dlg->close();
+            else
+                (leave == Leave::Cancel ? dlg->CancelBtn : dlg->OKBtn)->click();
+        });
+    }
+    int diaryRows()
+    {
+        AppState check(FixedPaths::From(services.paths));
+        check.FDCon.open(services.paths.dataFolder + "Quillora.db");
+        check.Diary.open();
+        return check.Diary.RecordCount();
+    }
+};
+
+TEST_F(StartUp, AWrongTypedRegistryValueShowsTheReadErrorOnceAndTheStartGoesOn)
+{
+    key().WriteInteger("NameStr", 5);
+    key().WriteString("Addr2Str", "12 High St");
+    services.scripted().expectError("Exception 01: Registry Read Error.");
+    TMainForm& f = createAndShow();
+    services.scripted().verifyAllConsumed();
+    EXPECT_EQ(f.findChild<QLineEdit*>("OwnerName")->text(), "Your Name");
+    EXPECT_EQ(f.findChild<QLineEdit*>("Addr2")->text(), "12 High St");
+    endRun();
+    EXPECT_THROW(key().ReadString("NameStr"), RegistryError); // no placeholder over it
+}
+
+TEST_F(StartUp, AnUnreadablePasswordEndsTheProgramWithoutAnyPage)
+{
+    key().WriteInteger("EntryStr", 5);
+    key().WriteString("NameStr", "Jo");
+    services.scripted().expectError("Exception 01: Registry Read Error.");
+    createAndShow();
+    EXPECT_TRUE(terminated());
+    EXPECT_FALSE(form->isVisible());
+    endRun();
+    services.scripted().verifyAllConsumed();
+    EXPECT_EQ(key().ReadInteger("EntryStr"), 5);
+    EXPECT_EQ(key().ReadString("NameStr"), "Jo");
+    EXPECT_FALSE(QFile::exists(services.paths.dataFolder + "Quillora.db"));
+}
+
+TEST_F(StartUp, APlainStoredPasswordIsAcceptedAndKeptHashed)
+{
+    key().WriteString("EntryStr", "Secret");
+    typePassword("Secret");
+    TMainForm& f = createAndShow();
+    EXPECT_FALSE(terminated());
+    EXPECT_TRUE(f.windowTitle().startsWith(" Quillora   -   Registered Owner"));
+    endRun();
+    const QString stored = key().ReadString("EntryStr");
+    EXPECT_TRUE(PasswordHash::IsHashed(stored));
+    EXPECT_TRUE(PasswordHash::Matches("Secret", stored));
+    EXPECT_FALSE(PasswordHash::Matches("secret", stored));
+}
+
+TEST_F(StartUp, ARefusedPasswordEndsTheProgramTouchingNoData)
+{
+    struct Case {
+        const char* typed;
+        Leave leave;
+        MsgType type;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"secret", Leave::OK, MsgType::Warning, "You MUST enter the correct PASSWORD."},
+        {"", Leave::OK, MsgType::Warning, "You MUST enter the correct PASSWORD."},
+        {"Secret", Leave::Cancel, MsgType::Information, "Login Failed"},
+        {"Secret", Leave::Close, MsgType::Error, "You are NOT permitted to close the form this way."},
+    };
+    for (const Case& c : cases) {
+        key().WriteString("EntryStr", PasswordHash::Hash("Secret"));
+        services.scripted().expectDlg(c.type, c.message, ModalResult::OK);
+        typePassword(c.typed, c.leave);
+        createAndShow();
+        EXPECT_TRUE(terminated()) << c.message;
+        endRun();
+        services.scripted().verifyAllConsumed();
+        EXPECT_EQ(diaryRows(), 0) << "no diary row for today";
+        EXPECT_FALSE(QFile::exists(iniFile()));
+    }
+}
+
+TEST_F(StartUp, ActivationResetsTheBirthdayPrompt)
+{
+    TMainForm& f = createAndShow();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    f.state().BirthdayPromptCount = 3;
+    QApplication::setActiveWindow(&f);
+    EXPECT_EQ(f.state().BirthdayPromptCount, 0);
+}
+
+TEST_F(StartUp, TheMouseSnapsToAModalWindowsFocusedPushButtonWhenTheDesktopAsks)
+{
+    TMainForm& f = createAndShow();
+    QDialog dialog(&f);
+    dialog.setModal(true);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* push = new QPushButton("OK", &dialog);
+    auto* shape = new ShapeButton(&dialog);
+    layout->addWidget(push);
+    layout->addWidget(shape);
+    dialog.resize(200, 120);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    const QPoint centre = push->mapToGlobal(QPoint(push->width() / 2, push->height() / 2));
+    const QPoint away(1, 1);
+
+    struct Case {
+        bool snapSetting;
+        QWidget* focused;
+        bool moves;
+    };
+    const Case cases[] = {{true, push, true}, {false, push, false}, {true, shape, false}};
+    for (const Case& c : cases) {
+        services.snapToDefaultButton = c.snapSetting;
+        c.focused->setFocus();
+        QCursor::setPos(away);
+        f.OnActiveFormChange();
+        EXPECT_EQ(QCursor::pos(), c.moves ? centre : away) << c.snapSetting;
+    }
+    dialog.setModal(false);
+    dialog.hide();
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    push->setFocus();
+    services.snapToDefaultButton = true;
+    QCursor::setPos(away);
+    f.OnActiveFormChange();
+    EXPECT_EQ(QCursor::pos(), away) << "a window that is not modal";
+}
+
+} // namespace
