@@ -1,0 +1,64 @@
+#include "records/IncomeTotals.h"
+
+#include <QStringList>
+
+#include "platform/data/Dataset.h"
+#include "records/ExpenseTotals.h"
+#include "records/TotalsText.h"
+#include "records/TotalsWalk.h"
+
+void IncomeTotals::Recompute(Dataset& income, IncomeTotals& held)
+{
+    held = IncomeTotals();
+    IncomeTotals t;
+    TotalsWalk::EachRow(income, [&t](Dataset& row) {
+        auto add = [&row](const char* column) { return row.FieldByName(column).AsFloat(); };
+        t.Count += 1;
+        t.Tax += add("Tax");
+        t.Bank += add("Bank");
+        t.Interest += add("Interest");
+        t.Sales += add("Sales");
+        t.F1 += add("F1");
+        t.F2 += add("F2");
+        t.F3 += add("F3");
+        t.F4 += add("F4");
+        t.F5 += add("F5");
+    });
+    t.Total = t.Interest + t.Sales + t.F1 + t.F2 + t.F3 + t.F4 + t.F5;
+    held = t;
+}
+
+double IncomeTotals::Balance(const ExpenseTotals& expenses) const
+{
+    return Total - expenses.Total;
+}
+
+double IncomeTotals::GSTBal(const ExpenseTotals& expenses) const
+{
+    return expenses.Tax - Tax;
+}
+
+QColor IncomeTotals::BalanceColour(double balance)
+{
+    return balance >= 0 ? QColor(0x00, 0x00, 0xFF) : QColor(0xFF, 0x00, 0x00);
+}
+
+QList<QPair<QString, QString>> IncomeTotals::FooterTexts(const ExpenseTotals& expenses) const
+{
+    using TotalsText::Count;
+    using TotalsText::Money;
+    return {
+        {"NoInc", Count(this->Count)},      {"IncGST", Money(Tax)},     {"BankInc", Money(Bank)},
+        {"InterestInc", Money(Interest)},   {"EdSales", Money(Sales)},  {"SpareInc1", Money(F1)},
+        {"SpareInc2", Money(F2)},           {"SpareInc3", Money(F3)},   {"SpareInc4", Money(F4)},
+        {"SpareInc5", Money(F5)},           {"TotalInc", Money(Total)}, {"Balance", Money(Balance(expenses))},
+        {"GSTBal", Money(GSTBal(expenses))}};
+}
+
+QStringList IncomeTotals::FooterEdits()
+{
+    QStringList names;
+    for (const auto& edit : IncomeTotals().FooterTexts(ExpenseTotals()))
+        names << edit.first;
+    return names;
+}

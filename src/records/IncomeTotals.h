@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class Dataset;
+struct ExpenseTotals;
+
+// The column totals of the rows the Income page held when its "Sum" last
+// ran; all zero until then.
+struct IncomeTotals {
+    double Count = 0;
+    double Tax = 0;
+    double Bank = 0;
+    double Interest = 0;
+    double Sales = 0;
+    double F1 = 0;
+    double F2 = 0;
+    double F3 = 0;
+    double F4 = 0;
+    double F5 = 0;
+    double Total = 0; // the amount columns, without Tax and Bank
+
+    // As ExpenseTotals::Recompute, over the Income query.
+    static void Recompute(Dataset& income, IncomeTotals& held);
+
+    // Income less expenses, and tax paid on expenses less tax owed on income,
+    // both against the expense totals as their own "Sum" last left them.
+    double Balance(const ExpenseTotals& expenses) const;
+    double GSTBal(const ExpenseTotals& expenses) const;
+    // Blue for 0 and above, red below.
+    static QColor BalanceColour(double balance);
+
+    // The footer edits by name with their texts, Balance and GSTBal last.
+    QList<QPair<QString, QString>> FooterTexts(const ExpenseTotals& expenses) const;
+    static QStringList FooterEdits();
+};
