@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "common/Clock.h"
+#include "common/TimeSource.h"
 #include "platform/report/MemoryReportSource.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
