@@ -1,5 +1,7 @@
 #include "records/ClientsPage.h"
 
+#include "records/SelectionMaps.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -67,45 +69,6 @@ const std::vector<GridColumns::Column> kColumns = {
     {"Ref", "", 50},
 };
 
-const QStringList kSelectorItems = {
-    "All",       "Tag",    "Cat",      "Code",    "Company", "DOB",     "DOB Tool", "Email",    "Fax",
-    "FirstName", "Group",  "Haddress", "Hcity",   "Hphone",  "Hstate",  "Hsuburb",  "Hzip",     "ID",
-    "Ref",       "Mobile", "PaidWay",  "Service", "Spouse",  "Surname", "Title",    "Waddress", "Wcity",
-    "Web",       "Wphone", "Wstate",   "Wsuburb", "Wzip",    "Children"};
-
-QStringList SortItems()
-{
-    const QStringList items = {"Cat;EntryDate;Surname;FirstName;Company",
-                               "Code;EntryDate;Surname;FirstName;Company",
-                               "Company;EntryDate;Surname;FirstName",
-                               "DOB;Surname;FirstName",
-                               "EntryDate;Surname;FirstName;Company",
-                               "Fax;Surname;FirstName;EntryDate",
-                               "FirstName;Surname;EntryDate",
-                               "Group;Surname;FirstName;Company;EntryDate",
-                               "Hcity;Surname;FirstName;EntryDate",
-                               "Hphone;EntryDate",
-                               "Hstate;Surname;FirstName;EntryDate",
-                               "Hsuburb;Surname;FirstName;EntryDate",
-                               "Hzip;Surname;FirstName;EntryDate",
-                               "ID;EntryDate",
-                               "InvNo",
-                               "Mobile;EntryDate",
-                               "PaidDate;Company;Surname;FirstName",
-                               "PaidWay;PaidDate;Company;Surname;FirstName",
-                               "Surname;FirstName;Company;EntryDate",
-                               "Wcity;Company;Surname;FirstName;EntryDate",
-                               "Wphone;Company;Surname;FirstName;EntryDate",
-                               "Wstate;Company;Surname;FirstName;EntryDate",
-                               "Wsuburb;Company;Surname;FirstName;EntryDate",
-                               "Wzip;Company;Surname;FirstName;EntryDate"};
-    // Each item ends in a tab, which the client index ignores.
-    QStringList tabbed;
-    for (const QString& item : items)
-        tabbed << item + '\t';
-    return tabbed;
-}
-
 } // namespace
 
 ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
@@ -116,9 +79,9 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
     ClientHead->setMinimumHeight(28);
     ClientSubHead = Named(new GradientPanel(this), "ClientSubHead");
 
-    NamesSel = PageHeader::FieldSelector(ClientSubHead, "NamesSel", kSelectorItems);
+    NamesSel = PageHeader::FieldSelector(ClientSubHead, "NamesSel", SelectorTexts(RecordPage::Clients));
     NamesFilter = PageHeader::FilterEdit(ClientSubHead, "NamesFilter");
-    NamesCombo = PageHeader::SortList(ClientSubHead, "NamesCombo", SortItems());
+    NamesCombo = PageHeader::SortList(ClientSubHead, "NamesCombo", SortTexts(RecordPage::Clients));
     AllNamesBtn = PageHeader::AllButton(ClientSubHead, "AllNamesBtn");
     FinanceRptPicker = PageHeader::Picker(ClientSubHead, "FinanceRptPicker",
                                           "Single client - filter for required (multiple) records;  Multiple "

@@ -160,6 +160,22 @@ const std::vector<SortItem>& SortItems(RecordPage page)
     return clients;
 }
 
+QStringList SelectorTexts(RecordPage page)
+{
+    QStringList texts;
+    for (const SelectorItem& item : SelectorItems(page))
+        texts << item.shown;
+    return texts;
+}
+
+QStringList SortTexts(RecordPage page)
+{
+    QStringList texts;
+    for (const SortItem& item : SortItems(page))
+        texts << item.shown;
+    return texts;
+}
+
 QString PageTable(RecordPage page)
 {
     switch (page) {

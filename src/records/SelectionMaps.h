@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // How a field selector item picks the rows of its page.
@@ -34,6 +35,9 @@ enum class RecordPage { Expenses, Income, Clients };
 // orders reach SQL only from these lists, never from what a user typed.
 const std::vector<SelectorItem>& SelectorItems(RecordPage page);
 const std::vector<SortItem>& SortItems(RecordPage page);
+// The texts those lists show, in list order, for filling the header controls.
+QStringList SelectorTexts(RecordPage page);
+QStringList SortTexts(RecordPage page);
 // The query's table of the page.
 QString PageTable(RecordPage page);
 
