@@ -12,15 +12,19 @@
 
 #include "common/DateTimeText.h"
 #include "common/Services.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/db/DBNavigator.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "records/BusyLook.h"
+#include "records/DiaryDayRow.h"
 #include "records/GridColumns.h"
 #include "records/MemoFile.h"
 #include "records/PageHeader.h"
+#include "records/StampText.h"
 #include "shell/AppState.h"
 #include "shell/NamedControl.h"
 
@@ -75,6 +79,8 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
     MateBtn = button("MateBtn", "Mate", "Start another program file.");
     ClearDiaryTagsBtn =
         button("ClearDiaryTagsBtn", "Clear Tags", "Turn Filter off and Clear Tags from all Records.");
+    DayPos = Named(new ShapeButton(this), "DayPos", "Toggle top to bottom of current Diary Note ");
+    DayPos->setText("Pos");
     PageHeader::Arrange(DiaryHeadPanel,
                         {DiaryHead, DiarySel, PrevYrBtn, PrevMonthBtn, Prev2WeekBtn, PrevWeekBtn, NowBtn,
                          NextWeekBtn, Next2WeekBtn, NextMonthBtn, NextYrBtn, SixMthBtn, DateBtn, MateBtn});
@@ -113,6 +119,7 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
     left->addWidget(CalHead);
     left->addWidget(Calendar);
     left->addWidget(ClearDiaryTagsBtn);
+    left->addWidget(DayPos);
     left->addWidget(TealPanel, 1);
     auto* grid = new QVBoxLayout;
     grid->addWidget(DiaryNavigator);
@@ -128,14 +135,74 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
     page->addLayout(body, 1);
 
     connect(Calendar, &QCalendarWidget::selectionChanged, this, &DiaryPage::CalendarChange);
-    connect(NowBtn, &QAbstractButton::clicked, this, &DiaryPage::NowBtnClick);
+    connect(Calendar, &QCalendarWidget::clicked, this, &DiaryPage::CalendarClick);
+    const std::pair<ShapeButton*, void (DiaryPage::*)()> handlers[] = {
+        {NowBtn, &DiaryPage::NowBtnClick},
+        {NextWeekBtn, &DiaryPage::NextWeekBtnClick},
+        {PrevWeekBtn, &DiaryPage::PrevWeekBtnClick},
+        {Next2WeekBtn, &DiaryPage::Next2WeekBtnClick},
+        {Prev2WeekBtn, &DiaryPage::Prev2WeekBtnClick},
+        {NextMonthBtn, &DiaryPage::NextMonthBtnClick},
+        {PrevMonthBtn, &DiaryPage::PrevMonthBtnClick},
+        {NextYrBtn, &DiaryPage::NextYrBtnClick},
+        {PrevYrBtn, &DiaryPage::PrevYrBtnClick},
+        {SixMthBtn, &DiaryPage::SixMthBtnClick},
+        {DateBtn, &DiaryPage::DateBtnClick},
+        {DayPos, &DiaryPage::DayPosClick},
+        {ClearDiaryTagsBtn, &DiaryPage::ClearDiaryTagsBtnClick},
+    };
+    for (const auto& [btn, handler] : handlers)
+        connect(btn, &QAbstractButton::clicked, this, handler);
+    for (QWidget* w : {static_cast<QWidget*>(Daytime->viewport()), ToDo->viewport(), impt_.viewport()})
+        w->installEventFilter(this);
+    DiaryGrid->installEventFilter(this);
+    ToDo->installEventFilter(this);
 }
 
 bool DiaryPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Event && event->type() == QEvent::MouseButtonRelease)
-        EventClick();
+    const QEvent::Type type = event->type();
+    if (watched == Event) {
+        if (type == QEvent::MouseButtonDblClick) {
+            eventDoubleClicked_ = true;
+            EventDblClick();
+        } else if (type == QEvent::MouseButtonRelease) {
+            if (eventDoubleClicked_)
+                eventDoubleClicked_ = false;
+            else
+                EventClick();
+        }
+    } else if (type == QEvent::MouseButtonDblClick) {
+        // Taken here, so the memo's own word selection does not move the caret
+        // away from the stamp.
+        if (watched == Daytime->viewport()) {
+            DaytimeDblClick();
+            return true;
+        }
+        if (watched == ToDo->viewport()) {
+            ToDoDblClick();
+            return true;
+        }
+        if (watched == impt_.viewport()) {
+            ImptDblClick();
+            return true;
+        }
+    } else if (type == QEvent::FocusOut && (watched == DiaryGrid || watched == ToDo)) {
+        TabDiaryExit();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void DiaryPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    TabDiaryEnter();
+}
+
+void DiaryPage::hideEvent(QHideEvent* event)
+{
+    TabDiaryExit();
+    QWidget::hideEvent(event);
 }
 
 void DiaryPage::SetCalendarDate(const QDate& date)
@@ -155,20 +222,238 @@ void DiaryPage::CalendarChange()
     const QDate date = Calendar->selectedDate();
     DiaryHead->setBlinking(date != services_.today());
     DiaryHead->setText("Diary for " + FormatDateTime(kLongDate, date));
-    diary.Locate(QStringLiteral("Date"), date);
-    if (diary.IsEmpty() || diary.FieldByName(QStringLiteral("Date")).AsDate() != date) {
-        diary.Append();
-        diary.FieldByName(QStringLiteral("Date")).setAsDate(date);
-        diary.Post();
-    }
+    DiaryDayRow::Show(diary, date);
+    caretToEnd();
+}
+
+void DiaryPage::CalendarClick()
+{
     Daytime->setFocus();
-    Daytime->moveCursor(QTextCursor::End);
+    blackGridText();
+}
+
+// The date buttons show "All" without selecting again: the rows held stay.
+void DiaryPage::showAll()
+{
+    const QSignalBlocker quiet(DiarySel);
+    DiarySel->setCurrentIndex(0);
+}
+
+QDate DiaryPage::rowDate()
+{
+    Dataset& diary = state_.Diary;
+    if (!diary.active())
+        diary.open();
+    if (diary.IsEmpty())
+        return Calendar->selectedDate();
+    return diary.FieldByName(QStringLiteral("Date")).AsDate();
+}
+
+void DiaryPage::blackGridText()
+{
+    QPalette palette = DiaryGrid->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    DiaryGrid->setPalette(palette);
 }
 
 void DiaryPage::NowBtnClick()
 {
-    DiarySel->setCurrentIndex(0);
+    showAll();
     SetCalendarDate(services_.today());
+}
+
+void DiaryPage::stepDays(int days)
+{
+    showAll();
+    SetCalendarDate(rowDate().addDays(days));
+}
+
+void DiaryPage::NextWeekBtnClick()
+{
+    stepDays(7);
+}
+
+void DiaryPage::PrevWeekBtnClick()
+{
+    stepDays(-7);
+}
+
+void DiaryPage::Next2WeekBtnClick()
+{
+    stepDays(14);
+}
+
+void DiaryPage::Prev2WeekBtnClick()
+{
+    stepDays(-14);
+}
+
+// A day the target month lacks becomes that month's last day.
+void DiaryPage::stepMonths(int months)
+{
+    showAll();
+    blackGridText();
+    SetCalendarDate(Calendar->selectedDate().addMonths(months));
+}
+
+void DiaryPage::NextMonthBtnClick()
+{
+    stepMonths(1);
+}
+
+void DiaryPage::PrevMonthBtnClick()
+{
+    stepMonths(-1);
+}
+
+// From 29 February the calendar stops at the 28th of the same year first,
+// so that day's row is found or made too.
+void DiaryPage::stepYears(int years)
+{
+    showAll();
+    blackGridText();
+    QDate date = Calendar->selectedDate();
+    if (date.month() == 2 && date.day() == 29) {
+        date = date.addDays(-1);
+        SetCalendarDate(date);
+    }
+    SetCalendarDate(date.addYears(years));
+}
+
+void DiaryPage::NextYrBtnClick()
+{
+    stepYears(1);
+}
+
+void DiaryPage::PrevYrBtnClick()
+{
+    stepYears(-1);
+}
+
+void DiaryPage::postEdit()
+{
+    Dataset& diary = state_.Diary;
+    if (diary.state() == DatasetState::Edit)
+        diary.Post();
+    if (!diary.active())
+        diary.open();
+}
+
+void DiaryPage::caretToEnd()
+{
+    Daytime->setFocus();
+    Daytime->moveCursor(QTextCursor::End);
+}
+
+void DiaryPage::jumpTo(const QDate& target)
+{
+    DiaryDayRow::Show(state_.Diary, target);
+    SetCalendarDate(target);
+    CalendarChange();
+    DiaryHead->setBlinking(rowDate() != services_.today());
+    caretToEnd();
+}
+
+// Six months on keeps the day, or takes the target month's last day when
+// that month is shorter (31 August gives the end of February).
+void DiaryPage::SixMthBtnClick()
+{
+    postEdit();
+    const QDate from = rowDate();
+    showAll();
+    const QDate target = from.addMonths(6);
+    state_.TempDate1 = target;
+    jumpTo(target);
+}
+
+void DiaryPage::DateBtnClick()
+{
+    postEdit();
+    showAll();
+    QString& offered = state_.settings.TempDate1Str;
+    const QDate date =
+        StrToDate(services_.dlg().InputBox("Search for a Date", "Enter SPECIFIC DATE dd/mm/yyyy", offered));
+    state_.TempDate1 = date;
+    offered = DateToStr(date);
+    jumpTo(date);
+}
+
+void DiaryPage::DaytimeDblClick()
+{
+    Dataset& diary = state_.Diary;
+    if (!diary.active())
+        diary.open();
+    diary.Edit();
+    Field day = diary.FieldByName(QStringLiteral("Day"));
+    QString note = day.AsString();
+    if (!note.isEmpty())
+        note += QLatin1String("\r\n");
+    day.setAsString(note + StampText::Of(services_.now()) + QLatin1Char('\n'));
+    diary.Post();
+    caretToEnd();
+}
+
+void DiaryPage::stamp(QPlainTextEdit& memo)
+{
+    memo.appendPlainText(StampText::Of(services_.now()) + QLatin1String("  "));
+}
+
+void DiaryPage::ToDoDblClick()
+{
+    stamp(*ToDo);
+}
+
+void DiaryPage::ImptDblClick()
+{
+    stamp(impt_);
+}
+
+void DiaryPage::DayPosClick()
+{
+    const int position = Daytime->textCursor().position();
+    Daytime->setFocus();
+    Daytime->moveCursor(position != 0 ? QTextCursor::Start : QTextCursor::End);
+}
+
+void DiaryPage::TabDiaryEnter()
+{
+    Daytime->setFocus();
+}
+
+// A row being inserted is left for its own page to post.
+void DiaryPage::TabDiaryExit()
+{
+    if (state_.Diary.state() == DatasetState::Edit)
+        state_.Diary.Post();
+}
+
+void DiaryPage::ClearDiaryTagsBtnClick()
+{
+    BusyLook::Toggle(*ClearDiaryTagsBtn, state_.settings);
+    Dataset& diary = state_.Diary;
+    try {
+        const BusyCursor busy;
+        postEdit();
+        diary.DisableControls();
+        try {
+            for (diary.First(); !diary.Eof(); diary.Next()) {
+                if (diary.FieldByName(QStringLiteral("Tag")).AsString().isEmpty())
+                    continue;
+                diary.Edit();
+                diary.FieldByName(QStringLiteral("Tag")).Clear();
+                diary.Post();
+            }
+        } catch (...) {
+            diary.EnableControls();
+            throw;
+        }
+        diary.EnableControls();
+    } catch (...) {
+        NowBtn->click();
+        throw;
+    }
+    NowBtn->click();
+    BusyLook::Restore(*ClearDiaryTagsBtn, state_.settings);
 }
 
 void DiaryPage::EventClick()
@@ -181,6 +466,19 @@ void DiaryPage::EventClick()
     const qint64 days = services_.today().daysTo(StrToDate(estr));
     Event->setText(estr + " - In " + QString::number(days) + " Days");
     Event->setToolTip(state_.settings.Ehint + " " + estr + "\r\n" + " Double click to change");
+}
+
+void DiaryPage::EventDblClick()
+{
+    ProgramSettings& settings = state_.settings;
+    Dialogs& dlg = services_.dlg();
+    settings.Estr = dlg.InputBox("Event Date", "Enter dd/mm/yyyy", settings.Estr);
+    if (settings.Estr.isEmpty())
+        settings.Estr = DateToStr(services_.today());
+    settings.Ehint = dlg.InputBox("Event Hint", "Enter Hint", settings.Ehint);
+    Event->setToolTip(settings.Ehint);
+    const qint64 days = services_.today().daysTo(StrToDate(settings.Estr));
+    Event->setText(settings.Estr + "  In " + QString::number(days) + " Days");
 }
 
 void DiaryPage::LoadToDo()

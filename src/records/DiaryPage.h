@@ -30,9 +30,38 @@ public:
     // Heading and blink for the calendar's date; finds that day's row, or
     // appends and posts one; the caret to the end of the note.
     void CalendarChange();
+    // The note gets the focus; the grid's text black.
+    void CalendarClick();
     void NowBtnClick();
+    // The week steps count from the current row's date, the month and year
+    // steps from the calendar's own date.
+    void NextWeekBtnClick();
+    void PrevWeekBtnClick();
+    void Next2WeekBtnClick();
+    void Prev2WeekBtnClick();
+    void NextMonthBtnClick();
+    void PrevMonthBtnClick();
+    void NextYrBtnClick();
+    void PrevYrBtnClick();
+    // Six months on from the current row's date; TempDate1 := that day.
+    void SixMthBtnClick();
+    // Asks a date (offering TempDate1Str) and goes there.
+    void DateBtnClick();
+    // Date-time line appended to the note and posted.
+    void DaytimeDblClick();
+    // Caret to the note's end from its start, else to its start.
+    void DayPosClick();
+    void TabDiaryEnter();
+    // Posts a pending edit of the note.
+    void TabDiaryExit();
+    // Clears every tag of the rows held, then shows today.
+    void ClearDiaryTagsBtnClick();
     // The reminder's caption and hint from the event date Estr.
     void EventClick();
+    // Asks the event date and hint.
+    void EventDblClick();
+    void ToDoDblClick();
+    void ImptDblClick();
 
     void LoadToDo();
     void LoadImpt();
@@ -63,14 +92,29 @@ public:
     ShapeButton* DateBtn;
     ShapeButton* MateBtn;
     ShapeButton* ClearDiaryTagsBtn;
+    ShapeButton* DayPos;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     ShapeButton* button(const char* name, const QString& caption, const QString& hint);
+    void showAll();
+    QDate rowDate();
+    void stepDays(int days);
+    void stepMonths(int months);
+    void stepYears(int years);
+    void blackGridText();
+    void jumpTo(const QDate& target);
+    void postEdit();
+    void caretToEnd();
+    void stamp(QPlainTextEdit& memo);
 
     AppState& state_;
     Services& services_;
     QPlainTextEdit& impt_;
+    // Qt follows a double click with one more release; it is no single click.
+    bool eventDoubleClicked_ = false;
 };
