@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,6 +20,9 @@
 #include "common/DateTimeText.h"
 #include "common/FormatSettings.h"
 #include "common/Services.h"
+#include "mainform/ToolWindowLauncher.h"
+#include "mainform/UpdateStarter.h"
+#include "platform/os/FindCalculator.h"
 #include "platform/store/IniFile.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/db/DBGrid.h"
@@ -110,6 +114,8 @@ void TMainForm::buildPages()
     TabClients = new ClientsPage(*state_, services_, PageControl);
     TabExpenses = new ExpensesPage(*state_, services_, PageControl);
     TabIncome = new IncomePage(*state_, services_, PageControl);
+    TabExpenses->linkLedgers(*PageControl, *TabIncome);
+    TabIncome->linkLedgers(*PageControl, *TabExpenses);
     PageControl->addTab(TabDiary, "Diary");
     PageControl->addTab(TabClients, "Clients");
     PageControl->addTab(TabExpenses, "Expenses");
@@ -130,11 +136,52 @@ void TMainForm::buildPages()
 
 void TMainForm::buildMenu()
 {
-    File1 = menuBar()->addMenu("File");
-    File1->setObjectName("File1");
-    Exit1 = File1->addAction("Exit");
-    Exit1->setObjectName("Exit1");
-    connect(Exit1, &QAction::triggered, this, [this] { guarded([this] { Exit1Click(); }); });
+    QMenuBar* bar = menuBar();
+    auto menu = [bar](const char* name, const QString& caption) {
+        QMenu* m = bar->addMenu(caption);
+        m->setObjectName(name);
+        return m;
+    };
+    File1 = menu("File1", "File");
+    UpDate1 = menuItem(File1, "UpDate1", "UpDate", "Download the latest Exe file from the Internet",
+                       &TMainForm::UpDate1Click);
+    Exit1 = menuItem(File1, "Exit1", "Exit", QString(), &TMainForm::Exit1Click);
+    Loans1 = menu("Loans1", "Loans");
+    Borrow1 = menuItem(Loans1, "Borrow1", "Borrow", QString(), &TMainForm::Borrow1Click);
+    BorrowDetail1 =
+        menuItem(Loans1, "BorrowDetail1", "Borrow Detail", QString(), &TMainForm::BorrowDetail1Click);
+    Invest1 = menuItem(Loans1, "Invest1", "Invest", QString(), &TMainForm::Invest1Click);
+    RisingAnnuity1 =
+        menuItem(Loans1, "RisingAnnuity1", "Rising Annuity", QString(), &TMainForm::RisingAnnuity1Click);
+    SinkingAnnuity1 =
+        menuItem(Loans1, "SinkingAnnuity1", "Sinking Annuity", QString(), &TMainForm::SinkingAnnuity1Click);
+    Calendar1 = menuItem(bar, "Calendar1", "Calendar", "Access a spare calendar", &TMainForm::Calendar1Click);
+    Password1 = menu("Password1", "Password");
+    Generate1 = menuItem(Password1, "Generate1", "Generate", QString(), &TMainForm::Generate1Click);
+    About1 = menuItem(bar, "About1", "About", QString(), &TMainForm::About1Click);
+    Extras1 = menu("Extras1", "Extras");
+    Extras1->menuAction()->setVisible(false);
+    NetConnect1 =
+        menuItem(Extras1, "NetConnect1", "Check Net Connect", QString(), &TMainForm::NetConnect1Click);
+    Tools1 = menuItem(bar, "Tools1", "Tools", "Modify records\nBackup before use", &TMainForm::Tools1Click);
+    Calculator1 =
+        menuItem(bar, "Calculator1", "Calculator", "Access MS Calculator", &TMainForm::Calculator1Click);
+    Update2 = menuItem(bar, "Update2", "Update", QString(), &TMainForm::Update2Click);
+    connect(TabDiary->MateBtn, &QAbstractButton::clicked, this,
+            [this] { guarded([this] { MateBtnClick(); }); });
+}
+
+QAction* TMainForm::menuItem(QWidget* menu, const char* name, const QString& caption, const QString& hint,
+                             void (TMainForm::*handler)())
+{
+    auto* item = new QAction(caption, menu);
+    item->setObjectName(name);
+    item->setStatusTip(hint);
+    item->setToolTip(hint.isEmpty() ? caption : hint);
+    menu->addAction(item);
+    connect(item, &QAction::triggered, this,
+            [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    return item;
 }
 
 void TMainForm::FormCreate()
@@ -271,12 +318,118 @@ void TMainForm::PostPendingEdits()
 void TMainForm::Exit1Click()
 {
     // The program ends also when keeping the edits fails; the error has been shown then.
-    guarded([this] {
-        PostPendingEdits();
-        TabDiary->SaveToDo();
-        TabDiary->SaveImpt();
-    });
+    guarded([this] { keepEditsAndMemos(); });
     TerminateApp();
+}
+
+void TMainForm::keepEditsAndMemos()
+{
+    PostPendingEdits();
+    TabDiary->SaveToDo();
+    TabDiary->SaveImpt();
+}
+
+void TMainForm::showNotAvailable(const QString& windowTitle)
+{
+    ToolWindowLauncher(*this, services_.dlg()).ShowNotAvailable(windowTitle);
+}
+
+void TMainForm::Borrow1Click()
+{
+    showNotAvailable(QStringLiteral("Borrow"));
+}
+
+void TMainForm::BorrowDetail1Click()
+{
+    showNotAvailable(QStringLiteral("Borrow Detail"));
+}
+
+void TMainForm::Invest1Click()
+{
+    showNotAvailable(QStringLiteral("Invest"));
+}
+
+void TMainForm::RisingAnnuity1Click()
+{
+    showNotAvailable(QStringLiteral("Rising Annuity"));
+}
+
+void TMainForm::SinkingAnnuity1Click()
+{
+    showNotAvailable(QStringLiteral("Sinking Annuity"));
+}
+
+void TMainForm::Calendar1Click()
+{
+    showNotAvailable(QStringLiteral("Calendar"));
+}
+
+void TMainForm::Generate1Click()
+{
+    showNotAvailable(QStringLiteral("Password Generator"));
+}
+
+void TMainForm::About1Click()
+{
+    showNotAvailable(QStringLiteral("About"));
+}
+
+void TMainForm::NetConnect1Click()
+{
+    showNotAvailable(QStringLiteral("Check Net Connect"));
+}
+
+void TMainForm::Tools1Click()
+{
+    // The correction window reads the rows as stored, so what the user typed goes in first.
+    for (Dataset* query : {&state_->Names, &state_->Expend, &state_->Income})
+        if (query->state() == DatasetState::Edit)
+            query->Post();
+    QWidget* page = PageControl->currentWidget();
+    if (page != TabClients && page != TabExpenses && page != TabIncome) {
+        services_.dlg().ShowMessage(QStringLiteral("Only applies to Clients, Expenses and Income databases.  "
+                                                   "Go to Clients, Expenses or Income Tab."));
+        return;
+    }
+    showNotAvailable(QStringLiteral("Tools"));
+}
+
+void TMainForm::Calculator1Click()
+{
+    const QString calculator = FindCalculator();
+    if (calculator.isEmpty()) {
+        services_.dlg().ShowMessage(QStringLiteral("No calculator program is installed on this computer."));
+        return;
+    }
+    // As with any program handed to the desktop, a failed start gives no message of ours.
+    services_.shell->startProgram(calculator, {});
+}
+
+void TMainForm::MateBtnClick()
+{
+    const QString& letters = state_->paths.LettersFolder;
+    const QString& last = state_->settings.MateStr;
+    // The dialog starts on the last document, in the Letters folder unless it names another.
+    const QString start = last.isEmpty() ? letters : QDir(letters).filePath(last);
+    const QString chosen = services_.dlg().OpenFileName(QString(), start, QStringLiteral("All|*.*"));
+    if (chosen.isEmpty())
+        return;
+    state_->settings.MateStr = chosen;
+    services_.shell->openDocument(chosen);
+}
+
+void TMainForm::UpDate1Click()
+{
+    const UpdateStarter starter(state_->paths.ProgramFolder, services_.dlg(), *services_.shell);
+    if (starter.StartAfterQuestion([this] { keepEditsAndMemos(); }))
+        TerminateApp();
+}
+
+void TMainForm::Update2Click()
+{
+    const UpdateStarter starter(state_->paths.ProgramFolder, services_.dlg(), *services_.shell);
+    if (starter.StartAtOnce([this] { keepEditsAndMemos(); }))
+        TerminateApp();
 }
 
 void TMainForm::TabOfficeShow()

@@ -47,6 +47,23 @@ public:
     // File > "Exit": pending edits and the memos are kept, then the program
     // ends without the close steps (the settings file keeps its old values).
     void Exit1Click();
+
+    // The menu launchers: tool windows, the calculator, a document of the
+    // user's, and the two ways to start the update program.
+    void Borrow1Click();
+    void BorrowDetail1Click();
+    void Invest1Click();
+    void RisingAnnuity1Click();
+    void SinkingAnnuity1Click();
+    void Calendar1Click();
+    void Generate1Click();
+    void About1Click();
+    void NetConnect1Click();
+    void Tools1Click();
+    void Calculator1Click();
+    void MateBtnClick();
+    void UpDate1Click();
+    void Update2Click();
     void TabOfficeShow();
     void ClientHeadClick();
     // Posts what the user typed: rows in edit state, and inserted rows that
@@ -66,6 +83,22 @@ public:
     OfficePage* TabOffice;
     QMenu* File1;
     QAction* Exit1;
+    QAction* UpDate1;
+    QMenu* Loans1;
+    QAction* Borrow1;
+    QAction* BorrowDetail1;
+    QAction* Invest1;
+    QAction* RisingAnnuity1;
+    QAction* SinkingAnnuity1;
+    QAction* Calendar1;
+    QMenu* Password1;
+    QAction* Generate1;
+    QAction* About1;
+    QMenu* Extras1;
+    QAction* NetConnect1;
+    QAction* Tools1;
+    QAction* Calculator1;
+    QAction* Update2;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,6 +109,12 @@ protected:
 private:
     void buildPages();
     void buildMenu();
+    // A menu item whose click runs handler, guarded like every handler.
+    QAction* menuItem(QWidget* menu, const char* name, const QString& caption, const QString& hint,
+                      void (TMainForm::*handler)());
+    void showNotAvailable(const QString& windowTitle);
+    // What every way out of the program keeps: pending edits and the memo files.
+    void keepEditsAndMemos();
     void showHeadings();
     // Runs a life-cycle step; what escapes it is logged and shown.
     template <class Step> bool guarded(Step step);

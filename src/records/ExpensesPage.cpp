@@ -1,13 +1,17 @@
 #include "records/ExpensesPage.h"
 
+#include "records/SelectionMaps.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/Dialogs.h"
 #include "common/Services.h"
 #include "platform/ui/db/DBEdit.h"
 #include "platform/ui/db/DBGrid.h"
@@ -15,9 +19,16 @@
 #include "platform/ui/db/DBNavigator.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "records/BusyLook.h"
+#include "records/GraphPoints.h"
 #include "records/GridColumns.h"
+#include "records/IncomePage.h"
 #include "records/PageHeader.h"
+#include "records/PeriodStamper.h"
 #include "records/SummaryCheck.h"
+#include "records/TGraphForm.h"
+#include "records/TGraphForm2.h"
+#include "records/TaxAllocation.h"
 #include "shell/AppState.h"
 #include "shell/NamedControl.h"
 #include "shell/SettingsTargets.h"
@@ -32,21 +43,24 @@ const std::vector<GridColumns::Column> kColumns = {
     {"F5", "", 70},       {"F6", "", 70},          {"F7", "", 70},   {"Ref", "", 50},
 };
 
-const QStringList kSelectorItems = {"All",     "Tag",     "Bus",     "Cat",      "Code",
-                                    "Expense", "Invoice", "Office",  "Other",    "PaidBy",
-                                    "Period",  "Phone",   "Summary", "Supplier", "Year"};
+const char* const kTotalHints[] = {
+    "Total Records",
+    "Total Tax Expense paid to Tax Dept - EXCLUDED FROM TOTAL EXPENSE.",
+    "Total of Summary field ( = Bank Statement)",
+    "Total Office Expense",
+    "Total Other Expense",
+    "Total Phone Expense",
+    "Total",
+    "Total",
+    "Total",
+    "Total",
+    "Total",
+    "Total",
+    "Total",
+    "Total Expense (Excluding Tax)",
+};
 
-const QStringList kSortItems = {"Bus;Code;Cat;Date",
-                                "Bus;Date;Expense;Supplier;Invoice",
-                                "Cat;Bus;Date",
-                                "Code;Bus;Date",
-                                "Date;Bus;Expense;Supplier;Invoice",
-                                "Expense;Bus;Date",
-                                "Invoice",
-                                "PaidBy;Bus;Date",
-                                "Bank;Bus;Date",
-                                "Supplier;Bus;Date",
-                                "Ref"};
+constexpr int kDateColumn = 4;
 
 } // namespace
 
@@ -59,9 +73,9 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
     ExpSubHead = Named(new GradientPanel(this), "ExpSubHead");
     ExpendFooter = Named(new GradientPanel(this), "ExpendFooter");
 
-    ExpendSel = PageHeader::FieldSelector(ExpSubHead, "ExpendSel", kSelectorItems);
+    ExpendSel = PageHeader::FieldSelector(ExpSubHead, "ExpendSel", SelectorTexts(RecordPage::Expenses));
     ExpendFilter = PageHeader::FilterEdit(ExpSubHead, "ExpendFilter");
-    ExpendCombo = PageHeader::SortList(ExpSubHead, "ExpendCombo", kSortItems);
+    ExpendCombo = PageHeader::SortList(ExpSubHead, "ExpendCombo", SortTexts(RecordPage::Expenses));
     AllExpensesBtn = PageHeader::AllButton(ExpSubHead, "AllExpensesBtn");
     ExpDateBtn = PageHeader::DateButton(ExpSubHead, "ExpDateBtn");
     PageHeader::Arrange(ExpSubHead, {ExpendSel, ExpendFilter, ExpendCombo, AllExpensesBtn, ExpDateBtn});
@@ -98,6 +112,7 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
     Apply->setMaximumWidth(60);
     footer->addWidget(new QLabel("Rate %", ExpendFooter), 0, 8);
     footer->addWidget(Apply, 1, 8);
+    buildButtons(*footer);
 
     auto* fields = new QFormLayout;
     fields->addRow("Date", ExpDate);
@@ -120,6 +135,143 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
     page->addWidget(ExpendFooter);
 
     state_.Expend.BeforeScroll = [this](Dataset& d) { ExpendBeforeScroll(d); };
+}
+
+void ExpensesPage::buildButtons(QGridLayout& footer)
+{
+    const QStringList names = ExpenseTotals::FooterEdits();
+    for (int i = 0; i < names.size(); ++i) {
+        auto* edit = new QLineEdit(ExpendFooter);
+        edit->setObjectName(names[i]);
+        edit->setToolTip(QString::fromLatin1(kTotalHints[i]));
+        edit->setReadOnly(true);
+        footer.addWidget(edit, 2 + i / 7, i % 7);
+        TotalEdits[std::size_t(i)] = edit;
+    }
+    auto button = [this, &footer](const char* name, const char* caption, const char* hint, int column,
+                                  void (ExpensesPage::*handler)()) {
+        auto* b = Named(new ShapeButton(ExpendFooter), name, QString::fromLatin1(hint));
+        b->setText(QString::fromLatin1(caption));
+        footer.addWidget(b, 4, column);
+        connect(b, &ShapeButton::clicked, this, handler);
+        return b;
+    };
+    TotExpBtn =
+        button("TotExpBtn", "Sum", "Click if Red to recalculate Totals.", 0, &ExpensesPage::TotExpBtnClick);
+    GraphExpBtn = button("GraphExpBtn", "Pie", "View / Print Graph", 1, &ExpensesPage::GraphExpBtnClick);
+    GraphExpBtn2 = button("GraphExpBtn2", "Bars", "View / Print Graph", 2, &ExpensesPage::GraphExpBtn2Click);
+    TaxnBtn1 =
+        button("TaxnBtn1", "Taxation", "Filter Expenses and Income before clicking to show tax Breakdown.", 3,
+               &ExpensesPage::TaxnBtn1Click);
+    GSTBtn =
+        button("GSTBtn", "Split ",
+               "For field entries which include Tax,  click to dissect out Tax and Re-calculate complete "
+               "current record.",
+               4, &ExpensesPage::GSTBtnClick);
+    AddGSTBtn =
+        button("AddGSTBtn", "Add",
+               "Records requiring tax to be added, - Adds total Tax for sum of all fields in record and "
+               "writes Summary (Bank S/M) and Tax fields.",
+               5, &ExpensesPage::AddGSTBtnClick);
+    ExpCopyBtn =
+        button("ExpCopyBtn", "Copy", "Copy : Sum expense fields and write Summary (Bank Statement) field.", 6,
+               &ExpensesPage::ExpCopyBtnClick);
+    connect(Apply, &QLineEdit::textChanged, this, &ExpensesPage::ApplyIncChange);
+}
+
+void ExpensesPage::linkLedgers(QTabWidget& pageControl, IncomePage& income)
+{
+    income_ = &income;
+    stamper_ = std::make_unique<PeriodStamper>(state_, services_.dlg(), pageControl, *this, income);
+}
+
+void ExpensesPage::TotExpBtnClick()
+{
+    for (QLineEdit* edit : TotalEdits)
+        edit->clear();
+    // Red until the walk finishes: totals that failed half-way are never shown as fresh.
+    TotExpBtn->setFontColor(Qt::red);
+    ExpenseTotals::Recompute(state_.Expend, Totals);
+    TotExpBtn->setFontColor(Qt::white);
+    for (const auto& [name, text] : Totals.FooterTexts())
+        ExpendFooter->findChild<QLineEdit*>(name)->setText(text);
+}
+
+QStringList ExpensesPage::captions() const
+{
+    QStringList texts;
+    for (const QLabel* label : LabF)
+        texts << label->text();
+    return texts;
+}
+
+void ExpensesPage::GraphExpBtnClick()
+{
+    TotExpBtnClick();
+    TGraphForm graph(window(), QStringLiteral(" Graph of Totals"),
+                     GraphPoints::Title("Expense", ExpendSel->currentText(), ExpendFilter->text()),
+                     GraphPoints::Expense(Totals, captions()));
+    graph.exec();
+}
+
+void ExpensesPage::GraphExpBtn2Click()
+{
+    TotExpBtnClick();
+    TGraphForm2 graph(window(), QStringLiteral(" Expenses - Field Totals"),
+                      GraphPoints::Title("Expense", ExpendSel->currentText(), ExpendFilter->text()),
+                      GraphPoints::Expense(Totals, captions()));
+    graph.exec();
+}
+
+void ExpensesPage::TaxnBtn1Click()
+{
+    TotExpBtnClick();
+    if (income_)
+        income_->TotIncBtnClick();
+    services_.dlg().MessageDlg(QStringLiteral("The taxation breakdown is not available yet."),
+                               MsgType::Information, mbOK);
+}
+
+template <class Allocate> void ExpensesPage::allocate(ShapeButton& button, Allocate action)
+{
+    BusyLook::Toggle(button, state_.settings);
+    TaxAllocation allocation(state_.Expend, Ledger::Expense, services_.dlg(),
+                             ExpendGrid->selectedIndex() == kDateColumn, services_.today());
+    action(allocation);
+    if (stamper_)
+        stamper_->StampPeriod();
+    ExpendGrid->setSelectedIndex(0);
+    ExpendGrid->setFocus();
+    TotExpBtn->setFontColor(Qt::red);
+}
+
+void ExpensesPage::GSTBtnClick()
+{
+    allocate(*GSTBtn, [this](TaxAllocation& a) { a.Split(Apply->text()); });
+}
+
+void ExpensesPage::AddGSTBtnClick()
+{
+    allocate(*AddGSTBtn, [this](TaxAllocation& a) { a.Add(Apply->text()); });
+}
+
+void ExpensesPage::ExpCopyBtnClick()
+{
+    allocate(*ExpCopyBtn, [](TaxAllocation& a) { a.Copy(); });
+}
+
+void ExpensesPage::ApplyIncChange()
+{
+    state_.settings.ApplyRate = Apply->text();
+    if (income_ && income_->ApplyInc->text() != Apply->text())
+        income_->ApplyInc->setText(Apply->text());
+}
+
+void ExpensesPage::GSTApplyRate1Click()
+{
+    const QString answer = TaxAllocation::AskRate(services_.dlg(), Apply->text());
+    state_.settings.ApplyRate = answer;
+    Apply->setText(answer);
 }
 
 ExpensesPage::~ExpensesPage()

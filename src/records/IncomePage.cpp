@@ -1,11 +1,14 @@
 #include "records/IncomePage.h"
 
+#include "records/SelectionMaps.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "common/Services.h"
@@ -15,9 +18,16 @@
 #include "platform/ui/db/DBNavigator.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "records/BusyLook.h"
+#include "records/ExpensesPage.h"
+#include "records/GraphPoints.h"
 #include "records/GridColumns.h"
 #include "records/PageHeader.h"
+#include "records/PeriodStamper.h"
 #include "records/SummaryCheck.h"
+#include "records/TGraphForm.h"
+#include "records/TGraphForm2.h"
+#include "records/TaxAllocation.h"
 #include "shell/AppState.h"
 #include "shell/NamedControl.h"
 #include "shell/SettingsTargets.h"
@@ -33,14 +43,26 @@ const std::vector<GridColumns::Column> kColumns = {
     {"F3", "", 70},       {"F4", "", 70},        {"F5", "Capital", 70},
 };
 
-const QStringList kSelectorItems = {"All",    "Tag",    "Bus",   "Cat",    "Code",    "Income",
-                                    "PaidBy", "Period", "Sales", "Source", "Summary", "Year"};
+const char* const kTotalHints[] = {
+    "Total Records",
+    "Total Tax paid to Tax Dept - EXCLUDED FROM TOTAL INCOME.",
+    "Total of Summary field ( = Bank Statement)",
+    "Total Interest",
+    "Total",
+    "Total",
+    "Total",
+    "Total",
+    "Total",
+    "Total",
+    "Total Income (excluding Tax)",
+    "Total Income less Total Expenses (excluding Tax)  -  assumes identical filtering of Expense then Income "
+    "Grids.",
+    "Total Tax paid on Expenses less Total Tax owed on Income  -  assumes identical filtering of Expense "
+    "then "
+    "Income Grids.",
+};
 
-const QStringList kSortItems = {"Bus,Code,Cat,Date", "Bus;Date",    "Cat;Date",
-                                "Code;Date",         "Date",        "Date;Bus;Income;Source;Invoice",
-                                "Income;Date",       "Ref",         "OrderDate",
-                                "OrderNo",           "PaidBy;Date", "Source;Date",
-                                "Summary;Date"};
+constexpr int kDateColumn = 5;
 
 } // namespace
 
@@ -53,9 +75,9 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
     IncSubHead = Named(new GradientPanel(this), "IncSubHead");
     IncomeFooter = Named(new GradientPanel(this), "IncomeFooter");
 
-    IncomeSel = PageHeader::FieldSelector(IncSubHead, "IncomeSel", kSelectorItems);
+    IncomeSel = PageHeader::FieldSelector(IncSubHead, "IncomeSel", SelectorTexts(RecordPage::Income));
     IncomeFilter = PageHeader::FilterEdit(IncSubHead, "IncomeFilter");
-    IncomeCombo = PageHeader::SortList(IncSubHead, "IncomeCombo", kSortItems);
+    IncomeCombo = PageHeader::SortList(IncSubHead, "IncomeCombo", SortTexts(RecordPage::Income));
     IncomeCombo->setEditText("Date; Bus, Income; Source; Ref");
     AllIncomeBtn = PageHeader::AllButton(IncSubHead, "AllIncomeBtn");
     IncomeDateBtn = PageHeader::DateButton(IncSubHead, "IncomeDateBtn");
@@ -92,6 +114,7 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
     ApplyInc->setMaximumWidth(60);
     footer->addWidget(new QLabel("Rate %", IncomeFooter), 0, 6);
     footer->addWidget(ApplyInc, 1, 6);
+    buildButtons(*footer);
 
     auto* fields = new QFormLayout;
     fields->addRow("Date", IncDate);
@@ -113,6 +136,159 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
     page->addWidget(IncomeFooter);
 
     state_.Income.BeforeScroll = [this](Dataset& d) { IncomeBeforeScroll(d); };
+}
+
+void IncomePage::buildButtons(QGridLayout& footer)
+{
+    const QStringList names = IncomeTotals::FooterEdits();
+    for (int i = 0; i < names.size(); ++i) {
+        auto* edit = new QLineEdit(IncomeFooter);
+        edit->setObjectName(names[i]);
+        edit->setToolTip(QString::fromLatin1(kTotalHints[i]));
+        edit->setReadOnly(true);
+        footer.addWidget(edit, 2 + i / 7, i % 7);
+        TotalEdits[std::size_t(i)] = edit;
+    }
+    auto button = [this, &footer](const char* name, const char* caption, const char* hint, int column,
+                                  void (IncomePage::*handler)()) {
+        auto* b = Named(new ShapeButton(IncomeFooter), name, QString::fromLatin1(hint));
+        b->setText(QString::fromLatin1(caption));
+        footer.addWidget(b, 4, column);
+        connect(b, &ShapeButton::clicked, this, handler);
+        return b;
+    };
+    TotIncBtn =
+        button("TotIncBtn", "Sum", "Click if Red to recalculate Totals.", 0, &IncomePage::TotIncBtnClick);
+    GraphIncBtn = button("GraphIncBtn", "Pie", "View / Print Graph", 1, &IncomePage::GraphIncBtnClick);
+    GraphIncBtn2 = button("GraphIncBtn2", "Bars", "View / Print Graph", 2, &IncomePage::GraphIncBtn2Click);
+    TaxnBtn2 =
+        button("TaxnBtn2", "Taxation", "Filter Expenses and Income before clicking to show tax Breakdown.", 3,
+               &IncomePage::TaxnBtn1Click);
+    SplitIncGSTBtn = button("SplitIncGSTBtn", "Split ",
+                            "For field entries which include Tax,  click to dissect out Tax and Re-calculate "
+                            "complete current record.",
+                            4, &IncomePage::SplitIncGSTBtnClick);
+    AddIncGSTBtn =
+        button("AddIncGSTBtn", "Add",
+               "Records requiring tax to be added, - Adds total Tax for sum of all fields in record and "
+               "writes Summary (Bank S/M) and Tax fields.",
+               5, &IncomePage::AddIncGSTBtnClick);
+    IncCopyBtn =
+        button("IncCopyBtn", "Copy", "Copy : Sum income fields and write Summary (Bank Statement) field.", 6,
+               &IncomePage::IncCopyBtnClick);
+    WithHoldBtn =
+        button("WithHoldBtn", "With-Held", "WITHHELD : Where tax was withheld enter the Net amount received.",
+               7, &IncomePage::WithHoldBtnClick);
+    connect(ApplyInc, &QLineEdit::textChanged, this, &IncomePage::ApplyIncChange);
+}
+
+void IncomePage::linkLedgers(QTabWidget& pageControl, ExpensesPage& expenses)
+{
+    expenses_ = &expenses;
+    stamper_ = std::make_unique<PeriodStamper>(state_, services_.dlg(), pageControl, expenses, *this);
+}
+
+const ExpenseTotals& IncomePage::expenseTotals() const
+{
+    return expenses_ ? expenses_->Totals : noExpenses_;
+}
+
+void IncomePage::TotIncBtnClick()
+{
+    for (QLineEdit* edit : TotalEdits)
+        edit->clear();
+    // Red until the walk finishes: totals that failed half-way are never shown as fresh.
+    TotIncBtn->setFontColor(Qt::red);
+    IncomeTotals::Recompute(state_.Income, Totals);
+    TotIncBtn->setFontColor(Qt::white);
+    for (const auto& [name, text] : Totals.FooterTexts(expenseTotals()))
+        IncomeFooter->findChild<QLineEdit*>(name)->setText(text);
+    auto paint = [this](const char* name, double value) {
+        auto* edit = IncomeFooter->findChild<QLineEdit*>(QString::fromLatin1(name));
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, IncomeTotals::BalanceColour(value));
+        edit->setPalette(palette);
+    };
+    paint("Balance", Totals.Balance(expenseTotals()));
+    paint("GSTBal", Totals.GSTBal(expenseTotals()));
+}
+
+QStringList IncomePage::captions() const
+{
+    QStringList texts;
+    for (const QLabel* label : Spare)
+        texts << label->text();
+    return texts;
+}
+
+void IncomePage::GraphIncBtnClick()
+{
+    TotIncBtnClick();
+    TGraphForm graph(window(), QStringLiteral(" Income - Field Totals"),
+                     GraphPoints::Title("Income", IncomeSel->currentText(), IncomeFilter->text()),
+                     GraphPoints::Income(Totals, captions()));
+    graph.exec();
+}
+
+void IncomePage::GraphIncBtn2Click()
+{
+    TotIncBtnClick();
+    TGraphForm2 graph(window(), QStringLiteral(" Income - Field Totals"),
+                      GraphPoints::Title("Income", IncomeSel->currentText(), IncomeFilter->text()),
+                      GraphPoints::Income(Totals, captions()));
+    graph.exec();
+}
+
+void IncomePage::TaxnBtn1Click()
+{
+    if (expenses_)
+        expenses_->TaxnBtn1Click();
+}
+
+QString IncomePage::rate() const
+{
+    return expenses_ ? expenses_->Apply->text() : ApplyInc->text();
+}
+
+template <class Allocate> void IncomePage::allocate(ShapeButton& button, Allocate action)
+{
+    BusyLook::Toggle(button, state_.settings);
+    TaxAllocation allocation(state_.Income, Ledger::Income, services_.dlg(),
+                             IncomeGrid->selectedIndex() == kDateColumn, services_.today());
+    action(allocation);
+    if (stamper_)
+        stamper_->StampPeriod();
+    IncomeGrid->setSelectedIndex(0);
+    IncomeGrid->setFocus();
+    TotIncBtn->setFontColor(Qt::red);
+}
+
+void IncomePage::SplitIncGSTBtnClick()
+{
+    allocate(*SplitIncGSTBtn, [this](TaxAllocation& a) { a.Split(rate()); });
+}
+
+void IncomePage::AddIncGSTBtnClick()
+{
+    allocate(*AddIncGSTBtn, [this](TaxAllocation& a) { a.Add(rate()); });
+}
+
+void IncomePage::IncCopyBtnClick()
+{
+    allocate(*IncCopyBtn, [](TaxAllocation& a) { a.Copy(); });
+}
+
+void IncomePage::WithHoldBtnClick()
+{
+    allocate(*WithHoldBtn, [this](TaxAllocation& a) { a.WithHeld(rate()); });
+    // This button never keeps a busy look: it always ends in the colour scheme.
+    BusyLook::Restore(*WithHoldBtn, state_.settings);
+}
+
+void IncomePage::ApplyIncChange()
+{
+    if (expenses_)
+        expenses_->ApplyIncChange();
 }
 
 IncomePage::~IncomePage()

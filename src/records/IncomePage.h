@@ -2,6 +2,10 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
+
+#include "records/ExpenseTotals.h"
+#include "records/IncomeTotals.h"
 
 class AppState;
 class DBEdit;
@@ -9,12 +13,16 @@ class DBGrid;
 class DBMemo;
 class DBNavigator;
 class Dataset;
+class ExpensesPage;
 class GradientPanel;
+class PeriodStamper;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class Services;
 class ShapeButton;
+class QTabWidget;
 struct SettingsTargets;
 
 // The Income page (tab sheet TabIncome): the income ledger of query Income in
@@ -31,6 +39,24 @@ public:
 
     // The rate edit, captions and grid titles that the settings file fills.
     void addSettingsTargets(SettingsTargets& targets);
+
+    // The page control that shows this page and the Expenses page, whose
+    // totals Balance and GSTBal are taken against and whose Apply holds the rate.
+    void linkLedgers(QTabWidget& pageControl, ExpensesPage& expenses);
+
+    // "Sum": as the Expenses one, then Balance and GSTBal in blue or red.
+    void TotIncBtnClick();
+    void GraphIncBtnClick();
+    void GraphIncBtn2Click();
+    void TaxnBtn1Click();
+    void SplitIncGSTBtnClick();
+    void AddIncGSTBtnClick();
+    void IncCopyBtnClick();
+    void WithHoldBtnClick();
+    // ApplyInc only mirrors Apply: typing into it snaps back.
+    void ApplyIncChange();
+
+    IncomeTotals Totals;
 
     GradientPanel* IncHeadPanel;
     GradientPanel* IncSubHead;
@@ -49,8 +75,26 @@ public:
     std::array<QLabel*, 5> Spare{};
     QLabel* IncTaxLabel;
     QLineEdit* ApplyInc;
+    std::array<QLineEdit*, 13> TotalEdits{}; // in IncomeTotals::FooterEdits() order
+    ShapeButton* TotIncBtn;
+    ShapeButton* GraphIncBtn;
+    ShapeButton* GraphIncBtn2;
+    ShapeButton* TaxnBtn2;
+    ShapeButton* SplitIncGSTBtn;
+    ShapeButton* AddIncGSTBtn;
+    ShapeButton* IncCopyBtn;
+    ShapeButton* WithHoldBtn;
 
 private:
+    void buildButtons(QGridLayout& footer);
+    template <class Allocate> void allocate(ShapeButton& button, Allocate action);
+    QString rate() const;
+    QStringList captions() const;
+    const ExpenseTotals& expenseTotals() const;
+
     AppState& state_;
     Services& services_;
+    ExpensesPage* expenses_ = nullptr;
+    const ExpenseTotals noExpenses_{}; // what Balance counts against while no Expenses page is linked
+    std::unique_ptr<PeriodStamper> stamper_;
 };

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTimer>
+#include <stdexcept>
+
+#include "MainFormFixture.h"
+#include "mainform/ToolWindowLauncher.h"
+#include "mainform/UpdateStarter.h"
+#include "platform/os/FindCalculator.h"
+#include "platform/ui/widgets/ShapeButton.h"
+#include "records/ClientsPage.h"
+#include "records/DiaryPage.h"
+#include "records/ExpensesPage.h"
+#include "records/IncomePage.h"
+#include "shell/AppState.h"
+#include "shell/OfficePage.h"
+
+namespace {
+
+// A tool window that counts its live copies and remembers its owner.
+class CountedWindow : public QDialog {
+public:
+    explicit CountedWindow(QWidget* owner) : QDialog(owner)
+    {
+        ++live;
+        lastOwner = owner;
+    }
+    ~CountedWindow() override { --live; }
+    static inline int live = 0;
+    static inline QWidget* lastOwner = nullptr;
+};
+
+// Closes as soon as its loop runs, as a user's Close would.
+class ClosingWindow : public CountedWindow {
+public:
+    explicit ClosingWindow(QWidget* owner) : CountedWindow(owner)
+    {
+        QTimer::singleShot(0, this, [this] {
+            shownModal = isModal() && isVisible();
+            reject();
+        });
+    }
+    static inline bool shownModal = false;
+};
+
+class ThrowingWindow : public CountedWindow {
+public:
+    using CountedWindow::CountedWindow;
+    int exec() override { throw std::runtime_error("window failed"); }
+};
+
+TEST(ToolWindowLauncherTest, WindowIsOwnedShownModallyAndFreedOnCloseAndOnAnException)
+{
+    QWidget owner;
+    ScriptedDialogs dialogs;
+    const ToolWindowLauncher launcher(owner, dialogs);
+
+    launcher.Show<ClosingWindow>();
+    EXPECT_EQ(CountedWindow::lastOwner, &owner);
+    EXPECT_TRUE(ClosingWindow::shownModal);
+    EXPECT_EQ(CountedWindow::live, 0);
+
+    EXPECT_THROW(launcher.Show<ThrowingWindow>(), std::runtime_error);
+    EXPECT_EQ(CountedWindow::live, 0);
+    EXPECT_TRUE(owner.children().isEmpty());
+}
+
+using MenuLaunchers = MainFormFixture;
+
+QAction* Item(TMainForm& f, const char* name)
+{
+    auto* item = f.findChild<QAction*>(name);
+    EXPECT_TRUE(item) << name;
+    return item;
+}
+
+QString MenuOf(const QAction* item)
+{
+    const auto* menu = qobject_cast<const QMenu*>(item->parent());
+    return menu ? menu->objectName() : QStringLiteral("bar");
+}
+
+TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndSaysItsWindowIsNotAvailable)
+{
+    struct Case {
+        const char* item;
+        const char* menu;
+        const char* caption;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"Borrow1", "Loans1", "Borrow", "Borrow"},
+        {"BorrowDetail1", "Loans1", "Borrow Detail", "Borrow Detail"},
+        {"Invest1", "Loans1", "Invest", "Invest"},
+        {"RisingAnnuity1", "Loans1", "Rising Annuity", "Rising Annuity"},
+        {"SinkingAnnuity1", "Loans1", "Sinking Annuity", "Sinking Annuity"},
+        {"Calendar1", "bar", "Calendar", "Calendar"},
+        {"Generate1", "Password1", "Generate", "Password Generator"},
+        {"About1", "bar", "About", "About"},
+        {"NetConnect1", "Extras1", "Check Net Connect", "Check Net Connect"},
+    };
+    TMainForm& f = createAndShow();
+    for (const Case& c : cases) {
+        QAction* item = Item(f, c.item);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(MenuOf(item), c.menu) << c.item;
+        EXPECT_EQ(item->text(), c.caption);
+        services.scripted().expectMessage(ToolWindowLauncher::NotAvailableText(c.window));
+        item->trigger();
+        services.scripted().verifyAllConsumed();
+    }
+    EXPECT_EQ(ToolWindowLauncher::NotAvailableText("Invest"), "The Invest window is not available yet.");
+    EXPECT_FALSE(f.findChild<QMenu*>("Extras1")->menuAction()->isVisible());
+    EXPECT_EQ(Item(f, "Tools1")->statusTip(), "Modify records\nBackup before use");
+    EXPECT_EQ(Item(f, "Calendar1")->statusTip(), "Access a spare calendar");
+    EXPECT_EQ(MenuOf(Item(f, "UpDate1")), "File1");
+    EXPECT_EQ(MenuOf(Item(f, "Update2")), "bar");
+    EXPECT_TRUE(services.recordingShell().opened.isEmpty());
+    EXPECT_TRUE(services.recordingShell().started.isEmpty());
+}
+
+TEST_F(MenuLaunchers, ToolsRefusesOnDiaryAndOfficeAndPostsTheEditsFirstOnTheOthers)
+{
+    TMainForm& f = createAndShow();
+    Dataset& names = f.state().Names;
+    names.Append();
+    names.FieldByName("Surname").setAsString("Brown");
+    names.Post();
+
+    const QString refusal =
+        "Only applies to Clients, Expenses and Income databases.  Go to Clients, Expenses or Income Tab.";
+    for (QWidget* page : {static_cast<QWidget*>(f.TabDiary), static_cast<QWidget*>(f.TabOffice)}) {
+        f.PageControl->setCurrentWidget(page);
+        services.scripted().expectMessage(refusal);
+        Item(f, "Tools1")->trigger();
+    }
+    for (QWidget* page : {static_cast<QWidget*>(f.TabClients), static_cast<QWidget*>(f.TabExpenses),
+                          static_cast<QWidget*>(f.TabIncome)}) {
+        f.PageControl->setCurrentWidget(page);
+        names.Edit();
+        names.FieldByName("Surname").setAsString("Green");
+        services.scripted().expectMessage(ToolWindowLauncher::NotAvailableText("Tools"));
+        Item(f, "Tools1")->trigger();
+        EXPECT_EQ(names.state(), DatasetState::Browse);
+    }
+    services.scripted().verifyAllConsumed();
+    names.Refresh();
+    EXPECT_EQ(names.FieldByName("Surname").AsString(), "Green");
+}
+
+TEST_F(MenuLaunchers, CalculatorStartsTheInstalledOneOrSaysThereIsNone)
+{
+    TMainForm& f = createAndShow();
+    const QString calculator = FindCalculator();
+    if (calculator.isEmpty())
+        services.scripted().expectMessage("No calculator program is installed on this computer.");
+    Item(f, "Calculator1")->trigger();
+    services.scripted().verifyAllConsumed();
+    const QList<StartedProgram> expected =
+        calculator.isEmpty() ? QList<StartedProgram>{} : QList<StartedProgram>{{calculator, {}}};
+    EXPECT_EQ(services.recordingShell().started, expected);
+    EXPECT_TRUE(services.recordingShell().opened.isEmpty());
+}
+
+TEST_F(MenuLaunchers, MateOffersTheLastDocumentAndOpensTheChosenOne)
+{
+    TMainForm& f = createAndShow();
+    const QString letters = services.paths.programFolder + "Letters/";
+    QString& mate = f.state().settings.MateStr;
+    ScriptedDialogs& dialogs = services.scripted();
+
+    dialogs.answerOpenFile(QString());
+    f.TabDiary->MateBtn->click();
+    mate = "Bas.Xls";
+    dialogs.answerOpenFile(QString());
+    f.TabDiary->MateBtn->click();
+    EXPECT_EQ(mate, "Bas.Xls");
+    EXPECT_TRUE(services.recordingShell().opened.isEmpty());
+
+    const QString chosen = services.rootFolder() + "elsewhere/Quote.odt";
+    dialogs.answerOpenFile(chosen);
+    f.TabDiary->MateBtn->click();
+    EXPECT_EQ(mate, chosen);
+    EXPECT_EQ(services.recordingShell().opened, QStringList{chosen});
+
+    dialogs.answerOpenFile(QString());
+    f.TabDiary->MateBtn->click();
+    dialogs.verifyAllConsumed();
+
+    QStringList folders;
+    for (const ShownDialog& shown : dialogs.shown()) {
+        EXPECT_EQ(shown.filter, "All|*.*");
+        folders << shown.folder;
+    }
+    EXPECT_EQ(folders, (QStringList{letters, letters + "Bas.Xls", letters + "Bas.Xls", chosen}));
+}
+
+const QString kMissing = "You need to Download the Novolift from the WWW at "
+                         "https://www.corvane.example/novolift/ and place it in this programs folder.";
+const QString kQuestion =
+    "Close and then use the Riseward program (which opens now) to download the product update?";
+
+TEST_F(MenuLaunchers, BothUpdateCommandsWithoutNovoliftSayWhereToGetItAndGoOn)
+{
+    TMainForm& f = createAndShow();
+    for (const char* name : {"UpDate1", "Update2"}) {
+        services.scripted().expectMessage(kMissing);
+        Item(f, name)->trigger();
+    }
+    services.scripted().verifyAllConsumed();
+    EXPECT_TRUE(services.recordingShell().started.isEmpty());
+    EXPECT_FALSE(terminated());
+}
+
+class MenuUpdate : public MainFormFixture {
+protected:
+    QString novolift() const { return services.paths.programFolder + "Novolift"; }
+    TMainForm& createWithNovolift()
+    {
+        QFile file(novolift());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        TMainForm& f = createAndShow();
+        // A client being edited must reach the file before Quillora goes.
+        Dataset& names = f.state().Names;
+        names.Append();
+        names.FieldByName("Surname").setAsString("Brown");
+        return f;
+    }
+};
+
+TEST_F(MenuUpdate, UpDateAsksThenStartsNovoliftByItsPathAndEnds)
+{
+    TMainForm& f = createWithNovolift();
+    services.scripted().expectConfirm(kQuestion, ModalResult::No);
+    Item(f, "UpDate1")->trigger();
+    EXPECT_TRUE(services.recordingShell().started.isEmpty());
+    EXPECT_FALSE(terminated());
+    EXPECT_TRUE(f.isVisible());
+
+    services.scripted().expectConfirm(kQuestion, ModalResult::Yes);
+    Item(f, "UpDate1")->trigger();
+    services.scripted().verifyAllConsumed();
+    EXPECT_EQ(services.recordingShell().started, (QList<StartedProgram>{{novolift(), {}}}));
+    EXPECT_EQ(f.state().Names.state(), DatasetState::Browse);
+    EXPECT_TRUE(QFile::exists(f.state().paths.ToDoFileName));
+    EXPECT_TRUE(terminated());
+}
+
+TEST_F(MenuUpdate, UpdateStartsNovoliftAtOnceAndEnds)
+{
+    TMainForm& f = createWithNovolift();
+    Item(f, "Update2")->trigger();
+    EXPECT_TRUE(services.scripted().shown().isEmpty());
+    EXPECT_EQ(services.recordingShell().started, (QList<StartedProgram>{{novolift(), {}}}));
+    EXPECT_EQ(f.state().Names.state(), DatasetState::Browse);
+    EXPECT_TRUE(terminated());
+}
+
+TEST_F(MenuUpdate, AFailedStartIsReportedAndQuilloraGoesOn)
+{
+    TMainForm& f = createWithNovolift();
+    services.recordingShell().startSucceeds = false;
+    const QString failed = "The update program " + novolift() + " could not be started.";
+    services.scripted().expectMessage(failed);
+    Item(f, "Update2")->trigger();
+    services.scripted().expectConfirm(kQuestion, ModalResult::Yes);
+    services.scripted().expectMessage(failed);
+    Item(f, "UpDate1")->trigger();
+    services.scripted().verifyAllConsumed();
+    EXPECT_EQ(services.recordingShell().started.size(), 2);
+    EXPECT_FALSE(terminated());
+}
+
+} // namespace
