@@ -25,6 +25,7 @@
 #include "platform/os/FindCalculator.h"
 #include "platform/store/IniFile.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/db/DBImage.h"
 #include "platform/ui/widgets/BlinkLabel.h"
@@ -145,7 +146,15 @@ void TMainForm::buildMenu()
     File1 = menu("File1", "File");
     UpDate1 = menuItem(File1, "UpDate1", "UpDate", "Download the latest Exe file from the Internet",
                        &TMainForm::UpDate1Click);
+    Save1 = menuItem(File1, "Save1", "Save", "File Saving Information", &TMainForm::HelpItemClick);
+    SplashScreen1 =
+        menuItem(File1, "SplashScreen1", "Splash Screen", "View Opening Screen", &TMainForm::HelpItemClick);
     Exit1 = menuItem(File1, "Exit1", "Exit", QString(), &TMainForm::Exit1Click);
+    Configure1 = menu("Configure1", "Configure");
+    Colors1 = menuItem(Configure1, "Colors1", "Colors", QString(), &TMainForm::Colors1Click);
+    Program1 = menuItem(Configure1, "Program1", "Program", QString(), &TMainForm::Program1Click);
+    GSTApplyRate1 = menuItem(Configure1, "GSTApplyRate1", "GST Apply Rate", "Set the GST rate eg 10%",
+                             [this] { TabExpenses->GSTApplyRate1Click(); });
     Loans1 = menu("Loans1", "Loans");
     Borrow1 = menuItem(Loans1, "Borrow1", "Borrow", QString(), &TMainForm::Borrow1Click);
     BorrowDetail1 =
@@ -158,6 +167,7 @@ void TMainForm::buildMenu()
     Calendar1 = menuItem(bar, "Calendar1", "Calendar", "Access a spare calendar", &TMainForm::Calendar1Click);
     Password1 = menu("Password1", "Password");
     Generate1 = menuItem(Password1, "Generate1", "Generate", QString(), &TMainForm::Generate1Click);
+    Change1 = menuItem(Password1, "Change1", "Change", QString(), &TMainForm::Change1Click);
     About1 = menuItem(bar, "About1", "About", QString(), &TMainForm::About1Click);
     Extras1 = menu("Extras1", "Extras");
     Extras1->menuAction()->setVisible(false);
@@ -167,20 +177,100 @@ void TMainForm::buildMenu()
     Calculator1 =
         menuItem(bar, "Calculator1", "Calculator", "Access MS Calculator", &TMainForm::Calculator1Click);
     Update2 = menuItem(bar, "Update2", "Update", QString(), &TMainForm::Update2Click);
+    buildHelpMenus();
     connect(TabDiary->MateBtn, &QAbstractButton::clicked, this,
             [this] { guarded([this] { MateBtnClick(); }); });
 }
 
+void TMainForm::buildHelpMenus()
+{
+    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    Help1->setObjectName("Help1");
+    struct HelpItem {
+        const char* name;
+        const char* caption;
+        bool hasText;
+    };
+    // Items without a text are offered but do nothing, as they always have.
+    static const HelpItem helpItems[] = {
+        {"HelpBeginners", "Beginners", true},
+        {"HelpColors", "Colors", true},
+        {"HelpConfiguration", "Configuration", true},
+        {"HelpDisplay", "Display", true},
+        {"HelpEditing", "Editing", true},
+        {"HelpFiltering", "Filtering", true},
+        {"HelpFormulas", "Formulas", true},
+        {"HelpGrids", "Grids", true},
+        {"HelpHints", "Hints", true},
+        {"HelpLANServer", "LAN Server", false},
+        {"HelpLoans", "Loans", true},
+        {"HelpPrinting", "Printing", true},
+        {"HelpReports", "Reports", true},
+        {"HelpCleverFiltering", "Clever Filtering", true},
+        {"HelpDuplicateRecordError", "Duplicate Record Error", true},
+        {"HelpInvoicesReceipts", "Invoices, Receipts", true},
+        {"HelpKeyFields", "Key Fields", false},
+        {"HelpLogo", "Logo", true},
+        {"HelpReportExporting", "Report Exporting", true},
+        {"HelpStructuredQueryLanguage", "Structured Query Language", true},
+        {"HelpDiaryPage", "Diary Page", false},
+        {"HelpClientPage", "Client Page", false},
+        {"HelpExpensesPage", "Expenses Page", false},
+        {"HelpIncomePage", "Income Page", false},
+        {"HelpInventoryPage", "Inventory Page", false},
+        {"HelpWagesPage", "Wages Page", false},
+        {"HelpOfficePage", "Office Page", false},
+        {"HelpBusinessCards", "Business Cards", true},
+        {"HelpGroupedReports", "Grouped Reports", true},
+        {"HelpPeriodYearTaxation", "Period, Year, Taxation", true},
+        {"HelpRepairFaults", "Repair Faults", true},
+        {"HelpTaxationBreakdown", "Taxation Breakdown", true},
+        {"HelpWindowsVistaCompatibility", "Windows Vista Compatibility", true},
+    };
+    for (const HelpItem& h : helpItems)
+        menuItem(Help1, h.name, h.caption, QString(),
+                 h.hasText ? std::function<void()>([this] { HelpItemClick(); }) : std::function<void()>());
+
+    Manuals1 = menuBar()->addMenu(QStringLiteral("Manuals"));
+    Manuals1->setObjectName("Manuals1");
+    struct Manual {
+        const char* name;
+        const char* caption;
+        const char* document;
+    };
+    static const Manual manuals[] = {
+        {"ManualAdministration", "Administration", "Admin.Doc"},
+        {"ManualColumns", "Columns", "Columns.Doc"},
+        {"ManualDeployment", "Deployment", "Deployment.Doc"},
+        {"ManualExamples", "Examples", "Examples.Doc"},
+        {"ManualFields", "Fields", "Fields.Doc"},
+        {"ManualManual", "Manual", "Manual.Doc"},
+    };
+    for (const Manual& m : manuals)
+        menuItem(Manuals1, m.name, m.caption, QString(), [this, document = QString(m.document)] {
+            ManualClick(document, QStringLiteral("Doc|*.Doc|All|*.*"));
+        });
+    menuItem(Manuals1, "ManualBAS", "BAS", QString(),
+             [this] { ManualClick(QStringLiteral("BAS.xls"), QStringLiteral("Excel|*.xls|All|*.*")); });
+}
+
 QAction* TMainForm::menuItem(QWidget* menu, const char* name, const QString& caption, const QString& hint,
                              void (TMainForm::*handler)())
+{
+    return menuItem(menu, name, caption, hint, [this, handler] { (this->*handler)(); });
+}
+
+QAction* TMainForm::menuItem(QWidget* menu, const char* name, const QString& caption, const QString& hint,
+                             std::function<void()> handler)
 {
     auto* item = new QAction(caption, menu);
     item->setObjectName(name);
     item->setStatusTip(hint);
     item->setToolTip(hint.isEmpty() ? caption : hint);
     menu->addAction(item);
-    connect(item, &QAction::triggered, this,
-            [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    if (handler)
+        connect(item, &QAction::triggered, this,
+                [this, handler = std::move(handler)] { guarded([&handler] { handler(); }); });
     return item;
 }
 
@@ -372,6 +462,35 @@ void TMainForm::Generate1Click()
 void TMainForm::About1Click()
 {
     showNotAvailable(QStringLiteral("About"));
+}
+
+void TMainForm::Colors1Click()
+{
+    showNotAvailable(QStringLiteral("Colour Configuration"));
+}
+
+void TMainForm::Program1Click()
+{
+    showNotAvailable(QStringLiteral("Configuration"));
+}
+
+void TMainForm::Change1Click()
+{
+    showNotAvailable(QStringLiteral("Change Password"));
+}
+
+void TMainForm::HelpItemClick()
+{
+    showNotAvailable(QStringLiteral("Help Information"));
+}
+
+void TMainForm::ManualClick(const QString& document, const QString& filter)
+{
+    const BusyCursor busy;
+    const QString chosen =
+        services_.dlg().OpenFileName(QString(), QDir(state_->paths.LettersFolder).filePath(document), filter);
+    if (!chosen.isEmpty())
+        services_.shell->openDocument(chosen);
 }
 
 void TMainForm::NetConnect1Click()

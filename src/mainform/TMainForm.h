@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "shell/SettingsTargets.h"
@@ -64,6 +65,13 @@ public:
     void MateBtnClick();
     void UpDate1Click();
     void Update2Click();
+    // Configure, Password > Change and the help items: windows of their own.
+    void Colors1Click();
+    void Program1Click();
+    void Change1Click();
+    void HelpItemClick();
+    // A Manuals item: offers document from the Letters folder, opens the chosen file.
+    void ManualClick(const QString& document, const QString& filter);
     void TabOfficeShow();
     void ClientHeadClick();
     // Posts what the user typed: rows in edit state, and inserted rows that
@@ -84,6 +92,12 @@ public:
     QMenu* File1;
     QAction* Exit1;
     QAction* UpDate1;
+    QAction* Save1;
+    QAction* SplashScreen1;
+    QMenu* Configure1;
+    QAction* Colors1;
+    QAction* Program1;
+    QAction* GSTApplyRate1;
     QMenu* Loans1;
     QAction* Borrow1;
     QAction* BorrowDetail1;
@@ -93,12 +107,15 @@ public:
     QAction* Calendar1;
     QMenu* Password1;
     QAction* Generate1;
+    QAction* Change1;
     QAction* About1;
     QMenu* Extras1;
     QAction* NetConnect1;
     QAction* Tools1;
     QAction* Calculator1;
     QAction* Update2;
+    QMenu* Help1;
+    QMenu* Manuals1;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -112,6 +129,10 @@ private:
     // A menu item whose click runs handler, guarded like every handler.
     QAction* menuItem(QWidget* menu, const char* name, const QString& caption, const QString& hint,
                       void (TMainForm::*handler)());
+    // handler may be empty: an item the menu offers that does nothing.
+    QAction* menuItem(QWidget* menu, const char* name, const QString& caption, const QString& hint,
+                      std::function<void()> handler);
+    void buildHelpMenus();
     void showNotAvailable(const QString& windowTitle);
     // What every way out of the program keeps: pending edits and the memo files.
     void keepEditsAndMemos();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
@@ -103,6 +105,13 @@ TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndSaysItsWindowIsNotAvail
         {"Generate1", "Password1", "Generate", "Password Generator"},
         {"About1", "bar", "About", "About"},
         {"NetConnect1", "Extras1", "Check Net Connect", "Check Net Connect"},
+        {"Colors1", "Configure1", "Colors", "Colour Configuration"},
+        {"Program1", "Configure1", "Program", "Configuration"},
+        {"Change1", "Password1", "Change", "Change Password"},
+        {"Save1", "File1", "Save", "Help Information"},
+        {"SplashScreen1", "File1", "Splash Screen", "Help Information"},
+        {"HelpBeginners", "Help1", "Beginners", "Help Information"},
+        {"HelpWindowsVistaCompatibility", "Help1", "Windows Vista Compatibility", "Help Information"},
     };
     TMainForm& f = createAndShow();
     for (const Case& c : cases) {
@@ -118,10 +127,84 @@ TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndSaysItsWindowIsNotAvail
     EXPECT_FALSE(f.findChild<QMenu*>("Extras1")->menuAction()->isVisible());
     EXPECT_EQ(Item(f, "Tools1")->statusTip(), "Modify records\nBackup before use");
     EXPECT_EQ(Item(f, "Calendar1")->statusTip(), "Access a spare calendar");
+    EXPECT_EQ(Item(f, "Save1")->statusTip(), "File Saving Information");
+    EXPECT_EQ(Item(f, "SplashScreen1")->statusTip(), "View Opening Screen");
+    EXPECT_EQ(f.findChild<QMenu*>("Help1")->title(), "&Help");
     EXPECT_EQ(MenuOf(Item(f, "UpDate1")), "File1");
     EXPECT_EQ(MenuOf(Item(f, "Update2")), "bar");
     EXPECT_TRUE(services.recordingShell().opened.isEmpty());
     EXPECT_TRUE(services.recordingShell().started.isEmpty());
+}
+
+TEST_F(MenuLaunchers, HelpItemsWithoutATextDoNothing)
+{
+    TMainForm& f = createAndShow();
+    int helpItems = 0;
+    for (QAction* item : f.findChild<QMenu*>("Help1")->actions()) {
+        ++helpItems;
+        if (item->text() == "LAN Server" || item->text() == "Key Fields" || item->text().endsWith(" Page")) {
+            item->trigger();
+            EXPECT_TRUE(services.scripted().shown().isEmpty()) << item->text().toStdString();
+        }
+    }
+    EXPECT_EQ(helpItems, 33);
+}
+
+TEST_F(MenuLaunchers, GstApplyRateAsksTheExpensesPageForANewRate)
+{
+    TMainForm& f = createAndShow();
+    QAction* item = Item(f, "GSTApplyRate1");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(MenuOf(item), "Configure1");
+    EXPECT_EQ(item->text(), "GST Apply Rate");
+    EXPECT_EQ(item->statusTip(), "Set the GST rate eg 10%");
+    services.scripted().expectInput("Enter Rate", "12.5");
+    item->trigger();
+    services.scripted().verifyAllConsumed();
+    EXPECT_EQ(f.TabExpenses->Apply->text(), "12.5");
+    EXPECT_EQ(f.state().settings.ApplyRate, "12.5");
+}
+
+TEST_F(MenuLaunchers, ManualsOfferTheirDocumentInLettersAndOpenTheChosenFile)
+{
+    struct Case {
+        const char* item;
+        const char* caption;
+        const char* document;
+        const char* filter;
+    };
+    const char* doc = "Doc|*.Doc|All|*.*";
+    const Case cases[] = {
+        {"ManualAdministration", "Administration", "Admin.Doc", doc},
+        {"ManualColumns", "Columns", "Columns.Doc", doc},
+        {"ManualDeployment", "Deployment", "Deployment.Doc", doc},
+        {"ManualExamples", "Examples", "Examples.Doc", doc},
+        {"ManualFields", "Fields", "Fields.Doc", doc},
+        {"ManualManual", "Manual", "Manual.Doc", doc},
+        {"ManualBAS", "BAS", "BAS.xls", "Excel|*.xls|All|*.*"},
+    };
+    TMainForm& f = createAndShow();
+    const QString letters = services.paths.programFolder + "Letters/";
+    ScriptedDialogs& dialogs = services.scripted();
+    QStringList expectedOpened;
+    for (const Case& c : cases) {
+        QAction* item = Item(f, c.item);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(MenuOf(item), "Manuals1");
+        EXPECT_EQ(item->text(), c.caption);
+        dialogs.answerOpenFile(QString());
+        item->trigger();
+        const QString chosen = letters + "Other " + c.document;
+        dialogs.answerOpenFile(chosen);
+        item->trigger();
+        expectedOpened << chosen;
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().last().folder, letters + c.document);
+        EXPECT_EQ(dialogs.shown().last().filter, c.filter);
+    }
+    dialogs.verifyAllConsumed();
+    EXPECT_EQ(services.recordingShell().opened, expectedOpened);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MenuLaunchers, ToolsRefusesOnDiaryAndOfficeAndPostsTheEditsFirstOnTheOthers)
