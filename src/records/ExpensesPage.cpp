@@ -19,12 +19,15 @@
 #include "platform/ui/db/DBNavigator.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "common/DateTimeText.h"
 #include "records/BusyLook.h"
 #include "records/GraphPoints.h"
 #include "records/GridColumns.h"
 #include "records/IncomePage.h"
 #include "records/PageHeader.h"
 #include "records/PeriodStamper.h"
+#include "records/RecordSelection.h"
+#include "records/SelectionRunner.h"
 #include "records/SummaryCheck.h"
 #include "records/TGraphForm.h"
 #include "records/TGraphForm2.h"
@@ -135,6 +138,38 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
     page->addWidget(ExpendFooter);
 
     state_.Expend.BeforeScroll = [this](Dataset& d) { ExpendBeforeScroll(d); };
+
+    selection_ = std::make_unique<SelectionRunner>(RecordPage::Expenses, state_.Expend, state_.SelField,
+                                                   SelectionRunner::Controls{*ExpendSel, *ExpendFilter,
+                                                                             *ExpendCombo, *ExpendGrid});
+    selection_->connectTo(this, &ExpensesPage::ExpendSelChange);
+    connect(AllExpensesBtn, &ShapeButton::clicked, this, &ExpensesPage::AllExpensesBtnClick);
+    connect(ExpDateBtn, &ShapeButton::clicked, this, &ExpensesPage::ExpDateBtnClick);
+}
+
+void ExpensesPage::ExpendSelChange()
+{
+    selection_->run();
+    state_.ExpendSortField.clear();
+    TotExpBtnClick();
+}
+
+void ExpensesPage::AllExpensesBtnClick()
+{
+    ExpendSel->setCurrentIndex(0);
+    ExpendSelChange();
+}
+
+void ExpensesPage::ExpDateBtnClick()
+{
+    QString& offered = state_.settings.ExpDateStr;
+    const QDate date =
+        StrToDate(services_.dlg().InputBox("Search for a Specific Date", "Enter DATE dd/mm/yyyy", offered));
+    offered = DateToStr(date);
+    if (!selection_->oneDate(date)) {
+        services_.dlg().MessageDlg(RecordSelection::DateNotFound, MsgType::Error, mbOK);
+        AllExpensesBtnClick();
+    }
 }
 
 void ExpensesPage::buildButtons(QGridLayout& footer)

@@ -20,6 +20,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class Services;
+class SelectionRunner;
 class ShapeButton;
 class QTabWidget;
 struct SettingsTargets;
@@ -57,6 +58,13 @@ public:
     void ApplyIncChange();
     // "GST Apply Rate" of the Configure menu.
     void GSTApplyRate1Click();
+
+    // The selection of the header's selector, filter and sort list; the
+    // totals follow the rows it leaves.
+    void ExpendSelChange();
+    void AllExpensesBtnClick();
+    // The rows of one typed date; "All" again when there are none.
+    void ExpDateBtnClick();
 
     ExpenseTotals Totals;
 
@@ -97,4 +105,5 @@ private:
     Services& services_;
     IncomePage* income_ = nullptr;
     std::unique_ptr<PeriodStamper> stamper_;
+    std::unique_ptr<SelectionRunner> selection_;
 };

@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/DateTimeText.h"
+#include "common/Dialogs.h"
 #include "common/Services.h"
 #include "platform/ui/db/DBEdit.h"
 #include "platform/ui/db/DBGrid.h"
@@ -24,6 +26,8 @@
 #include "records/GridColumns.h"
 #include "records/PageHeader.h"
 #include "records/PeriodStamper.h"
+#include "records/RecordSelection.h"
+#include "records/SelectionRunner.h"
 #include "records/SummaryCheck.h"
 #include "records/TGraphForm.h"
 #include "records/TGraphForm2.h"
@@ -136,6 +140,38 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
     page->addWidget(IncomeFooter);
 
     state_.Income.BeforeScroll = [this](Dataset& d) { IncomeBeforeScroll(d); };
+
+    selection_ = std::make_unique<SelectionRunner>(RecordPage::Income, state_.Income, state_.SelField,
+                                                   SelectionRunner::Controls{*IncomeSel, *IncomeFilter,
+                                                                             *IncomeCombo, *IncomeGrid});
+    selection_->connectTo(this, &IncomePage::IncomeSelChange);
+    connect(AllIncomeBtn, &ShapeButton::clicked, this, &IncomePage::AllIncomeBtnClick);
+    connect(IncomeDateBtn, &ShapeButton::clicked, this, &IncomePage::IncomeDateBtnClick);
+}
+
+void IncomePage::IncomeSelChange()
+{
+    selection_->run();
+    state_.IncomeSortField.clear();
+    TotIncBtnClick();
+}
+
+void IncomePage::AllIncomeBtnClick()
+{
+    IncomeSel->setCurrentIndex(0);
+    IncomeSelChange();
+}
+
+void IncomePage::IncomeDateBtnClick()
+{
+    QString& offered = state_.settings.IncDateStr;
+    const QDate date =
+        StrToDate(services_.dlg().InputBox("Search for a Specific Date", "Enter DATE dd/mm/yyyy", offered));
+    offered = DateToStr(date);
+    if (!selection_->oneDate(date)) {
+        services_.dlg().MessageDlg(RecordSelection::DateNotFound, MsgType::Error, mbOK);
+        AllIncomeBtnClick();
+    }
 }
 
 void IncomePage::buildButtons(QGridLayout& footer)

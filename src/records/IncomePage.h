@@ -21,6 +21,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class Services;
+class SelectionRunner;
 class ShapeButton;
 class QTabWidget;
 struct SettingsTargets;
@@ -46,6 +47,13 @@ public:
 
     // "Sum": as the Expenses one, then Balance and GSTBal in blue or red.
     void TotIncBtnClick();
+
+    // The selection of the header's selector, filter and sort list; the
+    // totals follow the rows it leaves.
+    void IncomeSelChange();
+    void AllIncomeBtnClick();
+    // The rows of one typed date; "All" again when there are none.
+    void IncomeDateBtnClick();
     void GraphIncBtnClick();
     void GraphIncBtn2Click();
     void TaxnBtn1Click();
@@ -97,4 +105,5 @@ private:
     ExpensesPage* expenses_ = nullptr;
     const ExpenseTotals noExpenses_{}; // what Balance counts against while no Expenses page is linked
     std::unique_ptr<PeriodStamper> stamper_;
+    std::unique_ptr<SelectionRunner> selection_;
 };

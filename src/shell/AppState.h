@@ -41,6 +41,8 @@ public:
     QString NamesSortField, ExpendSortField, IncomeSortField;
 
     QString LastSearchText;
+    // The column (or diary search text) the last page selection used.
+    QString SelField;
     int BirthdayPromptCount = 0;
     // The main window's width the grid column widths belong to; 0 until shown.
     int LastFormWidth = 0;

@@ -151,7 +151,8 @@ QPointer<Window> OpenGraph(ShapeButton* button, const std::function<void(Window&
 
 TEST_F(LedgerButtons, GraphButtonsChartFreshTotalsModallyOverTheMainWindow)
 {
-    addRow(expend(), {{"Office", 30}, {"Phone", 10}, {"Bank", 40}});
+    // Setting the filter runs the selection, so the row must match it.
+    addRow(expend(), {{"Office", 30}, {"Phone", 10}, {"Bank", 40}, {"Supplier", "Smith"}});
     exp().LabF[0]->setText("Rent");
     exp().ExpendSel->setCurrentText("Supplier");
     exp().ExpendFilter->setText("Smith");

@@ -1,0 +1,35 @@
+#include "records/SelectionRunner.h"
+
+#include "platform/data/Dataset.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/db/DBGrid.h"
+#include "records/RecordSelection.h"
+
+SelectionRunner::SelectionRunner(RecordPage page, Dataset& query, QString& selField, Controls controls)
+    : page_(page), query_(query), selField_(selField), c_(controls)
+{
+}
+
+void SelectionRunner::run()
+{
+    BusyCursor busy;
+    const SelectionInput input{c_.selector.currentText(), c_.sort.currentText(), c_.filter.text(), selField_,
+                               query_.indexFieldNames()};
+    const SelectionPlan plan = RecordSelection(page_).plan(input);
+    // Setting the text reruns the selection nested; this plan already uses the new text.
+    if (plan.filterRewrite)
+        c_.filter.setText(*plan.filterRewrite);
+    if (plan.selField)
+        selField_ = *plan.selField;
+    ApplySelection(query_, plan);
+    if (plan.focusFilter)
+        c_.filter.setFocus();
+    if (plan.cursor != CursorStays)
+        c_.grid.setSelectedIndex(plan.cursor);
+}
+
+bool SelectionRunner::oneDate(const QDate& date)
+{
+    ApplySelection(query_, RecordSelection(page_).oneDate(date));
+    return !query_.IsEmpty() && query_.FieldByName("Date").AsDate() == date;
+}

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMap>
+#include <QStringList>
+#include <QVariant>
+
+#include "MainFormFixture.h"
+#include "platform/ui/widgets/ShapeButton.h"
+#include "records/ExpensesPage.h"
+#include "records/IncomePage.h"
+#include "records/RecordSelection.h"
+#include "shell/AppState.h"
+
+namespace {
+
+using Row = QMap<QString, QVariant>;
+
+class SelectionWiring : public MainFormFixture {
+protected:
+    void SetUp() override
+    {
+        createAndShow();
+        ASSERT_FALSE(terminated());
+        services.scripted().verifyAllConsumed();
+        // Each Summary equals its columns' sum, so leaving a row raises no check.
+        add(expend(), {{"Supplier", "O'Brien"}, {"Bank", 0.30000000000000004}, {"Office", 0.3}, {"Date", QDate(2026, 1, 5)}});
+        add(expend(), {{"Supplier", "50% off"}, {"Bank", 2}, {"Office", 2}, {"Date", QDate(2026, 1, 3)}});
+        add(expend(), {{"Supplier", "a_b"}, {"Bank", 1}, {"Office", 1}, {"Date", QDate(2026, 1, 4)}});
+    }
+    void TearDown() override { services.scripted().verifyAllConsumed(); }
+
+    ExpensesPage& exp() { return *form->TabExpenses; }
+    Dataset& expend() { return form->state().Expend; }
+    static void add(Dataset& ds, const Row& values)
+    {
+        ds.Append();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            ds.FieldByName(it.key()).setValue(it.value());
+        ds.Post();
+    }
+    QStringList suppliers()
+    {
+        QStringList out;
+        for (expend().First(); !expend().Eof(); expend().Next())
+            out << expend().FieldByName("Supplier").AsString();
+        return out;
+    }
+    // What a user picking an item does: the combo's activated signal.
+    static void pick(QComboBox* combo, const QString& text)
+    {
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+};
+
+TEST_F(SelectionWiring, ContainsFilterMatchesTypedQuotesAndWildcardsLiterallyAndRecomputesTotals)
+{
+    pick(exp().ExpendSel, "Supplier");
+    for (const auto& [typed, held] : std::vector<std::pair<QString, QStringList>>{
+             {"O'Brien", {"O'Brien"}}, {"%", {"50% off"}}, {"a_b", {"a_b"}}, {"_", {"a_b"}}}) {
+        SCOPED_TRACE(typed.toStdString());
+        exp().ExpendFilter->setText(typed);
+        EXPECT_EQ(suppliers(), held);
+        EXPECT_EQ(form->state().SelField, "Supplier");
+        EXPECT_EQ(exp().TotalEdits[0]->text(), QString::number(held.size()));
+    }
+}
+
+TEST_F(SelectionWiring, NumberFilterComparesCentsAndRewritesATextThatIsNoNumber)
+{
+    pick(exp().ExpendSel, "Summary");
+    exp().ExpendFilter->setText("0.3");
+    EXPECT_EQ(suppliers(), QStringList{"O'Brien"});
+    EXPECT_EQ(form->state().SelField, "Bank");
+    exp().ExpendFilter->setText("abc"); // becomes "1", run again nested
+    EXPECT_EQ(exp().ExpendFilter->text(), "1");
+    EXPECT_EQ(suppliers(), QStringList{"a_b"});
+}
+
+TEST_F(SelectionWiring, AllButtonReturnsEveryRowInTheSortListsOrder)
+{
+    pick(exp().ExpendSel, "Supplier");
+    exp().ExpendFilter->setText("a_b");
+    ASSERT_EQ(suppliers().size(), 1);
+    pick(exp().ExpendCombo, "Supplier;Bus;Date");
+    exp().AllExpensesBtn->click();
+    EXPECT_EQ(exp().ExpendSel->currentIndex(), 0);
+    EXPECT_EQ(exp().ExpendFilter->text(), "y");
+    EXPECT_EQ(suppliers(), (QStringList{"50% off", "a_b", "O'Brien"})); // the index ignores case
+    EXPECT_EQ(exp().TotalEdits[0]->text(), "3");
+    pick(exp().ExpendCombo, "Date;Bus;Expense;Supplier;Invoice");
+    EXPECT_EQ(suppliers(), (QStringList{"50% off", "a_b", "O'Brien"}));
+}
+
+TEST_F(SelectionWiring, DateButtonHoldsTheRowsOfOneDateElseSaysSoAndShowsAll)
+{
+    services.scripted().expectInput("Enter DATE dd/mm/yyyy", "04/01/2026");
+    exp().ExpDateBtn->click();
+    EXPECT_EQ(suppliers(), QStringList{"a_b"});
+    EXPECT_EQ(form->state().settings.ExpDateStr, "04/01/2026");
+
+    services.scripted().expectInput("Enter DATE dd/mm/yyyy", "09/01/2026");
+    services.scripted().expectError(RecordSelection::DateNotFound);
+    exp().ExpDateBtn->click();
+    EXPECT_EQ(suppliers().size(), 3);
+}
+
+} // namespace
