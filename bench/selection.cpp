@@ -1,0 +1,94 @@
+// The Expenses page's selections on a business's whole books (100,000
+// expense rows): a "contains" filter on Supplier, a number filter on Bank
+// (the "Summary" item) and "All", each with the five-field sort list, each
+// run as the page runs it (RecordSelection builds the plan, ApplySelection
+// runs it on the query, every row fetched and sorted by its index fields).
+// The reference is the same SELECT with the same values run through bare
+// sqlite3_prepare/step, reading every column of every row into memory.
+//
+//   bench_selection [--smoke]
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "common/AppError.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "records/RecordSelection.h"
+#include "shell/AppState.h"
+#include "support/BareQuery.h"
+#include "support/BenchArguments.h"
+#include "support/BooksGenerator.h"
+#include "support/PeakMemory.h"
+#include "support/Timing.h"
+
+namespace {
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stream);
+}
+
+const QString FiveFieldSort = "Date;Bus;Expense;Supplier;Invoice";
+
+struct Case {
+    const char* name;
+    SelectionInput input;
+    bool all;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const BenchArguments arguments = BenchArguments::parse(argc, argv);
+        if (!arguments.plain.isEmpty())
+            throw AppError("Usage: bench_selection [--smoke]");
+        QCoreApplication app(argc, argv);
+        const BooksSize size = arguments.smoke ? BooksSize{}.scaled(0.01) : BooksSize{};
+        const int runs = arguments.smoke ? 1 : 9;
+
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            throw AppError("No temporary folder: " + folder.errorString());
+        const QString path = folder.filePath("Quillora.db");
+        BooksGenerator(size).write(path);
+
+        Connection connection;
+        connection.open(path);
+        Dataset expend(connection);
+        expend.setName("Expend");
+        expend.setKeyFields("Ref");
+        expend.setSQL(AppState::ExpendSQL);
+        expend.open();
+
+        const RecordSelection selection(RecordPage::Expenses);
+        const Case cases[] = {
+            {"selection Supplier contains", {"Supplier", FiveFieldSort, "Office", "", FiveFieldSort}, false},
+            {"selection Bank number", {"Summary", FiveFieldSort, "2200", "", FiveFieldSort}, false},
+            {"selection All, five-field sort", {"All", FiveFieldSort, "", "", FiveFieldSort}, true},
+        };
+        for (const Case& c : cases) {
+            const SelectionPlan plan = c.all ? selection.all(c.input) : selection.plan(c.input);
+            int rows = 0;
+            const Timing page = Timing::measure(runs, [&] {
+                ApplySelection(expend, plan);
+                rows = expend.heldRowCount();
+            });
+            int bareRows = 0;
+            const Timing bare =
+                Timing::measure(runs, [&] { bareRows = ReadAllRowsBare(connection.handle(), plan.sql, plan.params); });
+            if (rows != bareRows || rows == 0)
+                throw AppError(QString("%1: the page holds %2 rows, the bare query %3.").arg(c.name).arg(rows).arg(bareRows));
+            print(stdout, Timing::line(QString("%1 (%2 rows)").arg(c.name).arg(rows), page.medianMs, bare.medianMs));
+        }
+        print(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
+        return 0;
+    } catch (const AppError& error) {
+        print(stderr, error.message());
+        return 2;
+    }
+}

@@ -1,0 +1,91 @@
+// A grid title click and the "Sum" button on a business's whole books
+// (100,000 expense rows, every one balanced):
+//   - the title click sorts the query held in memory by one column
+//     (setIndexFieldNames), timed from the start order; the reference is
+//     the engine sorting the same rows (ORDER BY the column, bare
+//     sqlite3_prepare/step reading every column);
+//   - "Sum" walks every row into the column totals (ExpenseTotals::Recompute);
+//     the reference is the engine summing the same columns in one SELECT.
+//
+//   bench_sort_sum [--smoke]
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "common/AppError.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "records/ExpenseTotals.h"
+#include "shell/AppState.h"
+#include "support/BareQuery.h"
+#include "support/BenchArguments.h"
+#include "support/BooksGenerator.h"
+#include "support/PeakMemory.h"
+#include "support/Timing.h"
+
+namespace {
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stream);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const BenchArguments arguments = BenchArguments::parse(argc, argv);
+        if (!arguments.plain.isEmpty())
+            throw AppError("Usage: bench_sort_sum [--smoke]");
+        QCoreApplication app(argc, argv);
+        const BooksSize size = arguments.smoke ? BooksSize{}.scaled(0.01) : BooksSize{};
+        const int runs = arguments.smoke ? 1 : 9;
+
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            throw AppError("No temporary folder: " + folder.errorString());
+        const QString path = folder.filePath("Quillora.db");
+        BooksGenerator(size).write(path);
+
+        Connection connection;
+        connection.open(path);
+        Dataset expend(connection);
+        expend.setName("Expend");
+        expend.setKeyFields("Ref");
+        expend.setSQL(AppState::ExpendSQL);
+        expend.open();
+        const int rows = expend.heldRowCount();
+
+        for (const char* column : {"Supplier", "Bank", "Date"}) {
+            const Timing sort = Timing::measure(
+                runs, [&] { expend.setIndexFieldNames(column); }, [&] { expend.setIndexFieldNames(""); });
+            const Timing bare = Timing::measure(runs, [&] {
+                ReadAllRowsBare(connection.handle(),
+                                QString("select * from expense ORDER BY \"%1\" COLLATE NOCASE ASC").arg(column));
+            });
+            print(stdout, Timing::line(QString("title-click sort by %1 (%2 rows)").arg(column).arg(rows),
+                                       sort.medianMs, bare.medianMs));
+        }
+        expend.setIndexFieldNames("");
+
+        ExpenseTotals totals;
+        const Timing sum = Timing::measure(runs, [&] { ExpenseTotals::Recompute(expend, totals); });
+        if (int(totals.Count) != rows)
+            throw AppError(QString("Sum counted %1 rows of %2.").arg(totals.Count).arg(rows));
+        const Timing bare = Timing::measure(runs, [&] {
+            ReadAllRowsBare(connection.handle(),
+                            "select count(*), total(Tax), total(Bank), total(Office), total(Other), total(Phone),"
+                            " total(F1), total(F2), total(F3), total(F4), total(F5), total(F6), total(F7)"
+                            " from expense");
+        });
+        print(stdout, Timing::line(QString("Sum (%1 rows)").arg(rows), sum.medianMs, bare.medianMs));
+        print(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
+        return 0;
+    } catch (const AppError& error) {
+        print(stderr, error.message());
+        return 2;
+    }
+}
