@@ -1,38 +1,21 @@
 #pragma once
 
-#include <QWidget>
 #include <array>
-#include <memory>
 
 #include "records/ExpenseTotals.h"
+#include "records/LedgerPage.h"
 
-class AppState;
-class DBEdit;
-class DBGrid;
-class DBMemo;
-class DBNavigator;
-class Dataset;
-class GradientPanel;
 class IncomePage;
-class PeriodStamper;
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class Services;
-class SelectionRunner;
-class ShapeButton;
 class QTabWidget;
 struct SettingsTargets;
 
 // The Expenses page (tab sheet TabExpenses): the expense ledger of query
 // Expend in ExpendGrid, the row's notes and main fields, the selector, filter
 // and sort list of its header and the amount captions and rate of its footer.
-class ExpensesPage : public QWidget {
+class ExpensesPage : public LedgerPage {
     Q_OBJECT
 public:
     ExpensesPage(AppState& state, Services& services, QWidget* parent = nullptr);
-    ~ExpensesPage() override;
 
     // The summary check of the expense row that Expend is about to leave.
     void ExpendBeforeScroll(Dataset& dataset);
@@ -96,14 +79,7 @@ public:
     ShapeButton* ExpCopyBtn;
 
 private:
-    void buildButtons(QGridLayout& footer);
-    // The allocation buttons share the stamp, the cursor return and the stale mark.
-    template <class Allocate> void allocate(ShapeButton& button, Allocate action);
-    QStringList captions() const;
+    void buildFooter();
 
-    AppState& state_;
-    Services& services_;
     IncomePage* income_ = nullptr;
-    std::unique_ptr<PeriodStamper> stamper_;
-    std::unique_ptr<SelectionRunner> selection_;
 };

@@ -1,39 +1,22 @@
 #pragma once
 
-#include <QWidget>
 #include <array>
-#include <memory>
 
 #include "records/ExpenseTotals.h"
 #include "records/IncomeTotals.h"
+#include "records/LedgerPage.h"
 
-class AppState;
-class DBEdit;
-class DBGrid;
-class DBMemo;
-class DBNavigator;
-class Dataset;
 class ExpensesPage;
-class GradientPanel;
-class PeriodStamper;
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class Services;
-class SelectionRunner;
-class ShapeButton;
 class QTabWidget;
 struct SettingsTargets;
 
 // The Income page (tab sheet TabIncome): the income ledger of query Income in
 // IncomeGrid, the row's notes and main fields, the selector, filter and sort
 // list of its header and the amount captions and rate of its footer.
-class IncomePage : public QWidget {
+class IncomePage : public LedgerPage {
     Q_OBJECT
 public:
     IncomePage(AppState& state, Services& services, QWidget* parent = nullptr);
-    ~IncomePage() override;
 
     // The summary check of the income row that Income is about to leave.
     void IncomeBeforeScroll(Dataset& dataset);
@@ -94,16 +77,10 @@ public:
     ShapeButton* WithHoldBtn;
 
 private:
-    void buildButtons(QGridLayout& footer);
-    template <class Allocate> void allocate(ShapeButton& button, Allocate action);
+    void buildFooter();
     QString rate() const;
-    QStringList captions() const;
     const ExpenseTotals& expenseTotals() const;
 
-    AppState& state_;
-    Services& services_;
     ExpensesPage* expenses_ = nullptr;
     const ExpenseTotals noExpenses_{}; // what Balance counts against while no Expenses page is linked
-    std::unique_ptr<PeriodStamper> stamper_;
-    std::unique_ptr<SelectionRunner> selection_;
 };
