@@ -9,17 +9,16 @@
 //   bench_selection [--smoke]
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/AppError.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
 #include "records/RecordSelection.h"
-#include "shell/AppState.h"
 #include "support/BareQuery.h"
 #include "support/BenchArguments.h"
-#include "support/BooksGenerator.h"
+#include "support/BooksSize.h"
+#include "support/ExpenseBooks.h"
 #include "support/PeakMemory.h"
 #include "support/Timing.h"
 
@@ -51,19 +50,9 @@ int main(int argc, char** argv)
         const BooksSize size = arguments.smoke ? BooksSize{}.scaled(0.01) : BooksSize{};
         const int runs = arguments.smoke ? 1 : 9;
 
-        QTemporaryDir folder;
-        if (!folder.isValid())
-            throw AppError("No temporary folder: " + folder.errorString());
-        const QString path = folder.filePath("Quillora.db");
-        BooksGenerator(size).write(path);
-
-        Connection connection;
-        connection.open(path);
-        Dataset expend(connection);
-        expend.setName("Expend");
-        expend.setKeyFields("Ref");
-        expend.setSQL(AppState::ExpendSQL);
-        expend.open();
+        ExpenseBooks books(size);
+        Connection& connection = books.connection();
+        Dataset& expend = books.expend();
 
         const RecordSelection selection(RecordPage::Expenses);
         const Case cases[] = {
@@ -79,11 +68,15 @@ int main(int argc, char** argv)
                 rows = expend.heldRowCount();
             });
             int bareRows = 0;
-            const Timing bare =
-                Timing::measure(runs, [&] { bareRows = ReadAllRowsBare(connection.handle(), plan.sql, plan.params); });
+            const Timing bare = Timing::measure(
+                runs, [&] { bareRows = ReadAllRowsBare(connection.handle(), plan.sql, plan.params); });
             if (rows != bareRows || rows == 0)
-                throw AppError(QString("%1: the page holds %2 rows, the bare query %3.").arg(c.name).arg(rows).arg(bareRows));
-            print(stdout, Timing::line(QString("%1 (%2 rows)").arg(c.name).arg(rows), page.medianMs, bare.medianMs));
+                throw AppError(QString("%1: the page holds %2 rows, the bare query %3.")
+                                   .arg(c.name)
+                                   .arg(rows)
+                                   .arg(bareRows));
+            print(stdout,
+                  Timing::line(QString("%1 (%2 rows)").arg(c.name).arg(rows), page.medianMs, bare.medianMs));
         }
         print(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
         return 0;

@@ -10,17 +10,16 @@
 //   bench_sort_sum [--smoke]
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/AppError.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
 #include "records/ExpenseTotals.h"
-#include "shell/AppState.h"
 #include "support/BareQuery.h"
 #include "support/BenchArguments.h"
-#include "support/BooksGenerator.h"
+#include "support/BooksSize.h"
+#include "support/ExpenseBooks.h"
 #include "support/PeakMemory.h"
 #include "support/Timing.h"
 
@@ -44,27 +43,18 @@ int main(int argc, char** argv)
         const BooksSize size = arguments.smoke ? BooksSize{}.scaled(0.01) : BooksSize{};
         const int runs = arguments.smoke ? 1 : 9;
 
-        QTemporaryDir folder;
-        if (!folder.isValid())
-            throw AppError("No temporary folder: " + folder.errorString());
-        const QString path = folder.filePath("Quillora.db");
-        BooksGenerator(size).write(path);
-
-        Connection connection;
-        connection.open(path);
-        Dataset expend(connection);
-        expend.setName("Expend");
-        expend.setKeyFields("Ref");
-        expend.setSQL(AppState::ExpendSQL);
-        expend.open();
+        ExpenseBooks books(size);
+        Connection& connection = books.connection();
+        Dataset& expend = books.expend();
         const int rows = expend.heldRowCount();
 
         for (const char* column : {"Supplier", "Bank", "Date"}) {
             const Timing sort = Timing::measure(
                 runs, [&] { expend.setIndexFieldNames(column); }, [&] { expend.setIndexFieldNames(""); });
             const Timing bare = Timing::measure(runs, [&] {
-                ReadAllRowsBare(connection.handle(),
-                                QString("select * from expense ORDER BY \"%1\" COLLATE NOCASE ASC").arg(column));
+                ReadAllRowsBare(
+                    connection.handle(),
+                    QString("select * from expense ORDER BY \"%1\" COLLATE NOCASE ASC").arg(column));
             });
             print(stdout, Timing::line(QString("title-click sort by %1 (%2 rows)").arg(column).arg(rows),
                                        sort.medianMs, bare.medianMs));
@@ -76,10 +66,11 @@ int main(int argc, char** argv)
         if (int(totals.Count) != rows)
             throw AppError(QString("Sum counted %1 rows of %2.").arg(totals.Count).arg(rows));
         const Timing bare = Timing::measure(runs, [&] {
-            ReadAllRowsBare(connection.handle(),
-                            "select count(*), total(Tax), total(Bank), total(Office), total(Other), total(Phone),"
-                            " total(F1), total(F2), total(F3), total(F4), total(F5), total(F6), total(F7)"
-                            " from expense");
+            ReadAllRowsBare(
+                connection.handle(),
+                "select count(*), total(Tax), total(Bank), total(Office), total(Other), total(Phone),"
+                " total(F1), total(F2), total(F3), total(F4), total(F5), total(F6), total(F7)"
+                " from expense");
         });
         print(stdout, Timing::line(QString("Sum (%1 rows)").arg(rows), sum.medianMs, bare.medianMs));
         print(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kRatePercent = 10;
-
 // One kind of spending. "%m" in a description is the month of the row's date,
 // "%d" its date, "%n" a job number.
 struct ExpenseKind {
@@ -114,18 +112,6 @@ const ExpenseKind& pickKind(SeededRandom& random)
     return expenseKinds().back();
 }
 
-// Small bills are far more common than large ones.
-qint64 typedAmount(SeededRandom& random, const ExpenseKind& kind, int supplier)
-{
-    if (!kind.usualCents.empty() && random.percent(85))
-        return kind.usualCents[std::size_t(supplier) % kind.usualCents.size()];
-    const double share = random.below(10000) / 10000.0;
-    qint64 cents = kind.minCents + qint64(share * share * (kind.maxCents - kind.minCents));
-    if (random.percent(35))
-        cents -= cents % 100;
-    return std::max<qint64>(cents, 100);
-}
-
 constexpr std::array businesses{"", "", "", "SHOP", "SHOP", "CONSULT", "RENTALS"};
 constexpr std::array payments{"EFT", "EFT", "Card", "Card", "Cash", "Cheque", "Direct Deb"};
 
@@ -161,7 +147,8 @@ void ExpenseRows::writeRow(int ref, const QDate& date)
     description.replace("%n", QString::number(random_.between(1000, 9999)));
 
     LedgerAmounts amounts("F7");
-    qint64 typed = typedAmount(random_, kind, supplier);
+    qint64 typed = LedgerAmounts::typedCents(
+        random_, {kind.minCents, kind.maxCents, kind.usualCents, 35, 100}, supplier);
     const bool refund = random_.percent(1);
     if (refund) {
         typed = -typed;
@@ -176,7 +163,7 @@ void ExpenseRows::writeRow(int ref, const QDate& date)
     }
     if (kind.taxed && !refund && random_.percent(4))
         amounts.book("F7", random_.between(1, 40) * 100); // a tax-free part on the same bill
-    amounts.allocate(kind.taxed ? kRatePercent : 0);
+    amounts.allocate(kind.taxed ? LedgerAmounts::kRatePercent : 0);
 
     // Every day of the books lies in the years that get a stamp.
     const PeriodStamp stamp = BookDates::stamp(date).value();

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kRatePercent = 10;
-
 // One kind of takings. "%m" in a description is the month of the row's date,
 // "%n" a job number.
 struct IncomeKind {
@@ -69,17 +67,6 @@ const IncomeKind& pickKind(SeededRandom& random)
     return incomeKinds().back();
 }
 
-qint64 typedAmount(SeededRandom& random, const IncomeKind& kind, int payer)
-{
-    if (!kind.usualCents.empty() && random.percent(85))
-        return kind.usualCents[std::size_t(payer) % kind.usualCents.size()];
-    const double share = random.below(10000) / 10000.0;
-    qint64 cents = kind.minCents + qint64(share * share * (kind.maxCents - kind.minCents));
-    if (random.percent(40))
-        cents -= cents % 100;
-    return std::max<qint64>(cents, 1);
-}
-
 constexpr std::array businesses{"", "", "", "SHOP", "SHOP", "CONSULT", "RENTALS"};
 constexpr std::array payments{"EFT", "EFT", "EFT", "Card", "Cash", "Cheque", "Direct Dep"};
 
@@ -131,13 +118,14 @@ void IncomeRows::writeRow(int ref, const QDate& date)
     description.replace("%n", QString::number(random_.between(1000, 9999)));
 
     LedgerAmounts amounts("F5");
-    qint64 typed = typedAmount(random_, kind, payerIndex);
+    qint64 typed = LedgerAmounts::typedCents(random_, {kind.minCents, kind.maxCents, kind.usualCents, 40, 1},
+                                             payerIndex);
     if (random_.percent(1)) {
         typed = -typed;
         description = "Reversal - " + description;
     }
     amounts.book(kind.column, typed);
-    amounts.allocate(kind.taxed ? kRatePercent : 0);
+    amounts.allocate(kind.taxed ? LedgerAmounts::kRatePercent : 0);
 
     // Every day of the books lies in the years that get a stamp.
     const PeriodStamp stamp = BookDates::stamp(date).value();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+class SeededRandom;
 class TableInserter;
 
 // The money of one ledger row, kept in whole cents. Amounts are booked as the
@@ -26,6 +27,22 @@ public:
     qint64 bank() const { return bank_; }
     // Sets the booked columns, Tax and Bank; the other amount columns stay null.
     void writeTo(TableInserter& row) const;
+
+    // The goods-and-services tax rate the books are kept at.
+    static constexpr int kRatePercent = 10;
+
+    // What one bill of a kind of spending or takings comes to, as typed.
+    struct Typed {
+        int minCents;
+        int maxCents;
+        const std::vector<int>& usualCents; // a regular bill's amount, by payee; may be empty
+        int roundPercent;                   // the share typed in whole dollars
+        qint64 leastCents;
+    };
+    // A regular bill (85 % of them, where the kind has usual amounts) comes to
+    // its payee's usual amount; any other draw lies between the kind's least
+    // and most, small amounts far more common than large ones.
+    static qint64 typedCents(SeededRandom& random, const Typed& kind, int payee);
 
     // A cent amount as the money value a field holds.
     static QVariant money(qint64 cents) { return double(cents) / 100.0; }

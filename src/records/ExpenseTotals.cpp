@@ -8,24 +8,14 @@
 
 void ExpenseTotals::Recompute(Dataset& expend, ExpenseTotals& held)
 {
+    using T = ExpenseTotals;
+    static const TotalsWalk::Column<T> columns[] = {
+        {&T::Tax, "Tax"},     {&T::Bank, "Bank"}, {&T::Office, "Office"}, {&T::Other, "Other"},
+        {&T::Phone, "Phone"}, {&T::F1, "F1"},     {&T::F2, "F2"},         {&T::F3, "F3"},
+        {&T::F4, "F4"},       {&T::F5, "F5"},     {&T::F6, "F6"},         {&T::F7, "F7"}};
     held = ExpenseTotals();
     ExpenseTotals t;
-    TotalsWalk::EachRow(expend, [&t](Dataset& row) {
-        auto add = [&row](const char* column) { return row.FieldByName(column).AsFloat(); };
-        t.Count += 1;
-        t.Tax += add("Tax");
-        t.Bank += add("Bank");
-        t.Office += add("Office");
-        t.Other += add("Other");
-        t.Phone += add("Phone");
-        t.F1 += add("F1");
-        t.F2 += add("F2");
-        t.F3 += add("F3");
-        t.F4 += add("F4");
-        t.F5 += add("F5");
-        t.F6 += add("F6");
-        t.F7 += add("F7");
-    });
+    TotalsWalk::SumColumns(expend, t, columns);
     t.Total = t.Office + t.Other + t.Phone + t.F1 + t.F2 + t.F3 + t.F4 + t.F5 + t.F6 + t.F7;
     held = t;
 }

@@ -9,21 +9,14 @@
 
 void IncomeTotals::Recompute(Dataset& income, IncomeTotals& held)
 {
+    using T = IncomeTotals;
+    static const TotalsWalk::Column<T> columns[] = {
+        {&T::Tax, "Tax"},     {&T::Bank, "Bank"}, {&T::Interest, "Interest"},
+        {&T::Sales, "Sales"}, {&T::F1, "F1"},     {&T::F2, "F2"},
+        {&T::F3, "F3"},       {&T::F4, "F4"},     {&T::F5, "F5"}};
     held = IncomeTotals();
     IncomeTotals t;
-    TotalsWalk::EachRow(income, [&t](Dataset& row) {
-        auto add = [&row](const char* column) { return row.FieldByName(column).AsFloat(); };
-        t.Count += 1;
-        t.Tax += add("Tax");
-        t.Bank += add("Bank");
-        t.Interest += add("Interest");
-        t.Sales += add("Sales");
-        t.F1 += add("F1");
-        t.F2 += add("F2");
-        t.F3 += add("F3");
-        t.F4 += add("F4");
-        t.F5 += add("F5");
-    });
+    TotalsWalk::SumColumns(income, t, columns);
     t.Total = t.Interest + t.Sales + t.F1 + t.F2 + t.F3 + t.F4 + t.F5;
     held = t;
 }

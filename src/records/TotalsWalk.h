@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <utility>
+#include <vector>
 
-class Dataset;
+#include "platform/data/Dataset.h"
 
 // The walk behind a ledger page's "Sum": every row of the page's query, from
 // the first to the end, with the grid still and the hourglass shown. Each
@@ -12,4 +15,24 @@ class Dataset;
 class TotalsWalk {
 public:
     static void EachRow(Dataset& rows, const std::function<void(Dataset&)>& visit);
+
+    // One total and the column it sums.
+    template <class Totals> using Column = std::pair<double Totals::*, const char*>;
+
+    // Walks the rows as EachRow does, counting them into `Count` and adding
+    // each column's value (an empty field adds 0) to its total. The columns
+    // are found by name once, at the first row, not on every row.
+    template <class Totals, std::size_t N>
+    static void SumColumns(Dataset& rows, Totals& totals, const Column<Totals> (&columns)[N])
+    {
+        std::vector<Field> fields;
+        EachRow(rows, [&](Dataset& row) {
+            if (fields.empty())
+                for (const auto& column : columns)
+                    fields.push_back(row.FieldByName(column.second));
+            totals.Count += 1;
+            for (std::size_t i = 0; i < N; ++i)
+                totals.*columns[i].first += fields[i].AsFloat();
+        });
+    }
 };

@@ -87,9 +87,13 @@ QString ValueAsString(const QVariant& value, const FieldDef& field)
 
 double ValueAsFloat(const QVariant& value, const FieldDef& field)
 {
+    const int id = metaId(value);
+    // Money is held as double: read in place, as "Sum" does for every cell of a ledger.
+    if (id == QMetaType::Double)
+        return *static_cast<const double*>(value.constData());
     if (isNull(value))
         return 0.0;
-    switch (metaId(value)) {
+    switch (id) {
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::Double:

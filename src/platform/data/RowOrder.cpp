@@ -4,27 +4,75 @@
 #include <QDate>
 #include <QString>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <numeric>
 
 namespace {
 
-int rank(const QVariant& value)
+// A held value reduced to what its place in the order depends on, read once
+// per value: a sort compares each value some twenty times, and asking a
+// QVariant its type or number each time cost more than the sort itself.
+struct SortKey {
+    const void* ref = nullptr; // the text's characters, or the blob's variant
+    union {
+        qint64 whole = 0; // whole numbers, dates as day numbers
+        double number;    // floating numbers
+        qsizetype size;   // the text's length
+    };
+    quint8 rank = 0; // null, number, date, text, blob
+    bool isDouble = false;
+};
+
+enum Rank : quint8 { Null, Number, Day, Text, Blob };
+
+// A text held in another form (a variant of some other type) is converted
+// into `holder`, which must outlive the key (moving it keeps its characters).
+SortKey keyOf(const QVariant& value, QString& holder)
 {
+    SortKey key;
     // Held values are never null pointers, so an invalid variant is the only null.
     switch (value.typeId()) {
     case QMetaType::UnknownType:
-        return 0;
+        key.rank = Null;
+        break;
     case QMetaType::Int:
+        key.rank = Number;
+        key.whole = *static_cast<const int*>(value.constData());
+        break;
     case QMetaType::LongLong:
+        key.rank = Number;
+        key.whole = *static_cast<const qlonglong*>(value.constData());
+        break;
     case QMetaType::Double:
-        return 1;
+        key.rank = Number;
+        key.isDouble = true;
+        key.number = *static_cast<const double*>(value.constData());
+        break;
     case QMetaType::QDate:
-        return 2;
+        key.rank = Day;
+        key.whole = static_cast<const QDate*>(value.constData())->toJulianDay();
+        break;
     case QMetaType::QByteArray:
-        return 4;
-    default:
-        return 3;
+        key.rank = Blob;
+        key.ref = &value;
+        break;
+    case QMetaType::QString: {
+        const auto* text = static_cast<const QString*>(value.constData());
+        key.rank = Text;
+        key.ref = text->constData();
+        key.size = text->size();
+        break;
     }
+    default: {
+        holder = value.toString();
+        key.rank = Text;
+        key.ref = holder.constData();
+        key.size = holder.size();
+        break;
+    }
+    }
+    return key;
 }
 
 char16_t foldAscii(char16_t c)
@@ -32,56 +80,61 @@ char16_t foldAscii(char16_t c)
     return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
 }
 
-int compareNoCase(const QString& a, const QString& b)
+template <typename T> int threeWay(const T& a, const T& b)
 {
-    if (a.constData() == b.constData() && a.size() == b.size())
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// As the engine's NOCASE collation: ASCII letters without case, the rest by code.
+int compareNoCase(const char16_t* pa, qsizetype na, const char16_t* pb, qsizetype nb)
+{
+    if (pa == pb && na == nb)
         return 0; // one shared text (see TextInterner)
-    const qsizetype n = std::min(a.size(), b.size());
-    const char16_t* pa = reinterpret_cast<const char16_t*>(a.constData());
-    const char16_t* pb = reinterpret_cast<const char16_t*>(b.constData());
+    const qsizetype n = std::min(na, nb);
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t ca = foldAscii(pa[i]);
         const char16_t cb = foldAscii(pb[i]);
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return threeWay(na, nb);
 }
 
-template <typename T> int threeWay(const T& a, const T& b)
+int compareBlobs(const QVariant& a, const QVariant& b)
 {
-    return a < b ? -1 : (b < a ? 1 : 0);
+    const QByteArray x = a.toByteArray();
+    const QByteArray y = b.toByteArray();
+    const int c = std::memcmp(x.constData(), y.constData(), std::size_t(std::min(x.size(), y.size())));
+    return c != 0 ? (c < 0 ? -1 : 1) : threeWay(x.size(), y.size());
+}
+
+int compareKeys(const SortKey& a, const SortKey& b)
+{
+    if (a.rank != b.rank)
+        return a.rank < b.rank ? -1 : 1;
+    switch (a.rank) {
+    case Null:
+        return 0;
+    case Number:
+        if (!a.isDouble && !b.isDouble)
+            return threeWay(a.whole, b.whole);
+        return threeWay(a.isDouble ? a.number : double(a.whole), b.isDouble ? b.number : double(b.whole));
+    case Day:
+        return threeWay(a.whole, b.whole);
+    case Text:
+        return compareNoCase(static_cast<const char16_t*>(a.ref), a.size, static_cast<const char16_t*>(b.ref),
+                             b.size);
+    default:
+        return compareBlobs(*static_cast<const QVariant*>(a.ref), *static_cast<const QVariant*>(b.ref));
+    }
 }
 
 } // namespace
 
 int CompareValues(const QVariant& a, const QVariant& b)
 {
-    const int ra = rank(a);
-    const int rb = rank(b);
-    if (ra != rb)
-        return ra < rb ? -1 : 1;
-    switch (ra) {
-    case 0:
-        return 0;
-    case 1:
-        if (a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double)
-            return threeWay(a.toLongLong(), b.toLongLong());
-        return threeWay(a.toDouble(), b.toDouble());
-    case 2:
-        return threeWay(*static_cast<const QDate*>(a.constData()), *static_cast<const QDate*>(b.constData()));
-    case 3:
-        if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
-            return compareNoCase(*static_cast<const QString*>(a.constData()),
-                                 *static_cast<const QString*>(b.constData()));
-        return compareNoCase(a.toString(), b.toString());
-    default: {
-        const QByteArray x = a.toByteArray();
-        const QByteArray y = b.toByteArray();
-        const int c = std::memcmp(x.constData(), y.constData(), std::size_t(std::min(x.size(), y.size())));
-        return c != 0 ? (c < 0 ? -1 : 1) : threeWay(x.size(), y.size());
-    }
-    }
+    QString heldA, heldB;
+    return compareKeys(keyOf(a, heldA), keyOf(b, heldB));
 }
 
 bool RowOrder::less(const HeldRow& a, const HeldRow& b) const
@@ -96,7 +149,48 @@ bool RowOrder::less(const HeldRow& a, const HeldRow& b) const
 
 void RowOrder::sort(std::vector<HeldRow>& rows) const
 {
-    std::sort(rows.begin(), rows.end(), [this](const HeldRow& a, const HeldRow& b) { return less(a, b); });
+    if (rows.size() < 2)
+        return;
+    // The keys of every row are read once, row by row; the sort then moves
+    // row numbers, and the rows themselves move once at the end. Without
+    // fields the rows go back to the order they arrived in.
+    const std::size_t width = fields_.size();
+    std::vector<QString> spill;
+    std::vector<SortKey> keys;
+    keys.reserve(rows.size() * width);
+    std::vector<quint64> seqs;
+    seqs.reserve(rows.size());
+    for (const HeldRow& row : rows) {
+        for (int field : fields_) {
+            QString held;
+            keys.push_back(keyOf(row.values[std::size_t(field)], held));
+            if (!held.isNull())
+                spill.push_back(std::move(held));
+        }
+        seqs.push_back(row.seq);
+    }
+    const auto before = [&](std::uint32_t a, std::uint32_t b) {
+        const SortKey* ka = keys.data() + a * width;
+        const SortKey* kb = keys.data() + b * width;
+        for (std::size_t f = 0; f < width; ++f) {
+            const int c = compareKeys(ka[f], kb[f]);
+            if (c != 0)
+                return c < 0;
+        }
+        return seqs[a] < seqs[b];
+    };
+    std::vector<std::uint32_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::uint32_t(0));
+    // Rows are often in this order already (fetched by it, or a page asking
+    // for the order it holds): one pass finds that.
+    if (std::is_sorted(order.begin(), order.end(), before))
+        return;
+    std::sort(order.begin(), order.end(), before);
+    std::vector<HeldRow> sorted;
+    sorted.reserve(rows.size());
+    for (std::uint32_t r : order)
+        sorted.push_back(std::move(rows[r]));
+    rows.swap(sorted);
 }
 
 std::size_t RowOrder::placeOf(const std::vector<HeldRow>& rows, const HeldRow& row) const

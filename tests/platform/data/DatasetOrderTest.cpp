@@ -93,3 +93,27 @@ TEST_F(IndexOrder, TheCounterStepFindsTheHighestKeyAtTheEnd)
     ds.Last();
     EXPECT_EQ(ds.FieldByName("Ref").AsInteger(), 10);
 }
+
+TEST_F(IndexOrder, ValuesHeldInAFormTheirColumnDoesNotHaveSortByKind)
+{
+    // A money column holding nulls, whole and broken numbers, texts and a blob:
+    // null first, numbers by value (ties in arrival order), texts without case, blobs last.
+    for (const char* row : {"1, 2.5", "2, 'b'", "3, NULL", "4, 10", "5, X'00'", "6, 'A'", "7, -3", "8, 2.5"})
+        connection.execute(QString("INSERT INTO Ledger (Ref, Amount) VALUES (%1)").arg(row));
+    // A whole-number column holding an int, a long and a float compares them by value.
+    for (const char* row : {"13", "12.5", "11", "4000000000", "-1"})
+        connection.execute(QString("INSERT INTO Ledger (Ref, Name) VALUES (%1, 'n')").arg(row));
+    Dataset ds(connection);
+    ds.setSQL("SELECT * FROM Ledger WHERE Name IS NULL");
+    ds.open();
+    ds.setIndexFieldNames("Amount");
+    EXPECT_EQ(column(ds, "Ref"), (QStringList{"3", "7", "1", "8", "4", "6", "2", "5"}));
+    ds.setIndexFieldNames("");
+    EXPECT_EQ(column(ds, "Ref"), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+
+    Dataset whole(connection);
+    whole.setSQL("SELECT * FROM Ledger WHERE Name = 'n'");
+    whole.open();
+    whole.setIndexFieldNames("Ref");
+    EXPECT_EQ(column(whole, "Ref"), (QStringList{"-1", "11", "12.5", "13", "4000000000"}));
+}
