@@ -1,6 +1,7 @@
 #include "records/ClientsPage.h"
 
 #include "records/SelectionMaps.h"
+#include "records/SelectionRunner.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/Services.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/db/DBEdit.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/db/DBImage.h"
@@ -16,8 +18,10 @@
 #include "platform/ui/db/DBNavigator.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "records/BusyLook.h"
 #include "records/GridColumns.h"
 #include "records/PageHeader.h"
+#include "records/RecordSelection.h"
 #include "shell/AppState.h"
 #include "shell/NamedControl.h"
 #include "shell/SettingsTargets.h"
@@ -72,7 +76,7 @@ const std::vector<GridColumns::Column> kColumns = {
 } // namespace
 
 ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
-    : QWidget(parent), state_(state)
+    : QWidget(parent), state_(state), services_(services)
 {
     Named(this, "TabClients");
     ClientHead = Named(new GradientPanel(this), "ClientHead");
@@ -83,6 +87,8 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
     NamesFilter = PageHeader::FilterEdit(ClientSubHead, "NamesFilter");
     NamesCombo = PageHeader::SortList(ClientSubHead, "NamesCombo", SortTexts(RecordPage::Clients));
     AllNamesBtn = PageHeader::AllButton(ClientSubHead, "AllNamesBtn");
+    LocateAsurname = Named(new ShapeButton(ClientSubHead), "LocateAsurname", "Locate Surname.");
+    LocateAsurname->setText("Surname");
     FinanceRptPicker = PageHeader::Picker(ClientSubHead, "FinanceRptPicker",
                                           "Single client - filter for required (multiple) records;  Multiple "
                                           "clients - filter for one record per client.",
@@ -101,8 +107,8 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
                                     {"Business cards", "Home Labels - Single", "Work Labels - Single",
                                      "Return Labels", "User Defined Fields"},
                                     true);
-    PageHeader::Arrange(ClientSubHead, {NamesSel, NamesFilter, NamesCombo, AllNamesBtn, FinanceRptPicker,
-                                        HomeRptCombo, WorkRptCombo, OtherCombo});
+    PageHeader::Arrange(ClientSubHead, {NamesSel, NamesFilter, NamesCombo, AllNamesBtn, LocateAsurname,
+                                        FinanceRptPicker, HomeRptCombo, WorkRptCombo, OtherCombo});
 
     NamesGrid = Named(new DBGrid(this), "NamesGrid");
     GridColumns::Add(*NamesGrid, kColumns);
@@ -149,6 +155,62 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
     page->addWidget(ClientSubHead);
     page->addWidget(NamesNavigator);
     page->addLayout(body, 1);
+
+    selection_ = std::make_unique<SelectionRunner>(
+        RecordPage::Clients, state_.Names, state_.SelField,
+        SelectionRunner::Controls{*NamesSel, *NamesFilter, *NamesCombo, *NamesGrid});
+    selection_->connectTo(this, &ClientsPage::NamesSelChange);
+    connect(AllNamesBtn, &ShapeButton::clicked, this, &ClientsPage::AllNamesBtnClick);
+    connect(LocateAsurname, &ShapeButton::clicked, this, &ClientsPage::LocateAsurnameClick);
+}
+
+ClientsPage::~ClientsPage() = default;
+
+void ClientsPage::setBirthdayTool(std::function<void()> tagBirthdayMonth)
+{
+    tagBirthdayMonth_ = std::move(tagBirthdayMonth);
+}
+
+void ClientsPage::NamesSelChange()
+{
+    bool birthdayTool = false;
+    selection_->run([&](SelectionPlan& plan) {
+        if (plan.asksRef)
+            RecordSelection::BindRefAnswer(
+                plan, services_.dlg().InputBox("Input Ref Number", "Enter Number to find", ""));
+        birthdayTool = plan.runBirthdayTool;
+    });
+    if (birthdayTool) {
+        if (tagBirthdayMonth_)
+            tagBirthdayMonth_();
+        return;
+    }
+    state_.NamesSortField.clear();
+}
+
+void ClientsPage::AllNamesBtnClick()
+{
+    NamesSel->setCurrentIndex(0);
+    NamesSelChange();
+}
+
+void ClientsPage::LocateAsurnameClick()
+{
+    BusyLook::Toggle(*LocateAsurname, state_.settings);
+    QString& text = state_.LastSearchText;
+    const QString caption = text.isEmpty() ? "Case SENSITIVE Search" : "CASE SENSITIVE Search";
+    text = services_.dlg().InputBox(caption, "Enter Surname to locate", text);
+    SelectionPlan plan = RecordSelection::surname(text);
+    // The client index keeps the order the SQL gives, as the sort list then says.
+    plan.indexFields = "Surname;FirstName;Company;EntryDate";
+    try {
+        const BusyCursor busy;
+        ApplySelection(state_.Names, plan);
+    } catch (...) {
+        services_.dlg().ShowMessage(RecordSelection::surnameFailed(text));
+    }
+    NamesCombo->setEditText("Surname,FirstName,Company,EntryDate");
+    BusyLook::Restore(*LocateAsurname, state_.settings);
 }
 
 void ClientsPage::addSettingsTargets(SettingsTargets& targets)

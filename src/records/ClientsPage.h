@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 class AppState;
 class DBEdit;
@@ -11,6 +13,7 @@ class DBNavigator;
 class GradientPanel;
 class QComboBox;
 class QLineEdit;
+class SelectionRunner;
 class Services;
 class ShapeButton;
 struct SettingsTargets;
@@ -22,9 +25,18 @@ class ClientsPage : public QWidget {
     Q_OBJECT
 public:
     ClientsPage(AppState& state, Services& services, QWidget* parent = nullptr);
+    ~ClientsPage() override;
 
     // The grid titles that the settings file fills.
     void addSettingsTargets(SettingsTargets& targets);
+
+    // The selection of the header's selector, filter and sort list.
+    void NamesSelChange();
+    void AllNamesBtnClick();
+    // The clients whose surname holds the typed text, with case.
+    void LocateAsurnameClick();
+    // What the selector's "DOB Tool" runs in place of a selection.
+    void setBirthdayTool(std::function<void()> tagBirthdayMonth);
 
     GradientPanel* ClientHead;
     GradientPanel* ClientSubHead;
@@ -32,6 +44,7 @@ public:
     QLineEdit* NamesFilter;
     QComboBox* NamesCombo;
     ShapeButton* AllNamesBtn;
+    ShapeButton* LocateAsurname;
     QComboBox* FinanceRptPicker;
     QComboBox* HomeRptCombo;
     QComboBox* WorkRptCombo;
@@ -47,4 +60,7 @@ public:
 
 private:
     AppState& state_;
+    Services& services_;
+    std::unique_ptr<SelectionRunner> selection_;
+    std::function<void()> tagBirthdayMonth_;
 };

@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTextCursor>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "common/DateTimeText.h"
@@ -17,13 +20,18 @@
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/db/DBNavigator.h"
 #include "platform/ui/widgets/BlinkLabel.h"
+#include "platform/ui/widgets/Clock.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/BusyLook.h"
 #include "records/DiaryDayRow.h"
+#include "records/DiaryReplace.h"
+#include "records/DiarySearch.h"
+#include "records/DiarySelection.h"
 #include "records/GridColumns.h"
 #include "records/MemoFile.h"
 #include "records/PageHeader.h"
+#include "records/SelectionPlan.h"
 #include "records/StampText.h"
 #include "shell/AppState.h"
 #include "shell/NamedControl.h"
@@ -31,6 +39,34 @@
 namespace {
 
 const QString kLongDate = QStringLiteral("dddd d mmmm yyyy");
+const QString kFirstRowDate = QStringLiteral("dddd, d mmmm , yyyy ");
+
+// The memo shows a note's CR LF line ends as single breaks; an offset into
+// the stored note becomes an offset into the memo's text.
+int MemoOffset(const QString& note, int offset)
+{
+    int position = offset;
+    for (int i = 0; i + 1 < offset && i + 1 < note.size(); ++i)
+        if (note[i] == QLatin1Char('\r') && note[i + 1] == QLatin1Char('\n'))
+            --position;
+    return position;
+}
+
+// A button's busy look for as long as its handler runs, also when it fails.
+class BusyButton {
+public:
+    BusyButton(ShapeButton& button, const ProgramSettings& settings) : button_(button), settings_(settings)
+    {
+        BusyLook::Toggle(button_, settings_);
+    }
+    ~BusyButton() { BusyLook::Restore(button_, settings_); }
+    BusyButton(const BusyButton&) = delete;
+    BusyButton& operator=(const BusyButton&) = delete;
+
+private:
+    ShapeButton& button_;
+    const ProgramSettings& settings_;
+};
 
 // The memo files keep CR LF line breaks, as the memos are typed on the
 // desktop the files come from; the memo controls work with LF.
@@ -46,6 +82,15 @@ void SaveFile(const QPlainTextEdit& memo, const QString& path)
 }
 
 } // namespace
+
+ShapeButton* DiaryPage::glyphButton(const char* name, int glyph, const QString& hint)
+{
+    auto* b = Named(new ShapeButton(DiaryHeadPanel), name, hint);
+    b->setIcon(style()->standardIcon(QStyle::StandardPixmap(glyph)));
+    b->setIconSize(QSize(16, 16));
+    b->setFixedSize(22, 22);
+    return b;
+}
 
 ShapeButton* DiaryPage::button(const char* name, const QString& caption, const QString& hint)
 {
@@ -81,9 +126,23 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
         button("ClearDiaryTagsBtn", "Clear Tags", "Turn Filter off and Clear Tags from all Records.");
     DayPos = Named(new ShapeButton(this), "DayPos", "Toggle top to bottom of current Diary Note ");
     DayPos->setText("Pos");
+    PriorBtn = glyphButton("PriorBtn", QStyle::SP_ArrowBack, "Search for prior entry.");
+    RevScanBtn = glyphButton("RevScanBtn", QStyle::SP_MediaSeekBackward,
+                             "Scan BACKWARDS from current calendar date for some text.");
+    SearchBtn = glyphButton("SearchBtn", QStyle::SP_FileDialogContentsView,
+                            "Search from beginning of Diary for some text.");
+    ScanBtn =
+        glyphButton("ScanBtn", QStyle::SP_MediaSeekForward, "Scan from current calendar date for some text.");
+    NextBtn = glyphButton("NextBtn", QStyle::SP_ArrowForward, "Search for next.");
+    ScrollBtn = glyphButton("ScrollBtn", QStyle::SP_FileDialogDetailedView,
+                            "HighLight search text ON CURRENT DATE  -  Cycles thru this Diary date.");
+    ReplaceBtn = glyphButton("ReplaceBtn", QStyle::SP_BrowserReload,
+                             "Search and Replace throughout ENTIRE diary database");
     PageHeader::Arrange(DiaryHeadPanel,
-                        {DiaryHead, DiarySel, PrevYrBtn, PrevMonthBtn, Prev2WeekBtn, PrevWeekBtn, NowBtn,
-                         NextWeekBtn, Next2WeekBtn, NextMonthBtn, NextYrBtn, SixMthBtn, DateBtn, MateBtn});
+                        {DiaryHead,   DiarySel,  PriorBtn,    RevScanBtn,   SearchBtn,    ScanBtn,
+                         NextBtn,     ScrollBtn, ReplaceBtn,  PrevYrBtn,    PrevMonthBtn, Prev2WeekBtn,
+                         PrevWeekBtn, NowBtn,    NextWeekBtn, Next2WeekBtn, NextMonthBtn, NextYrBtn,
+                         SixMthBtn,   DateBtn,   MateBtn});
 
     CalHead = Named(new GradientPanel(this), "CalHead");
     CalHead->setMinimumHeight(24);
@@ -102,6 +161,7 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
     DiaryNavigator = Named(new DBNavigator(services_.dlg(), this), "DiaryNavigator");
     DiaryNavigator->setDataset(&state_.Diary);
 
+    Clock = Named(new ::Clock(this), "Clock");
     TealPanel = Named(new GradientPanel(this), "TealPanel");
     ToDo = Named(new QPlainTextEdit(TealPanel), "ToDo",
                  "ToDo List: Right click to Copy/Cut/Paste hilighted text.\r\nAutomatically saved on exit.");
@@ -120,6 +180,7 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
     left->addWidget(Calendar);
     left->addWidget(ClearDiaryTagsBtn);
     left->addWidget(DayPos);
+    left->addWidget(Clock, 0, Qt::AlignHCenter);
     left->addWidget(TealPanel, 1);
     auto* grid = new QVBoxLayout;
     grid->addWidget(DiaryNavigator);
@@ -150,6 +211,13 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
         {DateBtn, &DiaryPage::DateBtnClick},
         {DayPos, &DiaryPage::DayPosClick},
         {ClearDiaryTagsBtn, &DiaryPage::ClearDiaryTagsBtnClick},
+        {PriorBtn, &DiaryPage::PriorBtnClick},
+        {RevScanBtn, &DiaryPage::RevScanBtnClick},
+        {SearchBtn, &DiaryPage::SearchBtnClick},
+        {ScanBtn, &DiaryPage::ScanBtnClick},
+        {NextBtn, &DiaryPage::NextBtnClick},
+        {ScrollBtn, &DiaryPage::ScrollBtnClick},
+        {ReplaceBtn, &DiaryPage::ReplaceBtnClick},
     };
     for (const auto& [btn, handler] : handlers)
         connect(btn, &QAbstractButton::clicked, this, handler);
@@ -157,6 +225,13 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
         w->installEventFilter(this);
     DiaryGrid->installEventFilter(this);
     ToDo->installEventFilter(this);
+    connect(DiarySel, &QComboBox::activated, this, &DiaryPage::DiarySelChange);
+
+    // The hit must be on screen before the window stops responding.
+    pause_ = [this] {
+        Daytime->viewport()->repaint();
+        QThread::msleep(1000);
+    };
 }
 
 bool DiaryPage::eventFilter(QObject* watched, QEvent* event)
@@ -251,8 +326,13 @@ QDate DiaryPage::rowDate()
 
 void DiaryPage::blackGridText()
 {
+    gridText(Qt::black);
+}
+
+void DiaryPage::gridText(const QColor& colour)
+{
     QPalette palette = DiaryGrid->palette();
-    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Text, colour);
     DiaryGrid->setPalette(palette);
 }
 
@@ -499,4 +579,150 @@ void DiaryPage::SaveToDo()
 void DiaryPage::SaveImpt()
 {
     SaveFile(impt_, state_.paths.ImptFileName);
+}
+
+void DiaryPage::DiarySelChange()
+{
+    Dialogs& dlg = services_.dlg();
+    try {
+        const BusyCursor busy;
+        postEdit();
+        const auto item = DiarySelection::item(DiarySel->currentText());
+        if (!item)
+            return;
+        if (DiarySelection::needsTaggedRow(*item) && DiarySelection::CountTagged(state_.Diary) == 0) {
+            dlg.MessageDlg(DiarySelection::NoTagMessage, MsgType::Information, mbOK);
+            NowBtn->click();
+            return;
+        }
+        switch (*item) {
+        case DiaryItem::All:
+            blackGridText();
+            ApplySelection(state_.Diary, DiarySelection::all());
+            NowBtn->click();
+            break;
+        case DiaryItem::Tag:
+            ApplySelection(state_.Diary, DiarySelection::tagged());
+            showFirstRow(Qt::red);
+            break;
+        case DiaryItem::FindText: {
+            QString& text = state_.SelField;
+            text = dlg.InputBox("CASE SENSITIVE  search for", "Enter Search Criteria", text);
+            ApplySelection(state_.Diary, DiarySelection::findText(text));
+            if (text.isEmpty())
+                dlg.ShowMessage(DiarySelection::NoTextMessage);
+            showFirstRow(Qt::blue);
+            break;
+        }
+        case DiaryItem::WithinDates: {
+            ProgramSettings& settings = state_.settings;
+            state_.TempDate1 =
+                StrToDate(dlg.InputBox("Search for START", "Enter START DATE d/m/yy", settings.TempDate1Str));
+            settings.TempDate1Str = DateToStr(state_.TempDate1);
+            state_.TempDate2 =
+                StrToDate(dlg.InputBox("Search for END  ", "Enter END DATE d/m/yy", settings.TempDate2Str));
+            settings.TempDate2Str = DateToStr(state_.TempDate2);
+            ApplySelection(state_.Diary, DiarySelection::withinDates(state_.TempDate1, state_.TempDate2));
+            showFirstRow(Qt::blue);
+            break;
+        }
+        }
+    } catch (...) {
+        dlg.MessageDlg(DiarySelection::QueryErrorMessage, MsgType::Error, mbOK);
+    }
+}
+
+// With no row held the calendar stays where it is: moving it would make a
+// row for its day.
+void DiaryPage::showFirstRow(const QColor& colour)
+{
+    gridText(colour);
+    Dataset& diary = state_.Diary;
+    if (diary.IsEmpty())
+        return;
+    diary.First();
+    const QDate date = diary.FieldByName(QStringLiteral("Date")).AsDate();
+    DiaryHead->setText(" Diary for " + FormatDateTime(kFirstRowDate, date));
+    SetCalendarDate(date);
+}
+
+void DiaryPage::setSearchPause(std::function<void()> pause)
+{
+    pause_ = std::move(pause);
+}
+
+DiaryView DiaryPage::searchView()
+{
+    return DiaryView{[this](const NoteHit& hit) { selectInNote(hit); }, [this] { pause_(); },
+                     [this](const QDate& date) { SetCalendarDate(date); }, [this] { NowBtn->click(); }};
+}
+
+void DiaryPage::selectInNote(const NoteHit& hit)
+{
+    const QString note =
+        state_.Diary.IsEmpty() ? QString() : state_.Diary.FieldByName(QStringLiteral("Day")).AsString();
+    QTextCursor cursor(Daytime->document());
+    const int last = int(Daytime->document()->characterCount()) - 1;
+    cursor.setPosition(std::min(MemoOffset(note, hit.start), last));
+    cursor.setPosition(std::min(MemoOffset(note, hit.start + hit.length), last), QTextCursor::KeepAnchor);
+    Daytime->setFocus();
+    Daytime->setTextCursor(cursor);
+}
+
+template <class Run> void DiaryPage::search(ShapeButton& button, Run run)
+{
+    const BusyButton busy(button, state_.settings);
+    blackGridText();
+    DiarySearch walk(state_.Diary, services_.dlg(), state_.LastSearchText, searchView());
+    run(walk);
+}
+
+void DiaryPage::SearchBtnClick()
+{
+    search(*SearchBtn, [](DiarySearch& s) { s.SearchFromStart(); });
+}
+
+void DiaryPage::ScanBtnClick()
+{
+    search(*ScanBtn, [this](DiarySearch& s) { s.ScanFrom(Calendar->selectedDate()); });
+}
+
+void DiaryPage::NextBtnClick()
+{
+    search(*NextBtn, [](DiarySearch& s) { s.Next(); });
+}
+
+void DiaryPage::RevScanBtnClick()
+{
+    search(*RevScanBtn, [this](DiarySearch& s) {
+        const BusyCursor hourglass;
+        s.RevScanFrom(Calendar->selectedDate());
+    });
+}
+
+void DiaryPage::PriorBtnClick()
+{
+    search(*PriorBtn, [](DiarySearch& s) { s.Prior(); });
+}
+
+void DiaryPage::ScrollBtnClick()
+{
+    const BusyButton busy(*ScrollBtn, state_.settings);
+    Daytime->setFocus();
+    Dataset& diary = state_.Diary;
+    if (!diary.active())
+        diary.open();
+    const QString note = diary.IsEmpty() ? QString() : diary.FieldByName(QStringLiteral("Day")).AsString();
+    const BusyCursor hourglass;
+    DiarySearch(diary, services_.dlg(), state_.LastSearchText, searchView()).HighlightAll(note);
+}
+
+void DiaryPage::ReplaceBtnClick()
+{
+    const BusyButton busy(*ReplaceBtn, state_.settings);
+    postEdit();
+    ProgramSettings& settings = state_.settings;
+    DiaryReplace(state_.Diary, services_.dlg(), *services_.clipboard, settings.Finda, settings.Replaca,
+                 searchView())
+        .Run();
 }

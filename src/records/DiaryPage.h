@@ -2,9 +2,13 @@
 
 #include <QDate>
 #include <QWidget>
+#include <functional>
+
+#include "records/DiaryView.h"
 
 class AppState;
 class BlinkLabel;
+class Clock;
 class DBGrid;
 class DBMemo;
 class DBNavigator;
@@ -63,6 +67,23 @@ public:
     void ToDoDblClick();
     void ImptDblClick();
 
+    // The Diary selector: all notes, tagged notes, notes holding a text,
+    // notes within two dates. Any failure shows the query error message.
+    void DiarySelChange();
+    // The searches of the heading's glyph buttons; each hit is held on
+    // screen for a second (the backward scan holds none).
+    void PriorBtnClick();
+    void RevScanBtnClick();
+    void SearchBtnClick();
+    void ScanBtnClick();
+    void NextBtnClick();
+    // Every occurrence in the note on screen, in turn.
+    void ScrollBtnClick();
+    // Find and replace through every note held, asking at each hit.
+    void ReplaceBtnClick();
+    // What holds a shown hit on screen; tests put one that takes no time.
+    void setSearchPause(std::function<void()> pause);
+
     void LoadToDo();
     void LoadImpt();
     void SaveToDo();
@@ -77,6 +98,7 @@ public:
     DBGrid* DiaryGrid;
     DBNavigator* DiaryNavigator;
     GradientPanel* TealPanel;
+    ::Clock* Clock;
     QPlainTextEdit* ToDo;
     QLabel* Event;
     ShapeButton* NowBtn;
@@ -93,6 +115,13 @@ public:
     ShapeButton* MateBtn;
     ShapeButton* ClearDiaryTagsBtn;
     ShapeButton* DayPos;
+    ShapeButton* PriorBtn;
+    ShapeButton* RevScanBtn;
+    ShapeButton* SearchBtn;
+    ShapeButton* ScanBtn;
+    ShapeButton* NextBtn;
+    ShapeButton* ScrollBtn;
+    ShapeButton* ReplaceBtn;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,6 +136,13 @@ private:
     void stepMonths(int months);
     void stepYears(int years);
     void blackGridText();
+    void gridText(const QColor& colour);
+    ShapeButton* glyphButton(const char* name, int glyph, const QString& hint);
+    // The Diary selector's rows, from the first one held.
+    void showFirstRow(const QColor& colour);
+    DiaryView searchView();
+    void selectInNote(const NoteHit& hit);
+    template <class Run> void search(ShapeButton& button, Run run);
     void jumpTo(const QDate& target);
     void postEdit();
     void caretToEnd();
@@ -117,4 +153,5 @@ private:
     QPlainTextEdit& impt_;
     // Qt follows a double click with one more release; it is no single click.
     bool eventDoubleClicked_ = false;
+    std::function<void()> pause_;
 };

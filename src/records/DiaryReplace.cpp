@@ -35,14 +35,14 @@ void DiaryReplace::Run()
     }
     int hits = 0;
     int replacements = 0;
-    bool goOn = false;
     {
-        // The grid stays still until the first row has been examined.
+        // The grid stays still while the walk goes to the first row; the
+        // controls show it again before any hit is asked about, so the note
+        // on screen is the one the question is about.
         const ControlsDisabler still(diary_);
         diary_.First();
-        goOn = examine(hits, replacements);
     }
-    if (!goOn)
+    if (!examine(hits, replacements))
         return;
     for (;;) {
         diary_.Next(); // posts a replacement made in the row left

@@ -3,6 +3,35 @@
 #include "common/Dialogs.h"
 #include "platform/data/Dataset.h"
 
+// The rows a walk passes without a hit are not shown: loading every note
+// into the page's memo would cost far more than the search itself. The
+// controls follow the query again for each hit, at the end, and when the
+// walk fails.
+class DiarySearch::QuietRows {
+public:
+    explicit QuietRows(Dataset& diary) : diary_(diary) {}
+    ~QuietRows() { show(); }
+    QuietRows(const QuietRows&) = delete;
+    QuietRows& operator=(const QuietRows&) = delete;
+
+    void hide()
+    {
+        if (!hidden_)
+            diary_.DisableControls();
+        hidden_ = true;
+    }
+    void show()
+    {
+        if (hidden_)
+            diary_.EnableControls();
+        hidden_ = false;
+    }
+
+private:
+    Dataset& diary_;
+    bool hidden_ = false;
+};
+
 const QString DiarySearch::Caption = "CASE SENSITIVE Search";
 const QString DiarySearch::Prompt = "Enter Text to find";
 const QString DiarySearch::NoEntries = "No entries were found in Diary.\r\n\r\nReturning to Today";
@@ -103,12 +132,14 @@ bool DiarySearch::haveText(const QString& endMessage)
 void DiarySearch::walk(Direction direction, bool pauses, const QString& endMessage, bool atEnd)
 {
     searchPending_ = 1;
+    QuietRows quiet(diary_);
     for (;;) {
         // Showing a hit gives the calendar its day, which finds the row again
         // and so clears the end of the rows.
-        if (!diary_.IsEmpty() && examine(pauses))
+        if (!diary_.IsEmpty() && examine(pauses, quiet))
             atEnd = false;
         if (atEnd) {
+            quiet.show();
             dialogs_.MessageDlg(endMessage, MsgType::Information, mbOK);
             searchPending_ = 0;
             view_.returnToToday();
@@ -116,6 +147,7 @@ void DiarySearch::walk(Direction direction, bool pauses, const QString& endMessa
         }
         if (searchPending_ != 1)
             return;
+        quiet.hide();
         if (direction == Direction::Forward) {
             diary_.Next();
             atEnd = diary_.Eof();
@@ -126,7 +158,7 @@ void DiarySearch::walk(Direction direction, bool pauses, const QString& endMessa
     }
 }
 
-bool DiarySearch::examine(bool pauses)
+bool DiarySearch::examine(bool pauses, QuietRows& quiet)
 {
     const QDate date = diary_.FieldByName("Date").AsDate();
     const NoteLines lines(diary_.FieldByName("Day").AsString());
@@ -137,6 +169,7 @@ bool DiarySearch::examine(bool pauses)
             continue;
         found = true;
         --searchPending_;
+        quiet.show();
         view_.selectInNote(*hit);
         if (pauses)
             view_.pause();

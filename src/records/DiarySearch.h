@@ -42,6 +42,7 @@ public:
 
 private:
     enum class Direction { Forward, Backward };
+    class QuietRows;
 
     void postPending();
     void ask();
@@ -49,7 +50,7 @@ private:
     bool haveText(const QString& endMessage);
     void walk(Direction direction, bool pauses, const QString& endMessage, bool atEnd);
     // True when a line of the current row held the text.
-    bool examine(bool pauses);
+    bool examine(bool pauses, QuietRows& quiet);
 
     Dataset& diary_;
     Dialogs& dialogs_;

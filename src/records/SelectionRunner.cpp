@@ -10,17 +10,19 @@ SelectionRunner::SelectionRunner(RecordPage page, Dataset& query, QString& selFi
 {
 }
 
-void SelectionRunner::run()
+void SelectionRunner::run(const std::function<void(SelectionPlan&)>& prepare)
 {
     BusyCursor busy;
     const SelectionInput input{c_.selector.currentText(), c_.sort.currentText(), c_.filter.text(), selField_,
                                query_.indexFieldNames()};
-    const SelectionPlan plan = RecordSelection(page_).plan(input);
+    SelectionPlan plan = RecordSelection(page_).plan(input);
     // Setting the text reruns the selection nested; this plan already uses the new text.
     if (plan.filterRewrite)
         c_.filter.setText(*plan.filterRewrite);
     if (plan.selField)
         selField_ = *plan.selField;
+    if (prepare)
+        prepare(plan);
     ApplySelection(query_, plan);
     if (plan.focusFilter)
         c_.filter.setFocus();

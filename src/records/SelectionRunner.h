@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 #include "records/SelectionMaps.h"
 
@@ -10,6 +11,7 @@ class Dataset;
 class Dialogs;
 class QComboBox;
 class QLineEdit;
+struct SelectionPlan;
 
 // Runs a record page's header selection on its query: the selector, filter
 // edit and sort list give the plan, the filter rewrite runs it once more
@@ -26,8 +28,10 @@ public:
 
     SelectionRunner(RecordPage page, Dataset& query, QString& selField, Controls controls);
 
-    // The selection for the header's current texts.
-    void run();
+    // The selection for the header's current texts. prepare sees the plan
+    // before it reaches the query, so a page can ask what its item needs
+    // (the Clients "Ref" number) or run what replaces the query.
+    void run(const std::function<void(SelectionPlan&)>& prepare = {});
     // The rows of one date; false when no row of that date is there.
     bool oneDate(const QDate& date);
 

@@ -7,7 +7,9 @@
 #include <QVariant>
 
 #include "MainFormFixture.h"
+#include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "records/ClientsPage.h"
 #include "records/ExpensesPage.h"
 #include "records/IncomePage.h"
 #include "records/RecordSelection.h"
@@ -25,7 +27,10 @@ protected:
         ASSERT_FALSE(terminated());
         services.scripted().verifyAllConsumed();
         // Each Summary equals its columns' sum, so leaving a row raises no check.
-        add(expend(), {{"Supplier", "O'Brien"}, {"Bank", 0.30000000000000004}, {"Office", 0.3}, {"Date", QDate(2026, 1, 5)}});
+        add(expend(), {{"Supplier", "O'Brien"},
+                       {"Bank", 0.30000000000000004},
+                       {"Office", 0.3},
+                       {"Date", QDate(2026, 1, 5)}});
         add(expend(), {{"Supplier", "50% off"}, {"Bank", 2}, {"Office", 2}, {"Date", QDate(2026, 1, 3)}});
         add(expend(), {{"Supplier", "a_b"}, {"Bank", 1}, {"Office", 1}, {"Date", QDate(2026, 1, 4)}});
     }
@@ -107,6 +112,146 @@ TEST_F(SelectionWiring, DateButtonHoldsTheRowsOfOneDateElseSaysSoAndShowsAll)
     services.scripted().expectError(RecordSelection::DateNotFound);
     exp().ExpDateBtn->click();
     EXPECT_EQ(suppliers().size(), 3);
+}
+
+// The Clients page over three clients (Ref in posting order):
+//   1 Ann "O'Neil", Cat "50%", Group "B"
+//   2 Bob "Smithson", Cat "a_b", Group "A"
+//   3 Cy "smith", Cat "x", Group "C"
+class ClientsWiring : public SelectionWiring {
+protected:
+    void SetUp() override
+    {
+        SelectionWiring::SetUp();
+        add(names(), {{"FirstName", "Ann"}, {"Surname", "O'Neil"}, {"Cat", "50%"}, {"Grp", "B"}});
+        add(names(), {{"FirstName", "Bob"}, {"Surname", "Smithson"}, {"Cat", "a_b"}, {"Grp", "A"}});
+        add(names(), {{"FirstName", "Cy"}, {"Surname", "smith"}, {"Cat", "x"}, {"Grp", "C"}});
+        page().setBirthdayTool([this] { ++birthdayRuns; });
+    }
+    ClientsPage& page() { return *form->TabClients; }
+    Dataset& names() { return form->state().Names; }
+    QStringList firstNames()
+    {
+        QStringList out;
+        for (names().First(); !names().Eof(); names().Next())
+            out << names().FieldByName("FirstName").AsString();
+        return out;
+    }
+    int refOf(const QString& firstName)
+    {
+        names().Locate("FirstName", firstName);
+        return names().FieldByName("Ref").AsInteger();
+    }
+    int birthdayRuns = 0;
+};
+
+TEST_F(ClientsWiring, ContainsItemsMatchTypedQuotesAndWildcardsLiterally)
+{
+    struct Case {
+        const char* item;
+        QString typed;
+        QStringList held;
+        QString selField;
+    };
+    const std::vector<Case> cases{
+        {"Surname", "O'Neil", {"Ann"}, "Surname"},
+        {"Surname", "SMITH", {"Cy", "Bob"}, "Surname"}, // LIKE ignores ASCII case
+        {"Cat", "%", {"Ann"}, "Cat"},
+        {"Cat", "_", {"Bob"}, "Cat"},
+        {"Group", "a", {"Bob"}, "Grp"},
+        {"Surname", "", {"Ann", "Cy", "Bob"}, "Surname"}, // no "y" put back on this page
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        pick(page().NamesSel, c.item);
+        page().NamesFilter->setText(c.typed);
+        EXPECT_EQ(page().NamesFilter->text(), c.typed);
+        EXPECT_EQ(firstNames(), c.held);
+        EXPECT_EQ(form->state().SelField, c.selField);
+        EXPECT_EQ(page().NamesGrid->selectedIndex(), 0);
+    }
+}
+
+TEST_F(ClientsWiring, SpecialItemsDobRefAndTheBirthdayTool)
+{
+    page().NamesFilter->setText("zzz");
+    pick(page().NamesSel, "DOB"); // every client, whatever the filter says
+    EXPECT_EQ(firstNames().size(), 3);
+    EXPECT_EQ(page().NamesGrid->selectedIndex(), 28);
+
+    const QString bob = QString::number(refOf("Bob"));
+    for (const auto& [answer, held] : std::vector<std::pair<std::optional<QString>, QStringList>>{
+             {bob, {"Bob"}}, {std::nullopt, {}}, {"abc", {}}, {"", {}}}) {
+        SCOPED_TRACE(answer.value_or("<Cancel>").toStdString());
+        if (answer)
+            services.scripted().expectInput("Enter Number to find", *answer);
+        else
+            services.scripted().cancelInput();
+        pick(page().NamesSel, "Ref");
+        EXPECT_EQ(firstNames(), held);
+        EXPECT_EQ(form->state().SelField, "Ref");
+        EXPECT_EQ(page().NamesGrid->selectedIndex(), 41);
+    }
+
+    form->state().NamesSortField = "Surname";
+    pick(page().NamesSel, "DOB Tool"); // the tool alone: rows, SelField and sort field stay
+    EXPECT_EQ(birthdayRuns, 1);
+    EXPECT_TRUE(firstNames().isEmpty());
+    EXPECT_EQ(form->state().SelField, "Ref");
+    EXPECT_EQ(form->state().NamesSortField, "Surname");
+}
+
+TEST_F(ClientsWiring, AllButtonAndTheSortListsGroupAndInvoiceItems)
+{
+    pick(page().NamesSel, "Cat");
+    page().NamesFilter->setText("x");
+    ASSERT_EQ(firstNames(), QStringList{"Cy"});
+    form->state().NamesSortField = "Surname";
+    page().AllNamesBtn->click();
+    EXPECT_EQ(page().NamesSel->currentIndex(), 0);
+    EXPECT_EQ(page().NamesFilter->text(), "y");
+    EXPECT_EQ(form->state().SelField, "All");
+    EXPECT_TRUE(form->state().NamesSortField.isEmpty());
+    EXPECT_EQ(firstNames(), (QStringList{"Ann", "Cy", "Bob"})); // Surname;FirstName;... ignoring case
+
+    pick(page().NamesCombo, "Group;Surname;FirstName;Company;EntryDate\t");
+    EXPECT_EQ(firstNames(), (QStringList{"Bob", "Ann", "Cy"}));
+    pick(page().NamesCombo, "InvNo\t");
+    EXPECT_EQ(firstNames(), (QStringList{"Ann", "Bob", "Cy"}));
+    // A sort text typed that names no item keeps the order held.
+    page().NamesCombo->setEditText("Nonsense");
+    emit page().NamesCombo->lineEdit()->textEdited("Nonsense");
+    EXPECT_EQ(firstNames(), (QStringList{"Ann", "Bob", "Cy"}));
+}
+
+TEST_F(ClientsWiring, APendingEditIsPostedBeforeTheQueryCloses)
+{
+    names().Locate("FirstName", "Cy");
+    names().Edit();
+    names().FieldByName("Surname").setAsString("Smythe");
+    pick(page().NamesSel, "Surname");
+    page().NamesFilter->setText("Smythe");
+    EXPECT_EQ(firstNames(), QStringList{"Cy"});
+}
+
+TEST_F(ClientsWiring, SurnameSearchIsCaseSensitiveAndOffersTheLastText)
+{
+    services.scripted().expectInput("Enter Surname to locate", "mith");
+    page().LocateAsurname->click();
+    EXPECT_EQ(firstNames(), (QStringList{"Cy", "Bob"}));
+    EXPECT_EQ(page().NamesCombo->currentText(), "Surname,FirstName,Company,EntryDate");
+
+    services.scripted().cancelInput(); // offers "mith" under the other caption
+    page().LocateAsurname->click();
+    EXPECT_EQ(firstNames(), (QStringList{"Cy", "Bob"}));
+    services.scripted().expectInput("Enter Surname to locate", "Smith");
+    page().LocateAsurname->click();
+    EXPECT_EQ(firstNames(), QStringList{"Bob"});
+    const auto& shown = services.scripted().shown();
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_EQ(shown[shown.size() - 3].caption, "Case SENSITIVE Search");
+    EXPECT_EQ(shown[shown.size() - 2].caption, "CASE SENSITIVE Search");
+    EXPECT_EQ(form->state().LastSearchText, "Smith");
 }
 
 } // namespace
