@@ -1,9 +1,16 @@
 #include "shell/RecordCounters.h"
 
+#include <algorithm>
+
+#include "platform/data/DatabaseError.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/Schema.h"
+#include "platform/data/Statement.h"
 #include "shell/AppState.h"
 
 namespace {
+
+const QString kRef = QStringLiteral("Ref");
 
 // The highest Ref: the last row in Ref order; the query is left ordered by
 // `order`, its current row the one with the highest Ref.
@@ -11,21 +18,56 @@ int HighestRef(Dataset& query, const QString& order)
 {
     if (!query.active())
         query.open();
-    query.setIndexFieldNames(QStringLiteral("Ref"));
+    query.setIndexFieldNames(kRef);
     query.Last();
-    const int highest = query.IsEmpty() ? 0 : query.FieldByName(QStringLiteral("Ref")).AsInteger();
+    const int highest = query.IsEmpty() ? 0 : query.FieldByName(kRef).AsInteger();
     query.setIndexFieldNames(order);
     return highest;
 }
 
-// True when the row had no number and got the counter's next one.
-bool Number(Dataset& dataset, int& counter)
+// The highest Ref in the file, rows of other programs included.
+int StoredHighestRef(Dataset& query)
 {
-    Field ref = dataset.FieldByName(QStringLiteral("Ref"));
-    if (!ref.AsString().isEmpty())
-        return false;
+    Statement highest(query.connection(), "SELECT MAX(Ref) FROM " + QuoteIdentifier(query.updateTable()));
+    return highest.step() ? highest.columnText(0).toInt() : 0;
+}
+
+void GiveNumber(Dataset& dataset, int number, bool invoice)
+{
+    dataset.FieldByName(kRef).setAsInteger(number);
+    // The expense's invoice text is its record number.
+    if (invoice)
+        dataset.FieldByName(QStringLiteral("Invoice")).setAsString(QString::number(number));
+}
+
+// A row without a number gets the counter's next one.
+void Number(Dataset& dataset, int& counter, RecordCounters::Assigned& assigned, bool invoice)
+{
+    assigned = {};
+    if (!dataset.FieldByName(kRef).AsString().isEmpty())
+        return;
     ++counter;
-    ref.setAsInteger(counter);
+    GiveNumber(dataset, counter, invoice);
+    assigned.ref = counter;
+}
+
+bool IsDuplicateRef(const Dataset& dataset, const DatabaseError& refusal)
+{
+    const QString unique = "UNIQUE constraint failed: " + dataset.updateTable() + '.' + kRef;
+    return refusal.message().contains(unique, Qt::CaseInsensitive);
+}
+
+// Only a number this post gave out is replaced, and only once: a Ref typed
+// by hand is the user's to change.
+bool Renumber(Dataset& dataset, const DatabaseError& refusal, int& counter,
+              RecordCounters::Assigned& assigned, bool invoice)
+{
+    if (assigned.ref == 0 || assigned.retried || dataset.FieldByName(kRef).AsInteger() != assigned.ref ||
+        !IsDuplicateRef(dataset, refusal))
+        return false;
+    counter = std::max(counter, StoredHighestRef(dataset)) + 1;
+    GiveNumber(dataset, counter, invoice);
+    assigned = {counter, true};
     return true;
 }
 
@@ -37,6 +79,9 @@ RecordCounters::RecordCounters(AppState& state) : state_(state)
     state_.Expend.BeforePost = [this](Dataset& d) { ExpendBeforePost(d); };
     state_.Income.BeforePost = [this](Dataset& d) { IncomeBeforePost(d); };
     state_.Names.AfterDelete = [this](Dataset& d) { NamesAfterDelete(d); };
+    state_.Names.OnPostError = [this](Dataset& d, const DatabaseError& e) { return NamesPostError(d, e); };
+    state_.Expend.OnPostError = [this](Dataset& d, const DatabaseError& e) { return ExpendPostError(d, e); };
+    state_.Income.OnPostError = [this](Dataset& d, const DatabaseError& e) { return IncomePostError(d, e); };
 }
 
 void RecordCounters::InitExpendRef()
@@ -56,23 +101,36 @@ void RecordCounters::InitNamesRef()
 
 void RecordCounters::NamesBeforePost(Dataset& dataset)
 {
-    Number(dataset, state_.NamesLastRef);
+    Number(dataset, state_.NamesLastRef, names_, false);
 }
 
 void RecordCounters::ExpendBeforePost(Dataset& dataset)
 {
-    // The expense's invoice text is its record number.
-    if (Number(dataset, state_.ExpendLastRef))
-        dataset.FieldByName(QStringLiteral("Invoice")).setAsString(QString::number(state_.ExpendLastRef));
+    Number(dataset, state_.ExpendLastRef, expend_, true);
 }
 
 void RecordCounters::IncomeBeforePost(Dataset& dataset)
 {
-    Number(dataset, state_.IncomeLastRef);
+    Number(dataset, state_.IncomeLastRef, income_, false);
 }
 
 void RecordCounters::NamesAfterDelete(Dataset& dataset)
 {
-    if (!dataset.IsEmpty() && dataset.FieldByName(QStringLiteral("Ref")).AsInteger() == state_.NamesLastRef)
+    if (!dataset.IsEmpty() && dataset.FieldByName(kRef).AsInteger() == state_.NamesLastRef)
         InitNamesRef();
+}
+
+bool RecordCounters::NamesPostError(Dataset& dataset, const DatabaseError& refusal)
+{
+    return Renumber(dataset, refusal, state_.NamesLastRef, names_, false);
+}
+
+bool RecordCounters::ExpendPostError(Dataset& dataset, const DatabaseError& refusal)
+{
+    return Renumber(dataset, refusal, state_.ExpendLastRef, expend_, true);
+}
+
+bool RecordCounters::IncomePostError(Dataset& dataset, const DatabaseError& refusal)
+{
+    return Renumber(dataset, refusal, state_.IncomeLastRef, income_, false);
 }

@@ -2,14 +2,21 @@
 
 class AppState;
 class Dataset;
+class DatabaseError;
 
 // Numbering of new client, expense and income rows: a row posted without a
 // Ref takes the next number of its table's counter; the counters start from
 // the highest Ref each table holds when the main window is shown.
+//
+// Another program (or a number typed by hand into another row) may already
+// hold the number given out. Such a post is refused by the engine; the
+// numbering then reads the highest Ref the table really holds, gives the row
+// the next one and writes it once more, so the row can still be saved. Only a
+// second refusal reaches the caller, with the row left in its edit state.
 class RecordCounters {
 public:
-    // Hooks the numbering onto the before-post events of Names, Expend and
-    // Income and the after-delete event of Names.
+    // Hooks the numbering onto the before-post and post-error events of
+    // Names, Expend and Income and the after-delete event of Names.
     explicit RecordCounters(AppState& state);
 
     void InitExpendRef();
@@ -21,6 +28,19 @@ public:
     void IncomeBeforePost(Dataset& dataset);
     void NamesAfterDelete(Dataset& dataset);
 
+    // True when the post should be written once more with a new number.
+    bool NamesPostError(Dataset& dataset, const DatabaseError& refusal);
+    bool ExpendPostError(Dataset& dataset, const DatabaseError& refusal);
+    bool IncomePostError(Dataset& dataset, const DatabaseError& refusal);
+
+    // The number the current post of a table gave its row (0 for none), and
+    // whether it has been given a second one after a refusal.
+    struct Assigned {
+        int ref = 0;
+        bool retried = false;
+    };
+
 private:
     AppState& state_;
+    Assigned names_, expend_, income_;
 };

@@ -370,10 +370,18 @@ void Dataset::Post()
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
         return; // the handler finished the edit itself
     const bool inserting = state_ == DatasetState::Insert;
-    if (inserting)
-        writer().insert(pending_);
-    else
-        writer().update(rows_[cur_].values, pending_);
+    for (;;) {
+        try {
+            if (inserting)
+                writer().insert(pending_);
+            else
+                writer().update(rows_[cur_].values, pending_);
+            break;
+        } catch (const DatabaseError& refusal) {
+            if (!OnPostError || !OnPostError(*this, refusal))
+                throw;
+        }
+    }
 
     rows_[cur_].values = std::move(pending_);
     pending_.clear();

@@ -16,6 +16,7 @@
 
 class Connection;
 class DataLink;
+class DatabaseError;
 class RowWriter;
 
 enum class DatasetState { Inactive, Browse, Edit, Insert };
@@ -166,6 +167,10 @@ public:
     Event AfterOpen;
     Event AfterClose;
     Event AfterCancel;
+    // Raised when the engine refuses the write of a post. Returning true
+    // writes the row once more (the handler may have changed its fields
+    // meanwhile); false, or no handler, lets the refusal reach the caller.
+    std::function<bool(Dataset&, const DatabaseError&)> OnPostError;
 
 private:
     friend class Field;

@@ -78,6 +78,17 @@ QString DBGrid::selectedField() const
     return columns_.empty() ? QString() : column(selected_).fieldName();
 }
 
+void DBGrid::commitEditor()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 DBGridCellStyle DBGrid::cellStyle(int row, int index) const
 {
     const DBGridColumn& col = column(index);

@@ -49,6 +49,10 @@ public:
     void setSelectedIndex(int position);
     // Name of the current column's field (empty when the grid has no columns).
     QString selectedField() const;
+    // Writes the text of an open cell editor into its field and closes the
+    // editor, as leaving the cell would. A text the field refuses raises
+    // ConvertError and the editor stays open.
+    void commitEditor();
 
     // Chooses each cell's look when it is painted (after the grid's own choice).
     std::function<void(const DBGridCell& cell, DBGridCellStyle& style)> OnDrawColumnCell;
