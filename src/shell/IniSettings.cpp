@@ -13,6 +13,7 @@
 #include "shell/EditFont.h"
 #include "shell/OfficePage.h"
 #include "shell/ProgramSettings.h"
+#include "shell/SettingsRepair.h"
 #include "shell/SettingsTargets.h"
 
 const QString IniSettings::Detail = QStringLiteral("Detail");
@@ -185,17 +186,34 @@ void IniSettings::readDetail(const IniFile& ini)
 
 void IniSettings::LoadFontSettings(const IniFile& ini)
 {
+    unreadableFontKeys_.clear();
+    // A text that does not convert takes the key's default and is named in
+    // the start-up message.
+    auto checked = [&](const char* key, const QString& defaultText, bool (*readable)(const QString&)) {
+        const QString text = ini.ReadString(Font, key, defaultText);
+        if (readable(text))
+            return text;
+        unreadableFontKeys_ << QString::fromLatin1(key);
+        return defaultText;
+    };
+    auto number = [&](const char* key, int defaultValue, bool (*readable)(const QString&)) {
+        return StrToInt(checked(key, QString::number(defaultValue), readable));
+    };
+    auto colour = [&](const char* key, const QString& defaultText) {
+        return EditFont::ColourOf(checked(key, defaultText, SettingsRepair::ColourReadable), defaultText);
+    };
+
     // The company style starts bold and the stored bits then decide.
     const QString company = ini.ReadString(Font, "CompanyFont", "Arial");
-    const int companySize = ini.ReadInteger(Font, "CompanySize", 10);
-    const QColor companyColour = EditFont::ColourOf(ini.ReadString(Font, "CompanyColor", "clBlue"), "clBlue");
-    const int companyStyle = ini.ReadInteger(Font, "CompanyFontStyle", 0);
+    const int companySize = number("CompanySize", 10, SettingsRepair::SizeReadable);
+    const QColor companyColour = colour("CompanyColor", "clBlue");
+    const int companyStyle = number("CompanyFontStyle", 0, SettingsRepair::StyleReadable);
     EditFont::Apply(office_.Co, company, companySize, companyColour, companyStyle);
 
     const QString others = ini.ReadString(Font, "OthersFont", "Arial");
-    const int othersSize = ini.ReadInteger(Font, "OthersSize", 10);
-    const QColor othersColour = EditFont::ColourOf(ini.ReadString(Font, "OthersColor", "clBlack"), "clBlack");
-    const int othersStyle = ini.ReadInteger(Font, "OthersFontStyle", 0);
+    const int othersSize = number("OthersSize", 10, SettingsRepair::SizeReadable);
+    const QColor othersColour = colour("OthersColor", "clBlack");
+    const int othersStyle = number("OthersFontStyle", 0, SettingsRepair::StyleReadable);
     for (QLineEdit* edit : office_.OtherEdits())
         EditFont::Apply(edit, others, othersSize, othersColour, othersStyle);
 }

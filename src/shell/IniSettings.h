@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 class TimeSource;
 class Dialogs;
@@ -30,7 +31,10 @@ public:
     // effect before any of today's date texts is made.
     void LoadIniSettings(const IniFile& ini);
     // The Company font onto Co, the Others font onto the other Office edits.
+    // A colour, size or style text that does not convert takes its default.
     void LoadFontSettings(const IniFile& ini);
+    // The keys LoadFontSettings replaced by their defaults, in reading order.
+    const QStringList& UnreadableFontKeys() const { return unreadableFontKeys_; }
     void SaveFontSettings(IniFile& ini);
     // The keys the main window owns; TempDate1Str and TempDate2Str are written
     // from the run's two diary dates (the zero date when the run set none).
@@ -53,4 +57,5 @@ private:
     Dialogs& dialogs_;
     const TimeSource& clock_;
     QString programFolder_;
+    QStringList unreadableFontKeys_;
 };

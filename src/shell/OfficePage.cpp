@@ -7,9 +7,12 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "common/Dialogs.h"
 #include "common/FontStyle.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "platform/ui/widgets/WidgetBackground.h"
+#include "shell/ColourScheme.h"
 #include "shell/EditFont.h"
 #include "shell/NamedControl.h"
 #include "shell/ProgramSettings.h"
@@ -23,9 +26,18 @@ ShapeButton* FontButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+const QColor kGrey(0x80, 0x80, 0x80);
+
+void ApplyFont(QLineEdit* edit, const QFont& font, const QColor& colour)
+{
+    EditFont::Apply(edit, font.family(), font.pointSize(), colour, FontStyleBits(font));
+}
+
 } // namespace
 
-OfficePage::OfficePage(QWidget* parent) : QWidget(parent)
+OfficePage::OfficePage(const ProgramSettings& settings, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), settings_(settings), dialogs_(dialogs)
 {
     LocalHead = Named(new GradientPanel(this), "LocalHead");
     LocalHead->setMinimumHeight(28);
@@ -94,11 +106,64 @@ OfficePage::OfficePage(QWidget* parent) : QWidget(parent)
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(LocalHead);
     page->addLayout(body, 1);
+
+    connect(FontBtn1, &ShapeButton::clicked, this, &OfficePage::FontBtn1Click);
+    connect(FontBtn2, &ShapeButton::clicked, this, &OfficePage::FontBtn2Click);
+    connect(FontBtn3, &ShapeButton::clicked, this, &OfficePage::FontBtn3Click);
+    connect(FontBtn4, &ShapeButton::clicked, this, &OfficePage::FontBtn4Click);
 }
 
 QList<QLineEdit*> OfficePage::OtherEdits() const
 {
     return {CoDet, ABN, Addr1, Addr2, Addr3, Addr4, Addr5, Addr6, HPhone, WPhone, MPhone, Fax, Email};
+}
+
+QList<QLineEdit*> OfficePage::FontEdits() const
+{
+    return {OwnerName, Co,    CoDet,    ABN,    Addr1,  Addr2,  Addr3, Addr4,
+            Addr5,     Addr6, Services, HPhone, WPhone, MPhone, Fax,   Email};
+}
+
+std::pair<QFont, QColor> OfficePage::chooseFont(ShapeButton* button, QLineEdit* edit,
+                                                const QList<QLineEdit*>& marked)
+{
+    const ColourScheme scheme(settings_);
+    for (ShapeButton* b : {FontBtn1, FontBtn2, FontBtn3, FontBtn4}) {
+        b->setStartColor(b == button ? scheme.Grad2() : kSilver);
+        b->setEndColor(b == button ? scheme.Grad1() : kGrey);
+    }
+    for (QLineEdit* e : FontEdits())
+        SetBackgroundColour(*e, marked.contains(e) ? scheme.Grad3() : QColor(Qt::white));
+
+    QFont font = edit->font();
+    QColor colour = EditFont::Colour(edit);
+    // A cancelled chooser leaves both as the edit has them.
+    if (dialogs_.ChooseFont(font, colour))
+        ApplyFont(edit, font, colour);
+    return {font, colour};
+}
+
+void OfficePage::FontBtn1Click()
+{
+    chooseFont(FontBtn1, OwnerName, {OwnerName});
+}
+
+void OfficePage::FontBtn2Click()
+{
+    chooseFont(FontBtn2, Co, {Co});
+}
+
+void OfficePage::FontBtn3Click()
+{
+    chooseFont(FontBtn3, Services, {Services});
+}
+
+void OfficePage::FontBtn4Click()
+{
+    const QList<QLineEdit*> group = OtherEdits();
+    const auto [font, colour] = chooseFont(FontBtn4, CoDet, group);
+    for (QLineEdit* e : group)
+        ApplyFont(e, font, colour);
 }
 
 void OfficePage::ShowSettings(const ProgramSettings& s)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QList>
 #include <QWidget>
+#include <utility>
 
+class Dialogs;
 class GradientPanel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -15,7 +19,8 @@ struct ProgramSettings;
 class OfficePage : public QWidget {
     Q_OBJECT
 public:
-    explicit OfficePage(QWidget* parent = nullptr);
+    // The settings give the colour scheme the font buttons paint with.
+    OfficePage(const ProgramSettings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // The registry values into the edits, the owner-name and services fonts
     // onto their edits, the owner's name last.
@@ -28,6 +33,17 @@ public:
 
     // The edits that share the "Others" font of the settings file.
     QList<QLineEdit*> OtherEdits() const;
+    // The edits whose fonts the font buttons choose; the one being chosen is
+    // highlighted, the others are white.
+    QList<QLineEdit*> FontEdits() const;
+
+    // Each button chooses the font of its edit: OwnerName, Co, Services, and
+    // CoDet, whose font then goes to the other edits of its group also when
+    // the chooser is cancelled.
+    void FontBtn1Click();
+    void FontBtn2Click();
+    void FontBtn3Click();
+    void FontBtn4Click();
 
     GradientPanel* LocalHead;
     GradientPanel* OwnerPanel;
@@ -55,5 +71,12 @@ public:
     QPlainTextEdit* Impt;
 
 private:
+    // Marks the button and its edits; returns the font the chooser ended on
+    // (the edit's own after Cancel) with its colour.
+    std::pair<QFont, QColor> chooseFont(ShapeButton* button, QLineEdit* edit,
+                                        const QList<QLineEdit*>& marked);
+
+    const ProgramSettings& settings_;
+    Dialogs& dialogs_;
     bool shown_ = false;
 };

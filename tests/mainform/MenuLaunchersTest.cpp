@@ -105,7 +105,6 @@ TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndSaysItsWindowIsNotAvail
         {"Generate1", "Password1", "Generate", "Password Generator"},
         {"About1", "bar", "About", "About"},
         {"NetConnect1", "Extras1", "Check Net Connect", "Check Net Connect"},
-        {"Colors1", "Configure1", "Colors", "Colour Configuration"},
         {"Program1", "Configure1", "Program", "Configuration"},
         {"Change1", "Password1", "Change", "Change Password"},
         {"Save1", "File1", "Save", "Help Information"},

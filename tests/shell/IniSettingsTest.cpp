@@ -46,7 +46,7 @@ protected:
 
     TestServices services;
     ProgramSettings settings;
-    OfficePage office;
+    OfficePage office{settings, *services.dialogs};
     QLineEdit apply, applyInc;
     QLabel labF[7], spare[5], expTax, incTax;
     QMap<int, QString> expendTitles, incomeTitles, namesTitles;
