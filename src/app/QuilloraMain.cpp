@@ -3,6 +3,7 @@
 
 #include "common/Services.h"
 #include "mainform/TMainForm.h"
+#include "platform/report/PreviewReportViewer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ProductionServices.h"
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv)
     // (a refused opening of the database, an unreadable password).
     auto* window = new TMainForm(*services);
     app.setMainWindow(window);
+    // Every report opens its preview over the main window.
+    PreviewReportViewer preview(*services->dialogs, *services->shell, window);
+    services->reportViewer = &preview;
     if (!app.isTerminated()) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             window->move(screen->availableGeometry().center() - window->rect().center());

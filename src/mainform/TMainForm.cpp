@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QWindow>
 #include <exception>
@@ -20,6 +21,9 @@
 #include "common/DateTimeText.h"
 #include "common/FormatSettings.h"
 #include "common/Services.h"
+#include "mainform/MainWindowColours.h"
+#include "mainform/TColourForm.h"
+#include "mainform/ColumnWidthScaler.h"
 #include "mainform/ToolWindowLauncher.h"
 #include "mainform/UpdateStarter.h"
 #include "platform/os/FindCalculator.h"
@@ -34,14 +38,20 @@
 #include "records/ClientsPage.h"
 #include "records/DiaryPage.h"
 #include "records/ExpensesPage.h"
+#include "records/GridEvents.h"
 #include "records/IncomePage.h"
+#include "reports/MoneyReports.h"
+#include "reports/ReportDatasets.h"
+#include "reports/ReportQuestions.h"
 #include "shell/AppState.h"
+#include "shell/ColourScheme.h"
 #include "shell/DatabaseOpener.h"
 #include "shell/ExceptionLog.h"
 #include "shell/IniSettings.h"
 #include "shell/OfficePage.h"
 #include "shell/RecordCounters.h"
 #include "shell/RegistrySettings.h"
+#include "shell/SettingsRepair.h"
 #include "shell/TPasswordDlg.h"
 
 namespace {
@@ -80,7 +90,7 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
       log_(std::make_unique<ExceptionLog>(services)),
       registry_(std::make_unique<RegistrySettings>(services.dlg(), services.paths.configFolder,
                                                    services.paths.programFolder)),
-      counters_(std::make_unique<RecordCounters>(*state_))
+      counters_(std::make_unique<RecordCounters>(*state_)), widths_(std::make_unique<ColumnWidthScaler>())
 {
     setObjectName("MainForm");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -91,6 +101,7 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
     resize(1344, 704);
     buildPages();
     buildMenu();
+    grids_ = std::make_unique<GridEvents>(*state_, services_, *TabDiary, *TabClients, *TabExpenses, *TabIncome);
     iniSettings_ = std::make_unique<IniSettings>(state_->settings, *TabOffice, targets_, services_.dlg(),
                                                  *services_.clock, state_->paths.ProgramFolder);
     // As on the desktop the program comes from, an error that escapes the
@@ -109,7 +120,7 @@ void TMainForm::buildPages()
 {
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
-    TabOffice = new OfficePage(PageControl);
+    TabOffice = new OfficePage(state_->settings, services_.dlg(), PageControl);
     TabOffice->setObjectName("TabOffice");
     TabDiary = new DiaryPage(*state_, services_, *TabOffice->Impt, PageControl);
     TabClients = new ClientsPage(*state_, services_, PageControl);
@@ -123,6 +134,19 @@ void TMainForm::buildPages()
     PageControl->addTab(TabIncome, "Income");
     PageControl->addTab(TabOffice, "Office");
     setCentralWidget(PageControl);
+    colours_ =
+        std::make_unique<MainWindowColours>(*TabDiary, *TabClients, *TabExpenses, *TabIncome, *TabOffice);
+    reportDatasets_ = std::make_unique<ReportDatasets>(*state_);
+    moneyReports_ =
+        std::make_unique<MoneyReports>(*state_, services_, *reportDatasets_, *TabExpenses, *TabIncome);
+    const std::pair<ShapeButton*, void (MoneyReports::*)()> reportButtons[] = {
+        {TabExpenses->ExpensesBtn, &MoneyReports::ExpensesBtnClick},
+        {TabExpenses->ExpGrpBtn, &MoneyReports::ExpGrpBtnClick},
+        {TabIncome->IncomeBtn, &MoneyReports::IncomeBtnClick},
+        {TabIncome->IncGrpBtn, &MoneyReports::IncGrpBtnClick},
+    };
+    for (const auto& [button, handler] : reportButtons)
+        connect(button, &ShapeButton::clicked, this, [this, handler] { (moneyReports_.get()->*handler)(); });
 
     TabExpenses->addSettingsTargets(targets_);
     TabIncome->addSettingsTargets(targets_);
@@ -155,6 +179,8 @@ void TMainForm::buildMenu()
     Program1 = menuItem(Configure1, "Program1", "Program", QString(), &TMainForm::Program1Click);
     GSTApplyRate1 = menuItem(Configure1, "GSTApplyRate1", "GST Apply Rate", "Set the GST rate eg 10%",
                              [this] { TabExpenses->GSTApplyRate1Click(); });
+    PrintOptions1 = menuItem(Configure1, "PrintOptions1", "Print Options", "View / Hide report Colouring",
+                             &TMainForm::PrintOptions1Click);
     Loans1 = menu("Loans1", "Loans");
     Borrow1 = menuItem(Loans1, "Borrow1", "Borrow", QString(), &TMainForm::Borrow1Click);
     BorrowDetail1 =
@@ -301,6 +327,13 @@ void TMainForm::FormCreate()
         return;
     }
 
+    // A hand-edited colour or font text takes its default before anything paints with it.
+    const QStringList unreadable =
+        iniSettings_->UnreadableFontKeys() + SettingsRepair::RepairRegistryTexts(s.settings);
+    SettingsRepair::Report(services_.dlg(), unreadable);
+    const ColourScheme scheme(s.settings);
+    colours_->PaintAtCreation(scheme);
+
     TabOffice->ShowSettings(s.settings);
     for (QLabel* taxFree : {targets_.LabF[6], targets_.Spare[4]})
         taxFree->setText(QStringLiteral("Tax Free"));
@@ -309,7 +342,8 @@ void TMainForm::FormCreate()
     targets_.NamesGridTitle(9, QStringLiteral("ABN"));
     TabClients->Pix->setAutoDisplay(s.settings.PixStr == QLatin1String("Yes"));
 
-    DatabaseOpener(s, services_.dlg()).OpenDatabase();
+    if (DatabaseOpener(s, services_.dlg()).OpenDatabase())
+        colours_->PaintCalendar(scheme.Grad3());
 }
 
 void TMainForm::FormShow()
@@ -342,6 +376,7 @@ void TMainForm::FormShow()
         picker->setCurrentIndex(-1);
     TabDiary->DiarySel->setCurrentIndex(0);
     PageControl->setCurrentWidget(TabDiary);
+    colours_->PaintAtShow(ColourScheme(s.settings));
     TabDiary->NowBtn->click();
     setWindowTitle(" Quillora   -   Registered Owner : " + s.settings.NameStr + "   " +
                    FormatDateTime(kLongDate, services_.today()));
@@ -352,6 +387,19 @@ void TMainForm::FormShow()
     names.columnAtPosition(7).setWidth(90);
     for (int position : {11, 12, 13})
         names.columnAtPosition(position).setWidth(98);
+    ColumnWidthScaler::LayOut(*TabOffice, PageControl->currentWidget()->size());
+    widths_->Capture(s.LastFormWidth, {TabClients->NamesGrid, TabExpenses->ExpendGrid, TabIncome->IncomeGrid},
+                     {TabOffice->ABN, TabOffice->Addr1, TabOffice->Addr2, TabOffice->Addr3, TabOffice->Addr4,
+                      TabOffice->Addr5, TabOffice->Addr6});
+}
+
+void TMainForm::FormResize()
+{
+    if (isMinimized())
+        return;
+    const int width = frameGeometry().width();
+    if (widths_->Scale(width))
+        state_->LastFormWidth = width;
 }
 
 void TMainForm::showHeadings()
@@ -466,7 +514,10 @@ void TMainForm::About1Click()
 
 void TMainForm::Colors1Click()
 {
-    showNotAvailable(QStringLiteral("Colour Configuration"));
+    ToolWindowLauncher(*this, services_.dlg())
+        .Show<TColourForm>(state_->settings, *colours_, services_.dlg(), services_.paths.configFolder);
+    // New row colours show in the Names grid at once.
+    TabClients->NamesGrid->viewport()->update();
 }
 
 void TMainForm::Program1Click()
@@ -477,6 +528,11 @@ void TMainForm::Program1Click()
 void TMainForm::Change1Click()
 {
     showNotAvailable(QStringLiteral("Change Password"));
+}
+
+void TMainForm::PrintOptions1Click()
+{
+    state_->settings.PrintAllowStr = ReportQuestions::PrintBackgrounds(services_.dlg());
 }
 
 void TMainForm::HelpItemClick()
@@ -596,6 +652,12 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    guarded([this] { FormResize(); });
 }
 
 void TMainForm::changeEvent(QEvent* event)

@@ -8,11 +8,16 @@
 
 class AppState;
 class ClientsPage;
+class ColumnWidthScaler;
 class DiaryPage;
+class GridEvents;
 class ExpensesPage;
 class ExceptionLog;
 class IncomePage;
 class IniSettings;
+class MainWindowColours;
+class MoneyReports;
+class ReportDatasets;
 class OfficePage;
 class QAction;
 class QMenu;
@@ -69,11 +74,17 @@ public:
     void Colors1Click();
     void Program1Click();
     void Change1Click();
+    // Configure > "Print Options": whether reports print the row backgrounds.
+    void PrintOptions1Click();
     void HelpItemClick();
     // A Manuals item: offers document from the Letters folder, opens the chosen file.
     void ManualClick(const QString& document, const QString& filter);
     void TabOfficeShow();
     void ClientHeadClick();
+    // The grid columns and the Office address edits follow the window's width.
+    void FormResize();
+    // The handlers of the four record grids.
+    GridEvents& grids() const { return *grids_; }
     // Posts what the user typed: rows in edit state, and inserted rows that
     // hold typed values (an appended row nobody typed into is dropped).
     void PostPendingEdits();
@@ -98,6 +109,7 @@ public:
     QAction* Colors1;
     QAction* Program1;
     QAction* GSTApplyRate1;
+    QAction* PrintOptions1;
     QMenu* Loans1;
     QAction* Borrow1;
     QAction* BorrowDetail1;
@@ -121,6 +133,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -146,6 +159,11 @@ private:
     std::unique_ptr<RegistrySettings> registry_;
     std::unique_ptr<RecordCounters> counters_;
     std::unique_ptr<IniSettings> iniSettings_;
+    std::unique_ptr<GridEvents> grids_;
+    std::unique_ptr<ColumnWidthScaler> widths_;
+    std::unique_ptr<MainWindowColours> colours_;
+    std::unique_ptr<ReportDatasets> reportDatasets_;
+    std::unique_ptr<MoneyReports> moneyReports_;
     SettingsTargets targets_;
     bool shown_ = false;
 };

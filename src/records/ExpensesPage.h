@@ -77,6 +77,8 @@ public:
     ShapeButton* GSTBtn;
     ShapeButton* AddGSTBtn;
     ShapeButton* ExpCopyBtn;
+    ShapeButton* ExpensesBtn;
+    ShapeButton* ExpGrpBtn;
 
 private:
     void buildFooter();

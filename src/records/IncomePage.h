@@ -75,6 +75,8 @@ public:
     ShapeButton* AddIncGSTBtn;
     ShapeButton* IncCopyBtn;
     ShapeButton* WithHoldBtn;
+    ShapeButton* IncomeBtn;
+    ShapeButton* IncGrpBtn;
 
 private:
     void buildFooter();

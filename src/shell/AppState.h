@@ -47,6 +47,8 @@ public:
     // The main window's width the grid column widths belong to; 0 until shown.
     int LastFormWidth = 0;
     QString ReportInfoText;
+    // The last answer to "Omit Note Printing ?": "Yes", "No", empty before the first.
+    QString OmitNotes;
     // The last diary jump or range dates of the run; null until set.
     QDate TempDate1, TempDate2;
 };

@@ -1,0 +1,132 @@
+// The expense report and the grouped expense report of the Expenses page over
+// 10,000 generated expense rows (100 with --smoke), each run as the button
+// runs it (the notes question answered No, the page re-selected for the
+// grouped one, every row walked with the query's own cursor), then written to
+// PDF. Prints the median of several runs of each step.
+//
+//   bench_money_report [--smoke]
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "common/AppError.h"
+#include "common/Services.h"
+#include "common/TimeSource.h"
+#include "platform/report/PdfExporter.h"
+#include "platform/report/RecordingReportViewer.h"
+#include "records/ExpensesPage.h"
+#include "records/IncomePage.h"
+#include "reports/MoneyReports.h"
+#include "reports/ReportDatasets.h"
+#include "shell/AppState.h"
+#include "shell/DatabaseOpener.h"
+#include "support/BenchArguments.h"
+#include "support/ExpenseRows.h"
+#include "support/QuietDialogs.h"
+#include "support/SeededRandom.h"
+#include "support/Timing.h"
+
+namespace {
+
+void print(const QString& text)
+{
+    std::printf("%s\n", text.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+QString folder(const QTemporaryDir& root, const char* name)
+{
+    const QString path = root.filePath(QString::fromLatin1(name));
+    if (!QDir().mkpath(path))
+        throw AppError("Cannot create " + path);
+    return path + '/';
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const BenchArguments arguments = BenchArguments::parse(argc, argv);
+        if (!arguments.plain.isEmpty())
+            throw AppError("Usage: bench_money_report [--smoke]");
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        const int rows = arguments.smoke ? 100 : 10000;
+        const int runs = arguments.smoke ? 1 : 5;
+
+        QTemporaryDir root;
+        Services services;
+        services.paths.programFolder = folder(root, "program");
+        services.paths.dataFolder = folder(root, "data");
+        services.paths.configFolder = folder(root, "config");
+        services.paths.logFile = services.paths.dataFolder + "Quillora.Log";
+        services.dialogs = std::make_unique<QuietDialogs>();
+        services.clock = std::make_unique<SystemClock>();
+        RecordingReportViewer viewer;
+        services.reportViewer = &viewer;
+        for (const char* name : {"RptExp.fr3", "RptExpGrp.fr3"})
+            if (!QFile::copy(QCoreApplication::applicationDirPath() + '/' + name,
+                             services.paths.programFolder + name))
+                throw AppError(QString("The template %1 is not beside the program.").arg(name));
+
+        AppState state(FixedPaths::From(services.paths));
+        QImage logo(300, 150, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        if (!logo.save(state.paths.LogoFileName, "JPG"))
+            throw AppError("Cannot write the logo.");
+        if (!DatabaseOpener(state, services.dlg()).OpenDatabase())
+            throw AppError("Cannot open the database.");
+        SeededRandom random(20150101);
+        ExpenseRows(state.FDCon, random).write(rows);
+
+        ExpensesPage expenses(state, services);
+        IncomePage income(state, services);
+        ReportDatasets datasets(state);
+        MoneyReports reports(state, services, datasets, expenses, income);
+        expenses.ExpendSel->setCurrentIndex(0);
+        expenses.ExpendCombo->setCurrentIndex(4);
+        expenses.ExpendSelChange();
+        if (state.Expend.RecordCount() != rows)
+            throw AppError(
+                QString("The page holds %1 rows, not %2.").arg(state.Expend.RecordCount()).arg(rows));
+
+        print(QString("money_report: %1 expense rows").arg(rows));
+        struct Case {
+            const char* name;
+            void (MoneyReports::*click)();
+        };
+        for (const Case& c : {Case{"RptExp", &MoneyReports::ExpensesBtnClick},
+                              Case{"RptExpGrp", &MoneyReports::ExpGrpBtnClick}}) {
+            const Timing prepared = Timing::measure(
+                runs, [&] { (reports.*c.click)(); }, [&] { viewer.clear(); });
+            if (viewer.count() != 1 || viewer.last().isEmpty())
+                throw AppError(QString("%1 printed nothing.").arg(c.name));
+            const QString pdf = root.filePath(QString("%1.pdf").arg(c.name));
+            const Timing written =
+                Timing::measure(runs, [&] { PdfExporter().exportReport(viewer.last(), pdf); });
+            print(QString("  %1: %2 pages, prepare median %3 ms, PDF median %4 ms (%5 KB), total %6 ms "
+                          "(target: under 5000 ms)")
+                      .arg(c.name)
+                      .arg(viewer.last().pageCount())
+                      .arg(prepared.medianMs, 0, 'f', 0)
+                      .arg(written.medianMs, 0, 'f', 0)
+                      .arg(QFileInfo(pdf).size() / 1024)
+                      .arg(prepared.medianMs + written.medianMs, 0, 'f', 0));
+        }
+        const auto& quiet = static_cast<const QuietDialogs&>(services.dlg());
+        // Every question of a run is the notes question; anything else is a warning the run should not give.
+        if (quiet.shown() != 2 * runs)
+            throw AppError(QString("%1 dialogs were shown.").arg(quiet.shown()));
+        return 0;
+    } catch (const AppError& e) {
+        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+        return 1;
+    }
+}

@@ -1,0 +1,178 @@
+#include "reports/MoneyReports.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "common/Services.h"
+#include "platform/report/ReportBand.h"
+#include "records/BusyLook.h"
+#include "records/ExpensesPage.h"
+#include "records/IncomePage.h"
+#include "reports/ReportDatasets.h"
+#include "reports/ReportQuestions.h"
+#include "reports/SortLine.h"
+#include "shell/AppState.h"
+
+namespace {
+
+const QString kYes = QStringLiteral("Yes");
+
+// The title prints first and holds the sort line; only once it has printed
+// is a title-click sort spent. Objects inside the title raise the hook too,
+// before the whole title is out, so they must not count.
+void ClearAfterBand(const ReportComponent& component, QString& sortField)
+{
+    if (component.kind() == ReportComponent::Kind::Band)
+        sortField.clear();
+}
+
+void PostEditedRow(Dataset& query)
+{
+    if (query.state() == DatasetState::Edit)
+        query.Post();
+}
+
+} // namespace
+
+MoneyReports::MoneyReports(AppState& state, Services& services, ReportDatasets& datasets,
+                           ExpensesPage& expenses, IncomePage& income)
+    : state_(state), services_(services), expenses_(expenses), income_(income), run_(services)
+{
+    struct Hooks {
+        Report& report;
+        void (MoneyReports::*before)(ReportComponent&);
+        void (MoneyReports::*after)(ReportComponent&);
+    };
+    const Hooks hooks[] = {
+        {RptExp, &MoneyReports::RptExpBeforePrint, &MoneyReports::RptExpAfterPrint},
+        {RptExpGrp, &MoneyReports::RptExpGrpBeforePrint, &MoneyReports::RptExpGrpAfterPrint},
+        {RptInc, &MoneyReports::RptIncBeforePrint, &MoneyReports::RptIncAfterPrint},
+        {RptIncGrp, &MoneyReports::RptIncGrpBeforePrint, &MoneyReports::RptIncGrpAfterPrint},
+    };
+    for (const Hooks& h : hooks) {
+        h.report.OnBeforePrint = [this, f = h.before](ReportComponent& c) { (this->*f)(c); };
+        h.report.OnAfterPrint = [this, f = h.after](ReportComponent& c) { (this->*f)(c); };
+    }
+    datasets.AttachExpenses(RptExp);
+    datasets.AttachExpenses(RptExpGrp);
+    datasets.AttachIncome(RptInc);
+    datasets.AttachIncome(RptIncGrp);
+}
+
+void MoneyReports::run(Report& report)
+{
+    run_.Run(report, [this, &report] { objects_.Find(report); });
+}
+
+void MoneyReports::askOmitNotes()
+{
+    state_.OmitNotes = ReportQuestions::OmitNotes(services_.dlg());
+}
+
+void MoneyReports::ExpensesBtnClick()
+{
+    askOmitNotes();
+    run(RptExp);
+}
+
+void MoneyReports::ExpGrpBtnClick()
+{
+    PostEditedRow(state_.Expend);
+    askOmitNotes();
+    expenses_.ExpendCombo->setCurrentIndex(0);
+    expenses_.ExpendSelChange();
+    run(RptExpGrp);
+}
+
+void MoneyReports::IncomeBtnClick()
+{
+    askOmitNotes();
+    run(RptInc);
+}
+
+void MoneyReports::IncGrpBtnClick()
+{
+    BusyLook::Toggle(*income_.IncGrpBtn, state_.settings);
+    askOmitNotes();
+    PostEditedRow(state_.Income);
+    income_.IncomeCombo->setCurrentIndex(0);
+    income_.IncomeSelChange();
+    run(RptIncGrp);
+}
+
+QString MoneyReports::expenseSortLine() const
+{
+    return SortLine::Text(state_.ExpendSortField, expenses_.ExpendSel->currentText(),
+                          expenses_.ExpendFilter->text(), expenses_.ExpendCombo->currentText());
+}
+
+QString MoneyReports::incomeSortLine() const
+{
+    return SortLine::Text(state_.IncomeSortField, income_.IncomeSel->currentText(),
+                          income_.IncomeFilter->text(), income_.IncomeCombo->currentText());
+}
+
+void MoneyReports::fillExpense()
+{
+    const ProgramSettings& s = state_.settings;
+    objects_.SetInfo(state_.ReportInfoText);
+    objects_.SetInfo2(expenseSortLine());
+    objects_.SetCaptions({s.E1, s.E2, s.E3, s.E4, s.E5, s.E6, s.E7});
+    if (state_.OmitNotes == kYes)
+        objects_.SetNotesVisible(false);
+    objects_.SetBackgroundsVisible(s.PrintAllowStr == kYes);
+    objects_.LoadLogo(state_.paths.LogoFileName);
+}
+
+void MoneyReports::fillIncome()
+{
+    const ProgramSettings& s = state_.settings;
+    objects_.SetInfo(state_.ReportInfoText);
+    objects_.SetInfo2(incomeSortLine());
+    objects_.SetCaptions({s.I1, s.I2, s.I3, s.I4, s.I5});
+    objects_.SetBackgroundsVisible(s.PrintAllowStr == kYes);
+    objects_.SetNotesVisible(state_.OmitNotes != kYes);
+    objects_.LoadLogo(state_.paths.LogoFileName);
+}
+
+void MoneyReports::RptExpBeforePrint(ReportComponent&)
+{
+    fillExpense();
+}
+
+void MoneyReports::RptExpGrpBeforePrint(ReportComponent&)
+{
+    objects_.SetHead(QStringLiteral("Grouped Expense Report"));
+    fillExpense();
+}
+
+void MoneyReports::RptIncBeforePrint(ReportComponent&)
+{
+    fillIncome();
+}
+
+void MoneyReports::RptIncGrpBeforePrint(ReportComponent&)
+{
+    objects_.SetHead(QStringLiteral("Grouped Income Report"));
+    fillIncome();
+}
+
+void MoneyReports::RptExpAfterPrint(ReportComponent& component)
+{
+    ClearAfterBand(component, state_.ExpendSortField);
+}
+
+void MoneyReports::RptExpGrpAfterPrint(ReportComponent& component)
+{
+    ClearAfterBand(component, state_.ExpendSortField);
+}
+
+void MoneyReports::RptIncAfterPrint(ReportComponent& component)
+{
+    ClearAfterBand(component, state_.IncomeSortField);
+}
+
+void MoneyReports::RptIncGrpAfterPrint(ReportComponent& component)
+{
+    ClearAfterBand(component, state_.IncomeSortField);
+}

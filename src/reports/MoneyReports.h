@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/report/Report.h"
+#include "reports/ReportRun.h"
+#include "reports/SharedObjects.h"
+
+class AppState;
+class ExpensesPage;
+class IncomePage;
+class ReportComponent;
+class ReportDatasets;
+class Services;
+
+// The expense and income reports of the two ledger pages. The plain ones print
+// the rows the page holds in the page's order; the grouped ones first put the
+// page into accounting order (Bus, Code, Cat, Date) and subtotal each run of
+// rows that share all three.
+class MoneyReports {
+public:
+    MoneyReports(AppState& state, Services& services, ReportDatasets& datasets, ExpensesPage& expenses,
+                 IncomePage& income);
+
+    void ExpensesBtnClick();
+    void ExpGrpBtnClick();
+    void IncomeBtnClick();
+    void IncGrpBtnClick();
+
+    // The fillers, run before every band and object that prints.
+    void RptExpBeforePrint(ReportComponent& component);
+    void RptExpGrpBeforePrint(ReportComponent& component);
+    void RptIncBeforePrint(ReportComponent& component);
+    void RptIncGrpBeforePrint(ReportComponent& component);
+    // Run after every band and object; a title-click sort is named by one run only.
+    void RptExpAfterPrint(ReportComponent& component);
+    void RptExpGrpAfterPrint(ReportComponent& component);
+    void RptIncAfterPrint(ReportComponent& component);
+    void RptIncGrpAfterPrint(ReportComponent& component);
+
+    Report RptExp{QStringLiteral("RptExp")};
+    Report RptExpGrp{QStringLiteral("RptExpGrp")};
+    Report RptInc{QStringLiteral("RptInc")};
+    Report RptIncGrp{QStringLiteral("RptIncGrp")};
+
+private:
+    void run(Report& report);
+    void askOmitNotes();
+    void fillExpense();
+    void fillIncome();
+    QString expenseSortLine() const;
+    QString incomeSortLine() const;
+
+    AppState& state_;
+    Services& services_;
+    ExpensesPage& expenses_;
+    IncomePage& income_;
+    ReportRun run_;
+    SharedObjects objects_;
+};

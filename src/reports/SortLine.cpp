@@ -1,0 +1,9 @@
+#include "reports/SortLine.h"
+
+QString SortLine::Text(const QString& sortField, const QString& selector, const QString& filter,
+                       const QString& sortList)
+{
+    if (!sortField.isEmpty())
+        return QStringLiteral("All Records   Sorted by ") + sortField;
+    return selector + QStringLiteral(" = ") + filter + QStringLiteral("    Sorted by ") + sortList;
+}
