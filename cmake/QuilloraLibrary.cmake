@@ -36,6 +36,10 @@ function(quillora_test name dir)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUILLORA_PROGRAM_DIR})
   target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS})
+  # Test files are small beside the headers they include: compiling eight to
+  # a unit halves the build. Names at file scope must therefore not clash
+  # across the files of one test folder.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

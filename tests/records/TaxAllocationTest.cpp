@@ -7,11 +7,13 @@
 #include "records/SummaryCheck.h"
 #include "records/TaxAllocation.h"
 
-namespace {
+// Named rather than unnamed: the parameterised fixture below derives from a
+// type of it, and the test programs are built several files to a unit.
+namespace allocation_cases {
 
 enum class Button { Split, Add, Copy, WithHeld };
 
-using Values = QMap<QString, QVariant>;
+using RowValues = QMap<QString, QVariant>;
 using Expected = QMap<QString, std::optional<double>>; // nullopt: the field is empty
 
 struct AllocationCase {
@@ -19,7 +21,7 @@ struct AllocationCase {
     Ledger ledger;
     Button button;
     const char* rate;
-    Values row;
+    RowValues row;
     Expected after;
     bool zeroMessage = false;
 };
@@ -94,7 +96,9 @@ const AllocationCase Cases[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace allocation_cases
+
+using namespace allocation_cases;
 
 class TaxAllocationCases : public LedgerFixture, public ::testing::WithParamInterface<AllocationCase> {};
 
@@ -102,7 +106,7 @@ TEST_P(TaxAllocationCases, WritesTaxAndBank)
 {
     const AllocationCase& c = GetParam();
     Dataset& rows = c.ledger == Ledger::Expense ? *expend : *income;
-    Values row = c.row;
+    RowValues row = c.row;
     row.insert("Date", RowDate);
     addRow(rows, row);
     if (c.zeroMessage)
