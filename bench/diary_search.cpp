@@ -46,12 +46,10 @@ public:
 int main(int argc, char** argv)
 {
     try {
-        const BenchArguments arguments = BenchArguments::parse(argc, argv);
-        if (!arguments.plain.isEmpty())
-            throw AppError("Usage: bench_diary_search [--smoke]");
+        const BenchArguments arguments = BenchArguments::parseSmokeOnly(argc, argv, "bench_diary_search");
         QApplication app(argc, argv);
-        const BooksSize size = arguments.smoke ? BooksSize{}.scaled(0.01) : BooksSize{};
-        const int runs = arguments.smoke ? 1 : 9;
+        const BooksSize size = arguments.books();
+        const int runs = arguments.runs(9);
 
         QTemporaryDir folder;
         if (!folder.isValid())

@@ -30,7 +30,7 @@ int main(int argc, char** argv)
         const BenchArguments arguments = BenchArguments::parse(argc, argv);
         if (arguments.plain.size() > 1)
             throw AppError("Usage: bench_generate_books [--smoke] [path]");
-        const BooksSize size = arguments.smoke ? BooksSize{}.scaled(0.01) : BooksSize{};
+        const BooksSize size = arguments.books();
 
         QTemporaryDir folder;
         if (arguments.plain.isEmpty() && !folder.isValid())

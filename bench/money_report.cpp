@@ -52,14 +52,12 @@ QString folder(const QTemporaryDir& root, const char* name)
 int main(int argc, char** argv)
 {
     try {
-        const BenchArguments arguments = BenchArguments::parse(argc, argv);
-        if (!arguments.plain.isEmpty())
-            throw AppError("Usage: bench_money_report [--smoke]");
+        const BenchArguments arguments = BenchArguments::parseSmokeOnly(argc, argv, "bench_money_report");
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
         const int rows = arguments.smoke ? 100 : 10000;
-        const int runs = arguments.smoke ? 1 : 5;
+        const int runs = arguments.runs(5);
 
         QTemporaryDir root;
         Services services;

@@ -43,12 +43,10 @@ struct Case {
 int main(int argc, char** argv)
 {
     try {
-        const BenchArguments arguments = BenchArguments::parse(argc, argv);
-        if (!arguments.plain.isEmpty())
-            throw AppError("Usage: bench_selection [--smoke]");
+        const BenchArguments arguments = BenchArguments::parseSmokeOnly(argc, argv, "bench_selection");
         QCoreApplication app(argc, argv);
-        const BooksSize size = arguments.smoke ? BooksSize{}.scaled(0.01) : BooksSize{};
-        const int runs = arguments.smoke ? 1 : 9;
+        const BooksSize size = arguments.books();
+        const int runs = arguments.runs(9);
 
         ExpenseBooks books(size);
         Connection& connection = books.connection();

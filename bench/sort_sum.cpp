@@ -36,12 +36,10 @@ void print(std::FILE* stream, const QString& text)
 int main(int argc, char** argv)
 {
     try {
-        const BenchArguments arguments = BenchArguments::parse(argc, argv);
-        if (!arguments.plain.isEmpty())
-            throw AppError("Usage: bench_sort_sum [--smoke]");
+        const BenchArguments arguments = BenchArguments::parseSmokeOnly(argc, argv, "bench_sort_sum");
         QCoreApplication app(argc, argv);
-        const BooksSize size = arguments.smoke ? BooksSize{}.scaled(0.01) : BooksSize{};
-        const int runs = arguments.smoke ? 1 : 9;
+        const BooksSize size = arguments.books();
+        const int runs = arguments.runs(9);
 
         ExpenseBooks books(size);
         Connection& connection = books.connection();

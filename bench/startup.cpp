@@ -130,8 +130,8 @@ int main(int argc, char** argv)
             throw AppError("Usage: bench_startup [--smoke]");
 
         QCoreApplication app(argc, argv);
-        const BooksSize size = arguments.smoke ? BooksSize{}.scaled(0.01) : BooksSize{};
-        const int runs = arguments.smoke ? 1 : 7;
+        const BooksSize size = arguments.books();
+        const int runs = arguments.runs(7);
         QTemporaryDir folder;
         if (!folder.isValid())
             throw AppError("No temporary folder: " + folder.errorString());

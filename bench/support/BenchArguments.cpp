@@ -16,3 +16,16 @@ BenchArguments BenchArguments::parse(int argc, char** argv)
     }
     return arguments;
 }
+
+BenchArguments BenchArguments::parseSmokeOnly(int argc, char** argv, const char* program)
+{
+    BenchArguments arguments = parse(argc, argv);
+    if (!arguments.plain.isEmpty())
+        throw AppError(QString("Usage: %1 [--smoke]").arg(QString::fromLatin1(program)));
+    return arguments;
+}
+
+BooksSize BenchArguments::books() const
+{
+    return smoke ? BooksSize{}.scaled(0.01) : BooksSize{};
+}

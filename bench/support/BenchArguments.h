@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "support/BooksSize.h"
+
 // The command line every benchmark program takes: --smoke for a small data
 // set and a single run (what CI runs), and the program's own plain
 // arguments.
@@ -11,4 +13,12 @@ struct BenchArguments {
 
     // Raises AppError for an option it does not know, naming it.
     static BenchArguments parse(int argc, char** argv);
+    // The same for a program that takes --smoke alone: any plain argument
+    // raises AppError with "Usage: <program> [--smoke]".
+    static BenchArguments parseSmokeOnly(int argc, char** argv, const char* program);
+
+    // The full books, or the small share a smoke run measures on.
+    BooksSize books() const;
+    // fullRuns, or one run when smoking.
+    int runs(int fullRuns) const { return smoke ? 1 : fullRuns; }
 };
