@@ -21,18 +21,13 @@
 #include "support/BenchArguments.h"
 #include "support/BooksGenerator.h"
 #include "support/PeakMemory.h"
+#include "support/PrintLine.h"
 #include "support/QuietDialogs.h"
 #include "support/Timing.h"
 
 namespace {
 
 const QString Sought = "Quokka sighting";
-
-void print(std::FILE* stream, const QString& text)
-{
-    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stream);
-}
 
 // The search prompt answered with the text sought, as a user would; any
 // other dialog still goes to stderr.
@@ -100,12 +95,12 @@ int main(int argc, char** argv)
         if (found != 1)
             throw AppError(QString("The reference found %1 notes.").arg(found));
 
-        print(stdout, Timing::line(QString("diary search from the first day (%1 days)").arg(days),
-                                   walk.medianMs, bare.medianMs));
-        print(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
+        PrintLine(stdout, Timing::line(QString("diary search from the first day (%1 days)").arg(days),
+                                       walk.medianMs, bare.medianMs));
+        PrintLine(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
         return 0;
     } catch (const AppError& error) {
-        print(stderr, error.message());
+        PrintLine(stderr, error.message());
         return 2;
     }
 }

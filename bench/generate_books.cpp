@@ -15,14 +15,8 @@
 #include "support/BooksGenerator.h"
 #include "support/BooksVerifier.h"
 #include "support/PeakMemory.h"
+#include "support/PrintLine.h"
 #include "support/Timing.h"
-
-namespace {
-void print(std::FILE* stream, const QString& text)
-{
-    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
-}
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -40,26 +34,27 @@ int main(int argc, char** argv)
 
         const BooksGenerator generator(size);
         const Timing timing = Timing::measure(1, [&] { generator.write(path); });
-        print(stdout, QString("Wrote %1%2").arg(path, arguments.plain.isEmpty() ? " (removed at exit)" : ""));
-        print(stdout, QString("  %1 expense rows, %2 income rows, %3 clients, %4 diary days")
-                          .arg(size.expenses)
-                          .arg(size.incomes)
-                          .arg(size.clients)
-                          .arg(size.diaryDays));
-        print(stdout, QString("  %1 MB in %2 ms, peak memory %3 MB")
-                          .arg(QFileInfo(path).size() / (1024.0 * 1024.0), 0, 'f', 1)
-                          .arg(timing.medianMs, 0, 'f', 0)
-                          .arg(PeakResidentMegabytes(), 0, 'f', 0));
+        PrintLine(stdout,
+                  QString("Wrote %1%2").arg(path, arguments.plain.isEmpty() ? " (removed at exit)" : ""));
+        PrintLine(stdout, QString("  %1 expense rows, %2 income rows, %3 clients, %4 diary days")
+                              .arg(size.expenses)
+                              .arg(size.incomes)
+                              .arg(size.clients)
+                              .arg(size.diaryDays));
+        PrintLine(stdout, QString("  %1 MB in %2 ms, peak memory %3 MB")
+                              .arg(QFileInfo(path).size() / (1024.0 * 1024.0), 0, 'f', 1)
+                              .arg(timing.medianMs, 0, 'f', 0)
+                              .arg(PeakResidentMegabytes(), 0, 'f', 0));
 
         const QStringList faults = BooksVerifier::check(path, size);
         for (const QString& fault : faults)
-            print(stderr, fault);
+            PrintLine(stderr, fault);
         if (!faults.isEmpty())
             return 1;
-        print(stdout, "  checked: row counts, unique keys, every ledger row balanced and stamped");
+        PrintLine(stdout, "  checked: row counts, unique keys, every ledger row balanced and stamped");
         return 0;
     } catch (const AppError& error) {
-        print(stderr, error.message());
+        PrintLine(stderr, error.message());
         return 2;
     }
 }

@@ -27,17 +27,12 @@
 #include "shell/DatabaseOpener.h"
 #include "support/BenchArguments.h"
 #include "support/ExpenseRows.h"
+#include "support/PrintLine.h"
 #include "support/QuietDialogs.h"
 #include "support/SeededRandom.h"
 #include "support/Timing.h"
 
 namespace {
-
-void print(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 QString folder(const QTemporaryDir& root, const char* name)
 {
@@ -95,7 +90,7 @@ int main(int argc, char** argv)
             throw AppError(
                 QString("The page holds %1 rows, not %2.").arg(state.Expend.RecordCount()).arg(rows));
 
-        print(QString("money_report: %1 expense rows").arg(rows));
+        PrintLine(stdout, QString("money_report: %1 expense rows").arg(rows));
         struct Case {
             const char* name;
             void (MoneyReports::*click)();
@@ -109,14 +104,15 @@ int main(int argc, char** argv)
             const QString pdf = root.filePath(QString("%1.pdf").arg(c.name));
             const Timing written =
                 Timing::measure(runs, [&] { PdfExporter().exportReport(viewer.last(), pdf); });
-            print(QString("  %1: %2 pages, prepare median %3 ms, PDF median %4 ms (%5 KB), total %6 ms "
-                          "(target: under 5000 ms)")
-                      .arg(c.name)
-                      .arg(viewer.last().pageCount())
-                      .arg(prepared.medianMs, 0, 'f', 0)
-                      .arg(written.medianMs, 0, 'f', 0)
-                      .arg(QFileInfo(pdf).size() / 1024)
-                      .arg(prepared.medianMs + written.medianMs, 0, 'f', 0));
+            PrintLine(stdout,
+                      QString("  %1: %2 pages, prepare median %3 ms, PDF median %4 ms (%5 KB), total %6 ms "
+                              "(target: under 5000 ms)")
+                          .arg(c.name)
+                          .arg(viewer.last().pageCount())
+                          .arg(prepared.medianMs, 0, 'f', 0)
+                          .arg(written.medianMs, 0, 'f', 0)
+                          .arg(QFileInfo(pdf).size() / 1024)
+                          .arg(prepared.medianMs + written.medianMs, 0, 'f', 0));
         }
         const auto& quiet = static_cast<const QuietDialogs&>(services.dlg());
         // Every question of a run is the notes question; anything else is a warning the run should not give.

@@ -20,15 +20,10 @@
 #include "support/BooksSize.h"
 #include "support/ExpenseBooks.h"
 #include "support/PeakMemory.h"
+#include "support/PrintLine.h"
 #include "support/Timing.h"
 
 namespace {
-
-void print(std::FILE* stream, const QString& text)
-{
-    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stream);
-}
 
 const QString FiveFieldSort = "Date;Bus;Expense;Supplier;Invoice";
 
@@ -73,13 +68,13 @@ int main(int argc, char** argv)
                                    .arg(c.name)
                                    .arg(rows)
                                    .arg(bareRows));
-            print(stdout,
-                  Timing::line(QString("%1 (%2 rows)").arg(c.name).arg(rows), page.medianMs, bare.medianMs));
+            PrintLine(stdout, Timing::line(QString("%1 (%2 rows)").arg(c.name).arg(rows), page.medianMs,
+                                           bare.medianMs));
         }
-        print(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
+        PrintLine(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
         return 0;
     } catch (const AppError& error) {
-        print(stderr, error.message());
+        PrintLine(stderr, error.message());
         return 2;
     }
 }

@@ -21,15 +21,10 @@
 #include "support/BooksSize.h"
 #include "support/ExpenseBooks.h"
 #include "support/PeakMemory.h"
+#include "support/PrintLine.h"
 #include "support/Timing.h"
 
 namespace {
-
-void print(std::FILE* stream, const QString& text)
-{
-    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stream);
-}
 
 } // namespace
 
@@ -54,8 +49,8 @@ int main(int argc, char** argv)
                     connection.handle(),
                     QString("select * from expense ORDER BY \"%1\" COLLATE NOCASE ASC").arg(column));
             });
-            print(stdout, Timing::line(QString("title-click sort by %1 (%2 rows)").arg(column).arg(rows),
-                                       sort.medianMs, bare.medianMs));
+            PrintLine(stdout, Timing::line(QString("title-click sort by %1 (%2 rows)").arg(column).arg(rows),
+                                           sort.medianMs, bare.medianMs));
         }
         expend.setIndexFieldNames("");
 
@@ -70,11 +65,11 @@ int main(int argc, char** argv)
                 " total(F1), total(F2), total(F3), total(F4), total(F5), total(F6), total(F7)"
                 " from expense");
         });
-        print(stdout, Timing::line(QString("Sum (%1 rows)").arg(rows), sum.medianMs, bare.medianMs));
-        print(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
+        PrintLine(stdout, Timing::line(QString("Sum (%1 rows)").arg(rows), sum.medianMs, bare.medianMs));
+        PrintLine(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
         return 0;
     } catch (const AppError& error) {
-        print(stderr, error.message());
+        PrintLine(stderr, error.message());
         return 2;
     }
 }

@@ -30,16 +30,11 @@
 #include "support/BenchArguments.h"
 #include "support/BooksGenerator.h"
 #include "support/PeakMemory.h"
+#include "support/PrintLine.h"
 #include "support/QuietDialogs.h"
 #include "support/Timing.h"
 
 namespace {
-
-void print(std::FILE* stream, const QString& text)
-{
-    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stream);
-}
 
 AppPaths benchPaths(const QString& root)
 {
@@ -59,7 +54,9 @@ int runChild(int argc, char** argv, const QString& root, int expectedRows, bool 
     Application app(argc, argv);
     QApplication::setApplicationName("Quillora");
     if (bare) {
-        print(stdout, QString("shown %1 %2").arg(QDateTime::currentMSecsSinceEpoch()).arg(PeakResidentMegabytes()));
+        PrintLine(
+            stdout,
+            QString("shown %1 %2").arg(QDateTime::currentMSecsSinceEpoch()).arg(PeakResidentMegabytes()));
         return 0;
     }
     std::unique_ptr<Services> services = MakeProductionServices();
@@ -80,8 +77,9 @@ int runChild(int argc, char** argv, const QString& root, int expectedRows, bool 
         if (!query->active())
             throw AppError("A record query is not open after start.");
     if (state.Expend.heldRowCount() != expectedRows)
-        throw AppError(QString("Expend holds %1 rows, not %2.").arg(state.Expend.heldRowCount()).arg(expectedRows));
-    print(stdout, QString("shown %1 %2").arg(shown).arg(PeakResidentMegabytes()));
+        throw AppError(
+            QString("Expend holds %1 rows, not %2.").arg(state.Expend.heldRowCount()).arg(expectedRows));
+    PrintLine(stdout, QString("shown %1 %2").arg(shown).arg(PeakResidentMegabytes()));
     delete window;
     return 0;
 }
@@ -125,7 +123,8 @@ int main(int argc, char** argv)
     try {
         const BenchArguments arguments = BenchArguments::parse(argc, argv);
         if (arguments.plain.size() == 3 && (arguments.plain[0] == "child" || arguments.plain[0] == "bare"))
-            return runChild(argc, argv, arguments.plain[1], arguments.plain[2].toInt(), arguments.plain[0] == "bare");
+            return runChild(argc, argv, arguments.plain[1], arguments.plain[2].toInt(),
+                            arguments.plain[0] == "bare");
         if (!arguments.plain.isEmpty())
             throw AppError("Usage: bench_startup [--smoke]");
 
@@ -151,13 +150,13 @@ int main(int argc, char** argv)
             bare.push_back(bareRun.ms);
             barePeak.push_back(bareRun.peakMb);
         }
-        print(stdout, Timing::line("startup to window shown", median(window), median(bare)));
-        print(stdout, QString("startup peak memory: median %1 MB (reference %2 MB)")
-                          .arg(median(peak), 0, 'f', 0)
-                          .arg(median(barePeak), 0, 'f', 0));
+        PrintLine(stdout, Timing::line("startup to window shown", median(window), median(bare)));
+        PrintLine(stdout, QString("startup peak memory: median %1 MB (reference %2 MB)")
+                              .arg(median(peak), 0, 'f', 0)
+                              .arg(median(barePeak), 0, 'f', 0));
         return 0;
     } catch (const AppError& error) {
-        print(stderr, error.message());
+        PrintLine(stderr, error.message());
         return 2;
     }
 }

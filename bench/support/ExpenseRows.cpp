@@ -98,20 +98,6 @@ const std::vector<ExpenseKind>& expenseKinds()
     return kinds;
 }
 
-const ExpenseKind& pickKind(SeededRandom& random)
-{
-    int total = 0;
-    for (const ExpenseKind& kind : expenseKinds())
-        total += kind.weight;
-    int draw = random.below(total);
-    for (const ExpenseKind& kind : expenseKinds()) {
-        if (draw < kind.weight)
-            return kind;
-        draw -= kind.weight;
-    }
-    return expenseKinds().back();
-}
-
 constexpr std::array businesses{"", "", "", "SHOP", "SHOP", "CONSULT", "RENTALS"};
 constexpr std::array payments{"EFT", "EFT", "Card", "Card", "Cash", "Cheque", "Direct Deb"};
 
@@ -135,7 +121,7 @@ void ExpenseRows::write(int count)
 
 void ExpenseRows::writeRow(int ref, const QDate& date)
 {
-    const ExpenseKind& kind = pickKind(random_);
+    const ExpenseKind& kind = random_.pickWeighted(expenseKinds());
     const QStringList& suppliers = !kind.suppliers.isEmpty() ? kind.suppliers
                                    : kind.cat == "Wages"     ? staff_
                                                              : traders_;

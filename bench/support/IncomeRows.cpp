@@ -53,20 +53,6 @@ const std::vector<IncomeKind>& incomeKinds()
     return kinds;
 }
 
-const IncomeKind& pickKind(SeededRandom& random)
-{
-    int total = 0;
-    for (const IncomeKind& kind : incomeKinds())
-        total += kind.weight;
-    int draw = random.below(total);
-    for (const IncomeKind& kind : incomeKinds()) {
-        if (draw < kind.weight)
-            return kind;
-        draw -= kind.weight;
-    }
-    return incomeKinds().back();
-}
-
 constexpr std::array businesses{"", "", "", "SHOP", "SHOP", "CONSULT", "RENTALS"};
 constexpr std::array payments{"EFT", "EFT", "EFT", "Card", "Cash", "Cheque", "Direct Dep"};
 
@@ -96,7 +82,7 @@ void IncomeRows::write(int count)
 
 void IncomeRows::writeRow(int ref, const QDate& date)
 {
-    const IncomeKind& kind = pickKind(random_);
+    const IncomeKind& kind = random_.pickWeighted(incomeKinds());
     QString payer;
     QString payerNumber;
     int payerIndex = 0;

@@ -22,6 +22,20 @@ public:
     {
         return items[below(int(std::size(items)))];
     }
+    // One of the items, each drawn in proportion to its `weight` member.
+    template <typename Items> const auto& pickWeighted(const Items& items)
+    {
+        int total = 0;
+        for (const auto& item : items)
+            total += item.weight;
+        int draw = below(total);
+        for (const auto& item : items) {
+            if (draw < item.weight)
+                return item;
+            draw -= item.weight;
+        }
+        return items.back();
+    }
 
 private:
     std::mt19937 engine_;
