@@ -1,11 +1,10 @@
 #include "platform/data/ColumnReader.h"
 
-#include <QByteArray>
 #include <QDate>
-#include <QString>
 #include <limits>
 #include <sqlite3.h>
 
+#include "platform/data/HeldRows.h"
 #include "platform/data/TextInterner.h"
 
 namespace {
@@ -33,70 +32,83 @@ QDate isoDate(const char* text, int size)
     return QDate(y, m1 * 10 + m2, d1 * 10 + d2);
 }
 
-QVariant asStored(sqlite3_stmt* stmt, int column, int storage)
+void storeAsGiven(sqlite3_stmt* stmt, int column, int storage, HeldRows& rows, HeldCell& cell)
 {
     switch (storage) {
     case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(stmt, column)));
+        cell.kind = CellKind::LongLong;
+        cell.whole = sqlite3_column_int64(stmt, column);
+        return;
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, column));
+        cell.kind = CellKind::Double;
+        cell.number = sqlite3_column_double(stmt, column);
+        return;
     case SQLITE_BLOB: {
         const void* data = sqlite3_column_blob(stmt, column);
-        return QVariant(QByteArray(static_cast<const char*>(data), sqlite3_column_bytes(stmt, column)));
+        rows.setBlob(cell, data, sqlite3_column_bytes(stmt, column));
+        return;
     }
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)));
+        rows.setText(cell, text, sqlite3_column_bytes(stmt, column));
+        return;
     }
     }
 }
 
 } // namespace
 
-QVariant ReadColumnValue(sqlite3_stmt* stmt, int column, FieldType type, TextInterner& texts)
+void ReadColumnCell(sqlite3_stmt* stmt, int column, FieldType type, TextInterner& texts, HeldRows& rows,
+                    HeldCell& cell)
 {
     const int storage = sqlite3_column_type(stmt, column);
-    if (storage == SQLITE_NULL)
-        return {};
+    if (storage == SQLITE_NULL) {
+        cell = HeldCell();
+        return;
+    }
     switch (type) {
     case FieldType::ftString:
         if (storage == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            return QVariant(texts.text(text, sqlite3_column_bytes(stmt, column)));
-        }
-        break;
-    case FieldType::ftWideMemo:
-        if (storage == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)));
+            cell.kind = CellKind::Text;
+            cell.text = texts.text(text, sqlite3_column_bytes(stmt, column), rows, cell.size);
+            return;
         }
         break;
     case FieldType::ftInteger:
         if (storage == SQLITE_INTEGER) {
             const sqlite3_int64 value = sqlite3_column_int64(stmt, column);
-            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
-                return QVariant(int(value));
+            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+                cell.kind = CellKind::Int;
+                cell.whole = value;
+                return;
+            }
         }
         break;
     case FieldType::ftFloat:
     case FieldType::ftCurrency:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-            return QVariant(sqlite3_column_double(stmt, column));
+        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
+            cell.kind = CellKind::Double;
+            cell.number = sqlite3_column_double(stmt, column);
+            return;
+        }
         break;
     case FieldType::ftDate:
         if (storage == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
             const QDate date = isoDate(text, sqlite3_column_bytes(stmt, column));
-            if (date.isValid())
-                return QVariant(date);
+            if (date.isValid()) {
+                cell.kind = CellKind::Date;
+                cell.whole = date.toJulianDay();
+                return;
+            }
         }
         break;
+    case FieldType::ftWideMemo: // a memo's text, and a blob's bytes, as given
     case FieldType::ftBlob:
-        if (storage == SQLITE_BLOB)
-            return asStored(stmt, column, storage);
         break;
     }
-    return asStored(stmt, column, storage);
+    storeAsGiven(stmt, column, storage, rows, cell);
 }
 
 FieldType TypeOfStoredValue(sqlite3_stmt* stmt, int column)

@@ -14,8 +14,6 @@
 
 namespace {
 
-const QVariant kNull;
-
 QString columnString(const char* text)
 {
     return text ? QString::fromUtf8(text) : QString();
@@ -106,14 +104,20 @@ void Dataset::setIndexFieldNames(const QString& fields)
     CheckBrowseMode();
     RowOrder order(resolveFields(fields));
     indexText_ = fields;
+    // Rows are kept in the order of the index fields (posted rows move to
+    // their place), so the same fields again, however spelled, need no sort.
+    const bool sameOrder = !order.empty() && order.fields() == order_.fields();
     order_ = std::move(order);
     if (rows_.empty())
         return;
-    const quint64 current = rows_[cur_].seq;
-    order_.sort(rows_);
-    cur_ = std::size_t(
-        std::find_if(rows_.begin(), rows_.end(), [&](const HeldRow& r) { return r.seq == current; }) -
-        rows_.begin());
+    if (!sameOrder) {
+        const quint64 current = rows_[cur_].seq;
+        std::vector<HeldRow>& rows = rows_.order();
+        order_.sort(rows);
+        cur_ = std::size_t(
+            std::find_if(rows.begin(), rows.end(), [&](const HeldRow& r) { return r.seq == current; }) -
+            rows.begin());
+    }
     bof_ = eof_ = false;
     notifyChanged();
 }
@@ -154,7 +158,7 @@ RowWriter& Dataset::writer()
 
 // ---- opening ----
 
-void Dataset::fetch(std::vector<FieldDef>& defs, std::vector<HeldRow>& rows)
+void Dataset::fetch(std::vector<FieldDef>& defs, HeldRows& rows)
 {
     Statement statement(connection_, sql_);
     for (int i = 1; i <= statement.parameterCount(); ++i) {
@@ -184,6 +188,7 @@ void Dataset::fetch(std::vector<FieldDef>& defs, std::vector<HeldRow>& rows)
     for (int c = 0; c < columns; ++c)
         types[std::size_t(c)] = defs[std::size_t(c)].type.type;
     std::vector<TextInterner> texts(static_cast<std::size_t>(columns));
+    rows = HeldRows(columns);
     bool first = true;
     while (statement.step()) {
         if (first) {
@@ -193,12 +198,9 @@ void Dataset::fetch(std::vector<FieldDef>& defs, std::vector<HeldRow>& rows)
                     types[std::size_t(c)] = defs[std::size_t(c)].type.type = TypeOfStoredValue(stmt, c);
             first = false;
         }
-        HeldRow row;
-        row.seq = nextSeq_++;
-        row.values.reserve(std::size_t(columns));
+        HeldCell* cells = rows.insert(rows.size(), nextSeq_++).cells;
         for (int c = 0; c < columns; ++c)
-            row.values.push_back(ReadColumnValue(stmt, c, types[std::size_t(c)], texts[std::size_t(c)]));
-        rows.push_back(std::move(row));
+            ReadColumnCell(stmt, c, types[std::size_t(c)], texts[std::size_t(c)], rows, cells[c]);
     }
 }
 
@@ -207,7 +209,7 @@ void Dataset::open()
     if (active())
         return;
     std::vector<FieldDef> defs;
-    std::vector<HeldRow> rows;
+    HeldRows rows;
     fetch(defs, rows);
     defs_ = std::move(defs);
     try {
@@ -217,7 +219,7 @@ void Dataset::open()
         throw;
     }
     rows_ = std::move(rows);
-    order_.sort(rows_);
+    order_.sort(rows_.order());
     writer_.reset();
     state_ = DatasetState::Browse;
     cur_ = 0;
@@ -236,7 +238,7 @@ void Dataset::close()
     if (!active())
         return;
     state_ = DatasetState::Inactive;
-    rows_.clear();
+    rows_ = HeldRows();
     defs_.clear();
     pending_.clear();
     order_ = RowOrder();
@@ -257,16 +259,16 @@ void Dataset::Refresh()
     std::vector<QVariant> key;
     if (!rows_.empty())
         for (int k : keys)
-            key.push_back(rows_[cur_].values[std::size_t(k)]);
+            key.push_back(rows_.value(cur_, k));
     const std::size_t oldRow = cur_;
 
     std::vector<FieldDef> defs;
-    std::vector<HeldRow> rows;
+    HeldRows rows;
     fetch(defs, rows);
     defs_ = std::move(defs);
     rows_ = std::move(rows);
     order_ = RowOrder(resolveFields(indexText_));
-    order_.sort(rows_);
+    order_.sort(rows_.order());
     writer_.reset();
 
     cur_ = std::min(oldRow, rows_.empty() ? 0 : rows_.size() - 1);
@@ -274,7 +276,7 @@ void Dataset::Refresh()
         for (std::size_t r = 0; r < rows_.size(); ++r) {
             bool same = true;
             for (std::size_t i = 0; i < keys.size() && same; ++i)
-                same = CompareValues(rows_[r].values[std::size_t(keys[i])], key[i]) == 0;
+                same = CompareValues(rows_.value(r, keys[i]), key[i]) == 0;
             if (same) {
                 cur_ = r;
                 break;
@@ -297,7 +299,7 @@ void Dataset::Edit()
         return;
     }
     writer();
-    pending_ = rows_[cur_].values;
+    pending_ = rows_.values(cur_);
     state_ = DatasetState::Edit;
     modified_ = false;
     notifyState();
@@ -325,10 +327,7 @@ void Dataset::insertRow(bool append)
     bofBeforeInsert_ = bof_;
     eofBeforeInsert_ = eof_;
     const std::size_t at = (append || rows_.empty()) ? rows_.size() : cur_;
-    HeldRow row;
-    row.values.resize(defs_.size());
-    row.seq = nextSeq_++;
-    rows_.insert(rows_.begin() + std::ptrdiff_t(at), std::move(row));
+    rows_.insert(at, nextSeq_++);
     cur_ = at;
     pending_.assign(defs_.size(), QVariant());
     state_ = DatasetState::Insert;
@@ -351,7 +350,7 @@ void Dataset::insertRow(bool append)
 
 void Dataset::dropInsertedRow()
 {
-    rows_.erase(rows_.begin() + std::ptrdiff_t(cur_));
+    rows_.erase(cur_);
     cur_ = rows_.empty() ? 0 : std::min(rowBeforeInsert_, rows_.size() - 1);
     bof_ = rows_.empty() || bofBeforeInsert_;
     eof_ = rows_.empty() || eofBeforeInsert_;
@@ -375,7 +374,7 @@ void Dataset::Post()
             if (inserting)
                 writer().insert(pending_);
             else
-                writer().update(rows_[cur_].values, pending_);
+                writer().update(rows_.values(cur_), pending_);
             break;
         } catch (const DatabaseError& refusal) {
             if (!OnPostError || !OnPostError(*this, refusal))
@@ -383,7 +382,7 @@ void Dataset::Post()
         }
     }
 
-    rows_[cur_].values = std::move(pending_);
+    rows_.setValues(cur_, pending_);
     pending_.clear();
     state_ = DatasetState::Browse;
     modified_ = false;
@@ -399,10 +398,11 @@ void Dataset::placeCurrentRow()
 {
     if (order_.empty())
         return;
-    HeldRow row = std::move(rows_[cur_]);
-    rows_.erase(rows_.begin() + std::ptrdiff_t(cur_));
-    cur_ = order_.placeOf(rows_, row);
-    rows_.insert(rows_.begin() + std::ptrdiff_t(cur_), std::move(row));
+    std::vector<HeldRow>& rows = rows_.order();
+    const HeldRow row = rows[cur_];
+    rows.erase(rows.begin() + std::ptrdiff_t(cur_));
+    cur_ = order_.placeOf(rows, row);
+    rows.insert(rows.begin() + std::ptrdiff_t(cur_), row);
 }
 
 void Dataset::Cancel()
@@ -433,9 +433,9 @@ void Dataset::Delete()
         fail("Cannot perform this operation on an empty dataset");
     RowWriter& rowWriter = writer();
     fire(BeforeScroll);
-    rowWriter.remove(rows_[cur_].values);
+    rowWriter.remove(rows_.values(cur_));
 
-    rows_.erase(rows_.begin() + std::ptrdiff_t(cur_));
+    rows_.erase(cur_);
     if (cur_ >= rows_.size())
         cur_ = rows_.empty() ? 0 : rows_.size() - 1;
     const bool wasEditing = state_ != DatasetState::Browse;
@@ -548,7 +548,7 @@ bool Dataset::Locate(const QString& fields, const QVariant& values, LocateOption
         bool match = true;
         for (std::size_t i = 0; i < indexes.size() && match; ++i) {
             const std::size_t f = std::size_t(indexes[i]);
-            match = ValueMatches(rows_[r].values[f], wanted[qsizetype(i)], defs_[f], options);
+            match = ValueMatches(rows_.value(r, int(f)), wanted[qsizetype(i)], defs_[f], options);
         }
         if (match) {
             fire(BeforeScroll);
@@ -594,14 +594,14 @@ void Dataset::checkField(int field) const
         fail(QString("Field number %1 not found").arg(field));
 }
 
-const QVariant& Dataset::value(int field) const
+QVariant Dataset::value(int field) const
 {
     checkField(field);
     if (rows_.empty())
-        return kNull;
+        return {};
     if (state_ == DatasetState::Edit || state_ == DatasetState::Insert)
         return pending_[std::size_t(field)];
-    return rows_[cur_].values[std::size_t(field)];
+    return rows_.value(cur_, field);
 }
 
 void Dataset::setValue(int field, QVariant value)
@@ -614,13 +614,13 @@ void Dataset::setValue(int field, QVariant value)
     notifyRecord(field);
 }
 
-const QVariant& Dataset::heldValue(int row, int field) const
+QVariant Dataset::heldValue(int row, int field) const
 {
     if (row < 0 || std::size_t(row) >= rows_.size() || field < 0 || std::size_t(field) >= defs_.size())
-        return kNull;
+        return {};
     if (std::size_t(row) == cur_ && (state_ == DatasetState::Edit || state_ == DatasetState::Insert))
         return pending_[std::size_t(field)];
-    return rows_[std::size_t(row)].values[std::size_t(field)];
+    return rows_.value(std::size_t(row), field);
 }
 
 QString Dataset::heldText(int row, int field) const

@@ -10,7 +10,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/FieldDef.h"
 #include "platform/data/FieldValue.h"
-#include "platform/data/HeldRow.h"
+#include "platform/data/HeldRows.h"
 #include "platform/data/Param.h"
 #include "platform/data/RowOrder.h"
 
@@ -152,7 +152,7 @@ public:
     // edit. Out of range gives null.
     int heldRowCount() const { return int(rows_.size()); }
     int currentRow() const { return rows_.empty() ? -1 : int(cur_); }
-    const QVariant& heldValue(int row, int field) const;
+    QVariant heldValue(int row, int field) const;
     QString heldText(int row, int field) const;
     QString heldDisplayText(int row, int field) const;
 
@@ -177,7 +177,7 @@ private:
     friend class DataLink;
 
     // What the fields read and write.
-    const QVariant& value(int field) const;
+    QVariant value(int field) const;
     void setValue(int field, QVariant value);
     void checkField(int field) const;
 
@@ -195,7 +195,7 @@ private:
     void fire(const Event& event);
     RowWriter& writer();
     std::vector<int> resolveFields(const QString& names) const;
-    void fetch(std::vector<FieldDef>& defs, std::vector<HeldRow>& rows);
+    void fetch(std::vector<FieldDef>& defs, HeldRows& rows);
     void insertRow(bool append);
     void dropInsertedRow();
     void placeCurrentRow();
@@ -212,7 +212,7 @@ private:
 
     DatasetState state_ = DatasetState::Inactive;
     std::vector<FieldDef> defs_;
-    std::vector<HeldRow> rows_;
+    HeldRows rows_;
     RowOrder order_;
     std::size_t cur_ = 0;
     bool bof_ = true;

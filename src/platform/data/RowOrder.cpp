@@ -11,14 +11,13 @@
 namespace {
 
 // A held value reduced to what its place in the order depends on, read once
-// per value: a sort compares each value some twenty times, and asking a
-// QVariant its type or number each time cost more than the sort itself.
+// per value: a sort compares each value some twenty times.
 struct SortKey {
-    const void* ref = nullptr; // the text's characters, or the blob's variant
+    const void* ref = nullptr; // the text's characters, or the blob's bytes
     union {
         qint64 whole = 0; // whole numbers, dates as day numbers
         double number;    // floating numbers
-        qsizetype size;   // the text's length
+        qsizetype size;   // the text's length, the blob's size
     };
     quint8 rank = 0; // null, number, date, text, blob
     bool isDouble = false;
@@ -53,10 +52,13 @@ SortKey keyOf(const QVariant& value, QString& holder)
         key.rank = Day;
         key.whole = static_cast<const QDate*>(value.constData())->toJulianDay();
         break;
-    case QMetaType::QByteArray:
+    case QMetaType::QByteArray: {
+        const auto* bytes = static_cast<const QByteArray*>(value.constData());
         key.rank = Blob;
-        key.ref = &value;
+        key.ref = bytes->constData();
+        key.size = bytes->size();
         break;
+    }
     case QMetaType::QString: {
         const auto* text = static_cast<const QString*>(value.constData());
         key.rank = Text;
@@ -71,6 +73,43 @@ SortKey keyOf(const QVariant& value, QString& holder)
         key.size = holder.size();
         break;
     }
+    }
+    return key;
+}
+
+SortKey keyOf(const HeldCell& cell, QString& holder)
+{
+    SortKey key;
+    switch (cell.kind) {
+    case CellKind::Null:
+        key.rank = Null;
+        break;
+    case CellKind::Int:
+    case CellKind::LongLong:
+        key.rank = Number;
+        key.whole = cell.whole;
+        break;
+    case CellKind::Double:
+        key.rank = Number;
+        key.isDouble = true;
+        key.number = cell.number;
+        break;
+    case CellKind::Date:
+        key.rank = Day;
+        key.whole = cell.whole;
+        break;
+    case CellKind::Text:
+        key.rank = Text;
+        key.ref = cell.text;
+        key.size = qsizetype(cell.size);
+        break;
+    case CellKind::Blob:
+        key.rank = Blob;
+        key.ref = cell.bytes;
+        key.size = qsizetype(cell.size);
+        break;
+    case CellKind::Boxed:
+        return keyOf(*cell.boxed, holder);
     }
     return key;
 }
@@ -100,12 +139,11 @@ int compareNoCase(const char16_t* pa, qsizetype na, const char16_t* pb, qsizetyp
     return threeWay(na, nb);
 }
 
-int compareBlobs(const QVariant& a, const QVariant& b)
+int compareBlobs(const SortKey& a, const SortKey& b)
 {
-    const QByteArray x = a.toByteArray();
-    const QByteArray y = b.toByteArray();
-    const int c = std::memcmp(x.constData(), y.constData(), std::size_t(std::min(x.size(), y.size())));
-    return c != 0 ? (c < 0 ? -1 : 1) : threeWay(x.size(), y.size());
+    const std::size_t n = std::size_t(std::min(a.size, b.size));
+    const int c = n == 0 ? 0 : std::memcmp(a.ref, b.ref, n);
+    return c != 0 ? (c < 0 ? -1 : 1) : threeWay(a.size, b.size);
 }
 
 int compareKeys(const SortKey& a, const SortKey& b)
@@ -125,7 +163,7 @@ int compareKeys(const SortKey& a, const SortKey& b)
         return compareNoCase(static_cast<const char16_t*>(a.ref), a.size, static_cast<const char16_t*>(b.ref),
                              b.size);
     default:
-        return compareBlobs(*static_cast<const QVariant*>(a.ref), *static_cast<const QVariant*>(b.ref));
+        return compareBlobs(a, b);
     }
 }
 
@@ -140,7 +178,8 @@ int CompareValues(const QVariant& a, const QVariant& b)
 bool RowOrder::less(const HeldRow& a, const HeldRow& b) const
 {
     for (int field : fields_) {
-        const int c = CompareValues(a.values[std::size_t(field)], b.values[std::size_t(field)]);
+        QString heldA, heldB;
+        const int c = compareKeys(keyOf(a.cells[field], heldA), keyOf(b.cells[field], heldB));
         if (c != 0)
             return c < 0;
     }
@@ -163,7 +202,7 @@ void RowOrder::sort(std::vector<HeldRow>& rows) const
     for (const HeldRow& row : rows) {
         for (int field : fields_) {
             QString held;
-            keys.push_back(keyOf(row.values[std::size_t(field)], held));
+            keys.push_back(keyOf(row.cells[field], held));
             if (!held.isNull())
                 spill.push_back(std::move(held));
         }

@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "platform/data/HeldRow.h"
+#include <QVariant>
+
+#include "platform/data/HeldRows.h"
 
 // Orders values as the client index does: null first, then numbers by value,
 // dates by day, texts as the engine's NOCASE collation does (ASCII letters
@@ -17,6 +19,7 @@ public:
 
     bool less(const HeldRow& a, const HeldRow& b) const;
     bool empty() const { return fields_.empty(); }
+    const std::vector<int>& fields() const { return fields_; }
 
     // Sorts the rows, keeping ties in arrival order.
     void sort(std::vector<HeldRow>& rows) const;

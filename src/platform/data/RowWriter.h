@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/data/FieldDef.h"
-#include "platform/data/HeldRow.h"
+#include <QVariant>
 
 class Connection;
 

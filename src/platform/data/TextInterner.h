@@ -1,22 +1,25 @@
 #pragma once
 
-#include <QString>
+#include <QtGlobal>
 #include <vector>
 
-// Shares one string among the many rows of a column that hold the same short
-// text (a business code, a category, a tag), so that a large result costs
-// one allocation per distinct text rather than one per row. A column whose
-// texts hardly repeat is soon left alone.
+class HeldRows;
+
+// Shares one copy of a short text among the many rows of a column that hold
+// it (a business code, a category, a tag), so that a large result stores each
+// distinct text once. A column whose texts hardly repeat is soon left alone.
 class TextInterner {
 public:
     TextInterner();
-    // The text of these UTF-8 bytes, shared when it was seen before.
-    QString text(const char* utf8, int size);
+    // The characters of these UTF-8 bytes in the rows' arena, shared when the
+    // same text was seen before; sets their count.
+    const char16_t* text(const char* utf8, int size, HeldRows& rows, quint32& characters);
 
 private:
     struct Slot {
         quint32 hash = 0;
-        QString text;
+        quint32 size = 0;
+        const char16_t* chars = nullptr;
     };
     std::vector<Slot> slots_;
     int used_ = 0;

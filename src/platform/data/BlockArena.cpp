@@ -1,0 +1,85 @@
+#include "platform/data/BlockArena.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+#include <sys/mman.h>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kFirstBlock = std::size_t(64) << 10;
+constexpr std::size_t kLargestBlock = std::size_t(16) << 20;
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+constexpr std::size_t kPage = 4096;
+
+std::size_t roundUp(std::size_t value, std::size_t step)
+{
+    return (value + step - 1) / step * step;
+}
+
+} // namespace
+
+BlockArena::~BlockArena()
+{
+    release();
+}
+
+BlockArena::BlockArena(BlockArena&& other) noexcept
+    : blocks_(std::move(other.blocks_)), next_(std::exchange(other.next_, nullptr)),
+      end_(std::exchange(other.end_, nullptr)), nextSize_(std::exchange(other.nextSize_, 0))
+{
+    other.blocks_.clear();
+}
+
+BlockArena& BlockArena::operator=(BlockArena&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        blocks_ = std::move(other.blocks_);
+        other.blocks_.clear();
+        next_ = std::exchange(other.next_, nullptr);
+        end_ = std::exchange(other.end_, nullptr);
+        nextSize_ = std::exchange(other.nextSize_, 0);
+    }
+    return *this;
+}
+
+void BlockArena::release() noexcept
+{
+    for (const Block& block : blocks_)
+        munmap(block.base, block.size);
+    blocks_.clear();
+    next_ = end_ = nullptr;
+    nextSize_ = 0;
+}
+
+void BlockArena::addBlock(std::size_t atLeast)
+{
+    nextSize_ = nextSize_ == 0 ? kFirstBlock : std::min(nextSize_ * 2, kLargestBlock);
+    const std::size_t size = roundUp(std::max(nextSize_, atLeast), kPage);
+    blocks_.reserve(blocks_.size() + 1);
+    void* base = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED)
+        throw std::bad_alloc();
+    // Touching a large result page by page was most of the cost of fetching
+    // it; huge pages take that down to a handful of faults. Only a hint.
+    if (size >= kHugePage)
+        madvise(base, size, MADV_HUGEPAGE);
+    blocks_.push_back({base, size});
+    next_ = static_cast<char*>(base);
+    end_ = next_ + size;
+}
+
+void* BlockArena::allocate(std::size_t bytes, std::size_t alignment)
+{
+    auto aligned = [&] {
+        const auto at = reinterpret_cast<std::uintptr_t>(next_);
+        return reinterpret_cast<char*>(roundUp(at, alignment));
+    };
+    if (next_ == nullptr || aligned() + bytes > end_)
+        addBlock(bytes + alignment);
+    char* piece = aligned();
+    next_ = piece + bytes;
+    return piece;
+}

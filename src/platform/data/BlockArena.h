@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// Memory for many small pieces that all live as long as the arena: a bump
+// allocator over blocks taken straight from the system, each twice the size
+// of the one before (up to a few megabytes; the large ones on huge pages where
+// the system offers them). Nothing is freed before the arena goes, which then
+// returns every block at once; pieces never move.
+class BlockArena {
+public:
+    BlockArena() = default;
+    ~BlockArena();
+    BlockArena(BlockArena&& other) noexcept;
+    BlockArena& operator=(BlockArena&& other) noexcept;
+    BlockArena(const BlockArena&) = delete;
+    BlockArena& operator=(const BlockArena&) = delete;
+
+    // Raises std::bad_alloc when the system has no memory left.
+    void* allocate(std::size_t bytes, std::size_t alignment);
+
+    template <typename T> T* allocateArray(std::size_t count)
+    {
+        return static_cast<T*>(allocate(count * sizeof(T), alignof(T)));
+    }
+
+private:
+    struct Block {
+        void* base;
+        std::size_t size;
+    };
+    void release() noexcept;
+    void addBlock(std::size_t atLeast);
+
+    std::vector<Block> blocks_;
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+    std::size_t nextSize_ = 0;
+};

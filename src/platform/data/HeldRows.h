@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QVariant>
+#include <QtGlobal>
+#include <memory>
+#include <vector>
+
+#include "platform/data/BlockArena.h"
+
+// How a held value is kept (see FieldValue.h for the values a data set holds).
+enum class CellKind : quint8 { Null, Int, LongLong, Double, Date, Text, Blob, Boxed };
+
+// One held value in sixteen bytes: numbers and dates in place, the characters
+// of a text and the bytes of a blob in the rows' arena, any other value boxed.
+struct HeldCell {
+    union {
+        qint64 whole = 0;      // Int, LongLong; the day number of a Date
+        double number;         // Double
+        const char16_t* text;  // Text (null for a null text)
+        const char* bytes;     // Blob (null for a null blob)
+        const QVariant* boxed; // Boxed
+    };
+    quint32 size = 0; // characters of a text, bytes of a blob
+    CellKind kind = CellKind::Null;
+};
+
+// The value a cell holds, as the data set hands it out.
+QVariant CellValue(const HeldCell& cell);
+
+// One row a data set holds: its cells in field order, and the order in which
+// it arrived (fetched or posted), which breaks ties of the client index.
+struct HeldRow {
+    HeldCell* cells = nullptr;
+    quint64 seq = 0;
+};
+
+// The rows of a data set's result, in the data set's current order. A large
+// result is a handful of memory blocks rather than a few allocations per
+// value, so fetching, sorting and dropping it stays quick: cells and texts
+// live in one arena for as long as the rows do (a row removed or rewritten
+// leaves its old cells there until the rows go).
+class HeldRows {
+public:
+    HeldRows() = default;
+    explicit HeldRows(int columns) : columns_(columns) {}
+    HeldRows(HeldRows&&) noexcept = default;
+    HeldRows& operator=(HeldRows&&) noexcept = default;
+
+    int columns() const { return columns_; }
+    std::size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    const HeldRow& operator[](std::size_t row) const { return rows_[row]; }
+    // The rows in order, for sorting and placing them; the cells stay put.
+    std::vector<HeldRow>& order() { return rows_; }
+    const std::vector<HeldRow>& order() const { return rows_; }
+
+    // A row of nulls at that position (the end: size()).
+    HeldRow& insert(std::size_t at, quint64 seq);
+    void erase(std::size_t at);
+
+    QVariant value(std::size_t row, int field) const { return CellValue(rows_[row].cells[field]); }
+    std::vector<QVariant> values(std::size_t row) const;
+    void setValues(std::size_t row, const std::vector<QVariant>& values);
+
+    // Filling cells (the fetch): texts from the engine's UTF-8 and blobs are
+    // copied into the arena; copyText gives the characters for a Text cell.
+    const char16_t* copyText(const char* utf8, int bytes, quint32& characters);
+    void setText(HeldCell& cell, const char* utf8, int bytes);
+    void setBlob(HeldCell& cell, const void* data, int bytes);
+    void setValue(HeldCell& cell, const QVariant& value);
+
+private:
+    const char16_t* copyChars(const char16_t* chars, std::size_t count);
+
+    int columns_ = 0;
+    std::vector<HeldRow> rows_;
+    BlockArena arena_;
+    std::vector<std::unique_ptr<QVariant>> boxed_;
+};
