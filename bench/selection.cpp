@@ -4,7 +4,9 @@
 // run as the page runs it (RecordSelection builds the plan, ApplySelection
 // runs it on the query, every row fetched and sorted by its index fields).
 // The reference is the same SELECT with the same values run through bare
-// sqlite3_prepare/step, reading every column of every row into memory.
+// sqlite3_prepare/step, reading every column of every row into memory; a
+// second line gives what the engine alone takes (every column read, nothing
+// kept), the floor under any fetch of those rows.
 //
 //   bench_selection [--smoke]
 
@@ -68,8 +70,12 @@ int main(int argc, char** argv)
                                    .arg(c.name)
                                    .arg(rows)
                                    .arg(bareRows));
+            const Timing engine = Timing::measure(
+                runs, [&] { StepAllRowsBare(connection.handle(), plan.sql, plan.params); });
             PrintLine(stdout, Timing::line(QString("%1 (%2 rows)").arg(c.name).arg(rows), page.medianMs,
                                            bare.medianMs));
+            PrintLine(stdout, QString("  the engine alone, every column read and nothing kept: median %1 ms")
+                                  .arg(engine.medianMs, 0, 'f', 1));
         }
         PrintLine(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
         return 0;

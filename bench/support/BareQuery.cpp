@@ -44,26 +44,25 @@ QVariant column(sqlite3_stmt* statement, int i)
         return QVariant();
     }
 }
-} // namespace
 
-int ReadAllRowsBare(sqlite3* db, const QString& sql, const std::vector<std::pair<QString, QVariant>>& params)
+// Runs the SELECT with its values bound, handing each row to the visitor.
+template <typename Visitor>
+int StepRows(sqlite3* db, const QString& sql, const std::vector<std::pair<QString, QVariant>>& params,
+             Visitor&& visit)
 {
     sqlite3_stmt* statement = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
         throw AppError(QString::fromUtf8(sqlite3_errmsg(db)));
-    std::vector<std::vector<QVariant>> rows;
+    int rows = 0;
     try {
         for (const auto& [name, value] : params)
             bind(db, statement, name, value);
         const int columns = sqlite3_column_count(statement);
         int rc = SQLITE_ROW;
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-            std::vector<QVariant> row;
-            row.reserve(columns);
-            for (int i = 0; i < columns; ++i)
-                row.push_back(column(statement, i));
-            rows.push_back(std::move(row));
+            visit(statement, columns);
+            ++rows;
         }
         if (rc != SQLITE_DONE)
             throw AppError(QString::fromUtf8(sqlite3_errmsg(db)));
@@ -72,5 +71,47 @@ int ReadAllRowsBare(sqlite3* db, const QString& sql, const std::vector<std::pair
         throw;
     }
     sqlite3_finalize(statement);
+    return rows;
+}
+
+} // namespace
+
+int ReadAllRowsBare(sqlite3* db, const QString& sql, const std::vector<std::pair<QString, QVariant>>& params)
+{
+    std::vector<std::vector<QVariant>> rows;
+    StepRows(db, sql, params, [&](sqlite3_stmt* statement, int columns) {
+        std::vector<QVariant> row;
+        row.reserve(std::size_t(columns));
+        for (int i = 0; i < columns; ++i)
+            row.push_back(column(statement, i));
+        rows.push_back(std::move(row));
+    });
     return int(rows.size());
+}
+
+int StepAllRowsBare(sqlite3* db, const QString& sql, const std::vector<std::pair<QString, QVariant>>& params)
+{
+    volatile qint64 seen = 0;
+    return StepRows(db, sql, params, [&](sqlite3_stmt* statement, int columns) {
+        qint64 sum = 0;
+        for (int i = 0; i < columns; ++i) {
+            switch (sqlite3_column_type(statement, i)) {
+            case SQLITE_INTEGER:
+                sum += sqlite3_column_int64(statement, i);
+                break;
+            case SQLITE_FLOAT:
+                sum += qint64(sqlite3_column_double(statement, i));
+                break;
+            case SQLITE_TEXT:
+                sum += *sqlite3_column_text(statement, i) + sqlite3_column_bytes(statement, i);
+                break;
+            case SQLITE_BLOB:
+                sum += sqlite3_column_bytes(statement, i);
+                break;
+            default:
+                break;
+            }
+        }
+        seen = seen + sum;
+    });
 }
