@@ -11,24 +11,6 @@ DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent)
     load();
 }
 
-void DBEdit::setDataset(Dataset* dataset)
-{
-    DataLink::setDataset(dataset);
-}
-
-void DBEdit::setFieldName(const QString& name)
-{
-    fieldName_ = name;
-    typed_ = false;
-    load();
-}
-
-int DBEdit::field() const
-{
-    const Dataset* ds = dataset();
-    return ds && ds->active() ? ds->fieldIndex(fieldName_) : -1;
-}
-
 void DBEdit::load()
 {
     if (writing_ || typed_)
@@ -85,21 +67,10 @@ void DBEdit::focusOutEvent(QFocusEvent* event)
     load();
 }
 
-void DBEdit::datasetChanged()
+void DBEdit::refreshField(bool newRow)
 {
-    typed_ = false; // another row, or the same one read again: the typing no longer applies
-    load();
-}
-
-void DBEdit::recordChanged(int fieldIndex)
-{
-    if (fieldIndex < 0 || fieldIndex == field())
-        load();
-}
-
-void DBEdit::scrolled()
-{
-    typed_ = false;
+    if (newRow)
+        typed_ = false; // the typing was for what was shown before
     load();
 }
 

@@ -12,27 +12,10 @@ DBImage::DBImage(QWidget* parent) : QLabel(parent)
     setAlignment(Qt::AlignCenter);
 }
 
-void DBImage::setDataset(Dataset* dataset)
-{
-    DataLink::setDataset(dataset);
-}
-
-void DBImage::setFieldName(const QString& name)
-{
-    fieldName_ = name;
-    follow();
-}
-
 void DBImage::setAutoDisplay(bool on)
 {
     autoDisplay_ = on;
     follow();
-}
-
-int DBImage::field() const
-{
-    const Dataset* ds = dataset();
-    return ds && ds->active() ? ds->fieldIndex(fieldName_) : -1;
 }
 
 void DBImage::LoadPicture()
@@ -101,18 +84,7 @@ void DBImage::follow()
         display(QImage());
 }
 
-void DBImage::datasetChanged()
-{
-    follow();
-}
-
-void DBImage::recordChanged(int fieldIndex)
-{
-    if (fieldIndex < 0 || fieldIndex == field())
-        follow();
-}
-
-void DBImage::scrolled()
+void DBImage::refreshField(bool)
 {
     follow();
 }

@@ -3,21 +3,21 @@
 #include <QImage>
 #include <QLabel>
 
-#include "platform/data/DataLink.h"
+#include "platform/ui/db/FieldDataLink.h"
 
 // A picture bound to one blob field of a data set, stretched to the box.
 // With automatic display on it shows the current row's picture as the row
 // changes; off, it stays empty until LoadPicture. A picture given to it is
 // written to the field as a bitmap (the data set goes into edit state).
-class DBImage : public QLabel, private DataLink {
+class DBImage : public QLabel, private FieldDataLink {
     Q_OBJECT
 public:
     explicit DBImage(QWidget* parent = nullptr);
 
-    void setDataset(Dataset* dataset);
-    Dataset* dataset() const { return DataLink::dataset(); }
-    void setFieldName(const QString& name);
-    const QString& fieldName() const { return fieldName_; }
+    using FieldDataLink::dataset;
+    using FieldDataLink::fieldName;
+    using FieldDataLink::setDataset;
+    using FieldDataLink::setFieldName;
 
     void setAutoDisplay(bool on);
     bool autoDisplay() const { return autoDisplay_; }
@@ -33,15 +33,11 @@ public:
     void clearPicture();
 
 private:
-    void datasetChanged() override;
-    void recordChanged(int fieldIndex) override;
-    void scrolled() override;
+    void refreshField(bool newRow) override;
 
     void follow();
     void display(const QImage& picture);
-    int field() const;
 
-    QString fieldName_;
     bool autoDisplay_ = true;
     bool writing_ = false;
     QImage picture_;

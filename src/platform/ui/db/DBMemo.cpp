@@ -10,23 +10,6 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent)
     load();
 }
 
-void DBMemo::setDataset(Dataset* dataset)
-{
-    DataLink::setDataset(dataset);
-}
-
-void DBMemo::setFieldName(const QString& name)
-{
-    fieldName_ = name;
-    load();
-}
-
-int DBMemo::field() const
-{
-    const Dataset* ds = dataset();
-    return ds && ds->active() ? ds->fieldIndex(fieldName_) : -1;
-}
-
 void DBMemo::load()
 {
     if (writing_)
@@ -56,18 +39,7 @@ void DBMemo::userTyped()
     Field(ds, f).setAsString(text);
 }
 
-void DBMemo::datasetChanged()
-{
-    load();
-}
-
-void DBMemo::recordChanged(int fieldIndex)
-{
-    if (fieldIndex < 0 || fieldIndex == field())
-        load();
-}
-
-void DBMemo::scrolled()
+void DBMemo::refreshField(bool)
 {
     load();
 }

@@ -11,7 +11,14 @@
 #include "platform/ui/db/DBNavigator.h"
 #include "support/ScriptedDialogs.h"
 
-class BoundControls : public BoundFixture {};
+class BoundControls : public BoundFixture {
+protected:
+    template <class Control> void bind(Control& control, const QString& field)
+    {
+        control.setDataset(&ds);
+        control.setFieldName(field);
+    }
+};
 
 TEST_F(BoundControls, TheMemoFollowsTheRowAndTypingWritesTheFieldThatThePostStores)
 {
@@ -127,6 +134,58 @@ TEST_F(BoundControls, TheImageStoresAPictureAsABitmapAndShowsItAsAsked)
     EXPECT_EQ(peek("SELECT substr(Pic, 1, 2) FROM Book WHERE Ref = 2"), "BM");
     EXPECT_FALSE(pix.loadFromFile(dir.filePath("ui.db")));
     EXPECT_EQ(ds.state(), DatasetState::Browse);
+}
+
+TEST_F(BoundControls, AControlFindsItsFieldWheneverTheDataSetHoldsIt)
+{
+    ds.close();
+    DBEdit name;
+    bind(name, "Name");
+    DBMemo memo;
+    bind(memo, "Memo");
+    EXPECT_TRUE(name.isReadOnly());
+    EXPECT_TRUE(memo.isReadOnly());
+
+    ds.open();
+    EXPECT_EQ(name.text(), "one");
+    EXPECT_FALSE(name.isReadOnly());
+    EXPECT_EQ(memo.toPlainText(), "first note");
+    EXPECT_FALSE(memo.isReadOnly());
+
+    memo.setFieldName("Missing");
+    EXPECT_EQ(memo.toPlainText(), "");
+    EXPECT_TRUE(memo.isReadOnly());
+}
+
+TEST_F(BoundControls, AChangeToAnotherFieldLeavesAControlAsItIs)
+{
+    DBImage pix;
+    bind(pix, "Pic");
+    DBMemo memo;
+    bind(memo, "Memo");
+    DBEdit amount;
+    bind(amount, "Amount");
+
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    pix.setPicture(red);
+    ds.Post();
+    pix.setAutoDisplay(false);
+    pix.LoadPicture();
+
+    amount.show();
+    amount.selectAll();
+    key(&amount, Qt::Key_7, Qt::NoModifier, "7");
+    ds.FieldByName("Name").setAsString("uno");
+    EXPECT_FALSE(pix.picture().isNull()); // with automatic display off, only its own field empties it
+    EXPECT_EQ(amount.text(), "7");
+    ds.FieldByName("Memo").setAsString("new note");
+    EXPECT_EQ(memo.toPlainText(), "new note");
+    ds.FieldByName("Pic").Clear();
+    EXPECT_TRUE(pix.picture().isNull());
+
+    ds.Post(); // the typing survived the other fields' changes
+    EXPECT_EQ(peek("SELECT Amount || ' ' || Name FROM Book WHERE Ref = 1"), "7 uno");
 }
 
 TEST_F(BoundControls, TheNavigatorMovesEditsAndAsksBeforeDeleting)
