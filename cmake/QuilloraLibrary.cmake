@@ -40,6 +40,10 @@ function(quillora_test name dir)
   # a unit halves the build. Names at file scope must therefore not clash
   # across the files of one test folder.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # Each test file is included into its unit, so the compiler takes a test
+  # derived from a fixture in the file's anonymous namespace for a header
+  # type with a base of internal linkage; in a test program that is harmless.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -25,93 +25,82 @@ struct SortKey {
 
 enum Rank : quint8 { Null, Number, Day, Text, Blob };
 
+SortKey wholeKey(Rank rank, qint64 whole)
+{
+    SortKey key;
+    key.rank = rank;
+    key.whole = whole;
+    return key;
+}
+
+SortKey doubleKey(double number)
+{
+    SortKey key;
+    key.rank = Number;
+    key.isDouble = true;
+    key.number = number;
+    return key;
+}
+
+SortKey spanKey(Rank rank, const void* data, qsizetype size)
+{
+    SortKey key;
+    key.rank = rank;
+    key.ref = data;
+    key.size = size;
+    return key;
+}
+
 // A text held in another form (a variant of some other type) is converted
 // into `holder`, which must outlive the key (moving it keeps its characters).
 SortKey keyOf(const QVariant& value, QString& holder)
 {
-    SortKey key;
     // Held values are never null pointers, so an invalid variant is the only null.
     switch (value.typeId()) {
     case QMetaType::UnknownType:
-        key.rank = Null;
-        break;
+        return {};
     case QMetaType::Int:
-        key.rank = Number;
-        key.whole = *static_cast<const int*>(value.constData());
-        break;
+        return wholeKey(Number, *static_cast<const int*>(value.constData()));
     case QMetaType::LongLong:
-        key.rank = Number;
-        key.whole = *static_cast<const qlonglong*>(value.constData());
-        break;
+        return wholeKey(Number, *static_cast<const qlonglong*>(value.constData()));
     case QMetaType::Double:
-        key.rank = Number;
-        key.isDouble = true;
-        key.number = *static_cast<const double*>(value.constData());
-        break;
+        return doubleKey(*static_cast<const double*>(value.constData()));
     case QMetaType::QDate:
-        key.rank = Day;
-        key.whole = static_cast<const QDate*>(value.constData())->toJulianDay();
-        break;
+        return wholeKey(Day, static_cast<const QDate*>(value.constData())->toJulianDay());
     case QMetaType::QByteArray: {
         const auto* bytes = static_cast<const QByteArray*>(value.constData());
-        key.rank = Blob;
-        key.ref = bytes->constData();
-        key.size = bytes->size();
-        break;
+        return spanKey(Blob, bytes->constData(), bytes->size());
     }
     case QMetaType::QString: {
         const auto* text = static_cast<const QString*>(value.constData());
-        key.rank = Text;
-        key.ref = text->constData();
-        key.size = text->size();
-        break;
+        return spanKey(Text, text->constData(), text->size());
     }
-    default: {
+    default:
         holder = value.toString();
-        key.rank = Text;
-        key.ref = holder.constData();
-        key.size = holder.size();
-        break;
+        return spanKey(Text, holder.constData(), holder.size());
     }
-    }
-    return key;
 }
 
 SortKey keyOf(const HeldCell& cell, QString& holder)
 {
-    SortKey key;
     switch (cell.kind) {
     case CellKind::Null:
-        key.rank = Null;
         break;
     case CellKind::Int:
     case CellKind::LongLong:
-        key.rank = Number;
-        key.whole = cell.whole;
-        break;
+        return wholeKey(Number, cell.whole);
     case CellKind::Double:
-        key.rank = Number;
-        key.isDouble = true;
-        key.number = cell.number;
-        break;
+        return doubleKey(cell.number);
     case CellKind::Date:
-        key.rank = Day;
-        key.whole = cell.whole;
-        break;
+        return wholeKey(Day, cell.whole);
     case CellKind::Text:
-        key.rank = Text;
-        key.ref = cell.text;
-        key.size = qsizetype(cell.size);
-        break;
+        return spanKey(Text, cell.text, qsizetype(cell.size));
     case CellKind::Blob:
-        key.rank = Blob;
-        key.ref = cell.bytes;
-        key.size = qsizetype(cell.size);
-        break;
+        return spanKey(Blob, cell.bytes, qsizetype(cell.size));
     case CellKind::Boxed:
         return keyOf(*cell.boxed, holder);
     }
-    return key;
+    return {};
 }
 
 char16_t foldAscii(char16_t c)
