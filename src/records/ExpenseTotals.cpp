@@ -13,11 +13,9 @@ void ExpenseTotals::Recompute(Dataset& expend, ExpenseTotals& held)
         {&T::Tax, "Tax"},     {&T::Bank, "Bank"}, {&T::Office, "Office"}, {&T::Other, "Other"},
         {&T::Phone, "Phone"}, {&T::F1, "F1"},     {&T::F2, "F2"},         {&T::F3, "F3"},
         {&T::F4, "F4"},       {&T::F5, "F5"},     {&T::F6, "F6"},         {&T::F7, "F7"}};
-    held = ExpenseTotals();
-    ExpenseTotals t;
-    TotalsWalk::SumColumns(expend, t, columns);
-    t.Total = t.Office + t.Other + t.Phone + t.F1 + t.F2 + t.F3 + t.F4 + t.F5 + t.F6 + t.F7;
-    held = t;
+    TotalsWalk::Resum(expend, held, columns, [](T& t) {
+        t.Total = t.Office + t.Other + t.Phone + t.F1 + t.F2 + t.F3 + t.F4 + t.F5 + t.F6 + t.F7;
+    });
 }
 
 QList<QPair<QString, QString>> ExpenseTotals::FooterTexts() const
@@ -33,8 +31,5 @@ QList<QPair<QString, QString>> ExpenseTotals::FooterTexts() const
 
 QStringList ExpenseTotals::FooterEdits()
 {
-    QStringList names;
-    for (const auto& edit : ExpenseTotals().FooterTexts())
-        names << edit.first;
-    return names;
+    return TotalsText::Names(ExpenseTotals().FooterTexts());
 }

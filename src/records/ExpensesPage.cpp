@@ -1,7 +1,6 @@
 #include "records/ExpensesPage.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -15,7 +14,6 @@
 #include "records/TGraphForm.h"
 #include "records/TGraphForm2.h"
 #include "shell/AppState.h"
-#include "shell/NamedControl.h"
 #include "shell/SettingsTargets.h"
 
 namespace {
@@ -46,17 +44,6 @@ const char* const kTotalHints[] = {
 };
 
 constexpr int kDateColumn = 4;
-
-// A footer button of a report, which the main window connects: the reports
-// belong to it, not to the page.
-ShapeButton* ReportButton(QWidget* footer, const char* name, const char* caption, const char* hint,
-                          int column)
-{
-    auto* button = Named(new ShapeButton(footer), name, QString::fromLatin1(hint));
-    button->setText(QString::fromLatin1(caption));
-    static_cast<QGridLayout*>(footer->layout())->addWidget(button, 4, column);
-    return button;
-}
 
 } // namespace
 
@@ -139,10 +126,10 @@ void ExpensesPage::buildFooter()
     ExpCopyBtn =
         addButton("ExpCopyBtn", "Copy", "Copy : Sum expense fields and write Summary (Bank Statement) field.",
                   6, &ExpensesPage::ExpCopyBtnClick);
-    ExpensesBtn =
-        ReportButton(ExpendFooter, "ExpensesBtn", "Report", "Expense Report - sorted as per Grid.", 7);
-    ExpGrpBtn = ReportButton(ExpendFooter, "ExpGrpBtn", "Grouped",
-                             "Grouped Expense Report - Use for Accounting - sorted by Accounting Order.", 8);
+    ExpensesBtn = addReportButton("ExpensesBtn", "Report", "Expense Report - sorted as per Grid.", 7);
+    ExpGrpBtn =
+        addReportButton("ExpGrpBtn", "Grouped",
+                        "Grouped Expense Report - Use for Accounting - sorted by Accounting Order.", 8);
     connect(Apply, &QLineEdit::textChanged, this, &ExpensesPage::ApplyIncChange);
 }
 

@@ -1,7 +1,6 @@
 #include "records/IncomePage.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -15,7 +14,6 @@
 #include "records/TGraphForm.h"
 #include "records/TGraphForm2.h"
 #include "shell/AppState.h"
-#include "shell/NamedControl.h"
 #include "shell/SettingsTargets.h"
 
 namespace {
@@ -49,17 +47,6 @@ const char* const kTotalHints[] = {
 };
 
 constexpr int kDateColumn = 5;
-
-// A footer button of a report, which the main window connects: the reports
-// belong to it, not to the page.
-ShapeButton* ReportButton(QWidget* footer, const char* name, const char* caption, const char* hint,
-                          int column)
-{
-    auto* button = Named(new ShapeButton(footer), name, QString::fromLatin1(hint));
-    button->setText(QString::fromLatin1(caption));
-    static_cast<QGridLayout*>(footer->layout())->addWidget(button, 4, column);
-    return button;
-}
 
 } // namespace
 
@@ -145,9 +132,10 @@ void IncomePage::buildFooter()
     WithHoldBtn = addButton("WithHoldBtn", "With-Held",
                             "WITHHELD : Where tax was withheld enter the Net amount received.", 7,
                             &IncomePage::WithHoldBtnClick);
-    IncomeBtn = ReportButton(IncomeFooter, "IncomeBtn", "Report", "Income Report - sorted as per Grid.", 8);
-    IncGrpBtn = ReportButton(IncomeFooter, "IncGrpBtn", "Grouped",
-                             "Grouped Income Report - Use for Accounting - sorted by Accounting Order.", 9);
+    IncomeBtn = addReportButton("IncomeBtn", "Report", "Income Report - sorted as per Grid.", 8);
+    IncGrpBtn =
+        addReportButton("IncGrpBtn", "Grouped",
+                        "Grouped Income Report - Use for Accounting - sorted by Accounting Order.", 9);
     connect(ApplyInc, &QLineEdit::textChanged, this, &IncomePage::ApplyIncChange);
 }
 

@@ -14,11 +14,8 @@ void IncomeTotals::Recompute(Dataset& income, IncomeTotals& held)
         {&T::Tax, "Tax"},     {&T::Bank, "Bank"}, {&T::Interest, "Interest"},
         {&T::Sales, "Sales"}, {&T::F1, "F1"},     {&T::F2, "F2"},
         {&T::F3, "F3"},       {&T::F4, "F4"},     {&T::F5, "F5"}};
-    held = IncomeTotals();
-    IncomeTotals t;
-    TotalsWalk::SumColumns(income, t, columns);
-    t.Total = t.Interest + t.Sales + t.F1 + t.F2 + t.F3 + t.F4 + t.F5;
-    held = t;
+    TotalsWalk::Resum(income, held, columns,
+                      [](T& t) { t.Total = t.Interest + t.Sales + t.F1 + t.F2 + t.F3 + t.F4 + t.F5; });
 }
 
 double IncomeTotals::Balance(const ExpenseTotals& expenses) const
@@ -50,8 +47,5 @@ QList<QPair<QString, QString>> IncomeTotals::FooterTexts(const ExpenseTotals& ex
 
 QStringList IncomeTotals::FooterEdits()
 {
-    QStringList names;
-    for (const auto& edit : IncomeTotals().FooterTexts(ExpenseTotals()))
-        names << edit.first;
-    return names;
+    return TotalsText::Names(IncomeTotals().FooterTexts(ExpenseTotals()));
 }

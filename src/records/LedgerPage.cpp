@@ -134,6 +134,11 @@ ShapeButton* LedgerPage::makeButton(const char* name, const QString& caption, co
     return button;
 }
 
+ShapeButton* LedgerPage::addReportButton(const char* name, const char* caption, const char* hint, int column)
+{
+    return makeButton(name, QString::fromLatin1(caption), QString::fromLatin1(hint), column);
+}
+
 const char* LedgerPage::Caption(Button button)
 {
     switch (button) {

@@ -82,6 +82,9 @@ protected:
     template <class Page>
     ShapeButton* addButton(const char* name, const char* caption, const char* hint, int column,
                            void (Page::*handler)());
+    // A report's footer button, which the main window connects: the reports
+    // belong to it, not to the page.
+    ShapeButton* addReportButton(const char* name, const char* caption, const char* hint, int column);
 
     // The header's selector, filter and sort list run `changed`; its buttons run `all` and `date`.
     template <class Page>

@@ -80,6 +80,21 @@ std::vector<SortItem> clientsSort()
     return items;
 }
 
+// Which of a page list's three versions `page` shows.
+template <class List>
+const List& ofPage(RecordPage page, const List& expenses, const List& income, const List& clients)
+{
+    switch (page) {
+    case RecordPage::Expenses:
+        return expenses;
+    case RecordPage::Income:
+        return income;
+    case RecordPage::Clients:
+        break;
+    }
+    return clients;
+}
+
 } // namespace
 
 const std::vector<SelectorItem>& SelectorItems(RecordPage page)
@@ -116,15 +131,7 @@ const std::vector<SelectorItem>& SelectorItems(RecordPage page)
         contains("Year", "Year"),
     };
     static const std::vector<SelectorItem> clients = clientsSelector();
-    switch (page) {
-    case RecordPage::Expenses:
-        return expenses;
-    case RecordPage::Income:
-        return income;
-    case RecordPage::Clients:
-        break;
-    }
-    return clients;
+    return ofPage(page, expenses, income, clients);
 }
 
 const std::vector<SortItem>& SortItems(RecordPage page)
@@ -149,15 +156,7 @@ const std::vector<SortItem>& SortItems(RecordPage page)
         {"Summary;Date", "Bank;Date"},
     };
     static const std::vector<SortItem> clients = clientsSort();
-    switch (page) {
-    case RecordPage::Expenses:
-        return expenses;
-    case RecordPage::Income:
-        return income;
-    case RecordPage::Clients:
-        break;
-    }
-    return clients;
+    return ofPage(page, expenses, income, clients);
 }
 
 QStringList SelectorTexts(RecordPage page)

@@ -35,4 +35,18 @@ public:
                 totals.*columns[i].first += fields[i].AsFloat();
         });
     }
+
+    // Sums the rows into fresh totals as SumColumns does and lets `derive`
+    // fill what follows from the sums. `held` is emptied first and replaced
+    // only by a finished walk, so a walk that throws leaves no partial sum
+    // behind; the error goes on to the caller.
+    template <class Totals, std::size_t N, class Derive>
+    static void Resum(Dataset& rows, Totals& held, const Column<Totals> (&columns)[N], Derive derive)
+    {
+        held = Totals();
+        Totals sums;
+        SumColumns(rows, sums, columns);
+        derive(sums);
+        held = sums;
+    }
 };

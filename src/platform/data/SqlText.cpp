@@ -14,6 +14,26 @@ bool isNameChar(QChar c)
     return c.isLetterOrNumber() || c == '_' || c == '$';
 }
 
+// Where the quoted text or name opened at `open` closes (the text's size when
+// it never does). A doubled quote inside stays inside.
+qsizetype closingQuote(const QString& sql, qsizetype open)
+{
+    const QChar quote = sql[open];
+    const qsizetype n = sql.size();
+    qsizetype j = open + 1;
+    while (j < n) {
+        if (sql[j] == quote) {
+            if (j + 1 < n && sql[j + 1] == quote) {
+                j += 2;
+                continue;
+            }
+            break;
+        }
+        ++j;
+    }
+    return j;
+}
+
 // Calls `visit` with the position of every character that is SQL code (not
 // inside a quoted text, a quoted name or a comment); `visit` returns where to
 // go on scanning.
@@ -24,19 +44,7 @@ void scanCode(const QString& sql, const std::function<qsizetype(qsizetype)>& vis
     while (i < n) {
         const QChar c = sql[i];
         if (c == '\'' || c == '"' || c == '`') {
-            // A doubled quote inside stays inside.
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            i = j + 1;
+            i = closingQuote(sql, i) + 1;
         } else if (c == '[') {
             const qsizetype j = sql.indexOf(']', i + 1);
             i = j < 0 ? n : j + 1;
@@ -78,18 +86,7 @@ QString identifierAt(const QString& sql, qsizetype from, qsizetype& end)
     const QChar c = sql[from];
     qsizetype j = from;
     if (c == '"' || c == '`' || c == '\'') {
-        j = from + 1;
-        while (j < n) {
-            if (sql[j] == c) {
-                if (j + 1 < n && sql[j + 1] == c) {
-                    j += 2;
-                    continue;
-                }
-                break;
-            }
-            ++j;
-        }
-        end = qMin(j + 1, n);
+        end = qMin(closingQuote(sql, from) + 1, n);
     } else if (c == '[') {
         const qsizetype close = sql.indexOf(']', from);
         end = close < 0 ? n : close + 1;
