@@ -1,8 +1,7 @@
 #include "platform/report/HtmlExporter.h"
 
-#include <QBuffer>
-
 #include "platform/report/ExportFile.h"
+#include "platform/report/PngBytes.h"
 #include "platform/report/PreparedReport.h"
 
 namespace {
@@ -79,10 +78,7 @@ QString pictureItem(const PreparedItem& item)
 {
     if (item.image.isNull())
         return {};
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    item.image.save(&buffer, "PNG");
+    const QByteArray png = PngBytes(item.image);
     QString fit = QStringLiteral("object-fit:fill;");
     if (item.keepAspect)
         fit = item.centred ? QStringLiteral("object-fit:contain;")

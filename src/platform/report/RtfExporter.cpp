@@ -1,10 +1,10 @@
 #include "platform/report/RtfExporter.h"
 
-#include <QBuffer>
 #include <QHash>
 #include <QStringList>
 
 #include "platform/report/ExportFile.h"
+#include "platform/report/PngBytes.h"
 #include "platform/report/PreparedReport.h"
 
 namespace {
@@ -126,10 +126,7 @@ QByteArray pictureItem(const PreparedItem& item)
 {
     if (item.image.isNull())
         return {};
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    item.image.save(&buffer, "PNG");
+    const QByteArray png = PngBytes(item.image);
     QSizeF size = item.image.size();
     if (item.keepAspect)
         size.scale(item.rect.size(), Qt::KeepAspectRatio);
