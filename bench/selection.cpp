@@ -18,7 +18,7 @@
 #include "platform/data/Dataset.h"
 #include "records/RecordSelection.h"
 #include "support/BareQuery.h"
-#include "support/BenchArguments.h"
+#include "support/BenchMain.h"
 #include "support/BooksSize.h"
 #include "support/ExpenseBooks.h"
 #include "support/PeakMemory.h"
@@ -35,52 +35,47 @@ struct Case {
     bool all;
 };
 
+void measure(const BenchArguments& arguments)
+{
+    const int runs = arguments.runs(9);
+    ExpenseBooks books(arguments.books());
+    Connection& connection = books.connection();
+    Dataset& expend = books.expend();
+
+    const RecordSelection selection(RecordPage::Expenses);
+    const Case cases[] = {
+        {"selection Supplier contains", {"Supplier", FiveFieldSort, "Office", "", FiveFieldSort}, false},
+        {"selection Bank number", {"Summary", FiveFieldSort, "2200", "", FiveFieldSort}, false},
+        {"selection All, five-field sort", {"All", FiveFieldSort, "", "", FiveFieldSort}, true},
+    };
+    for (const Case& c : cases) {
+        const SelectionPlan plan = c.all ? selection.all(c.input) : selection.plan(c.input);
+        int rows = 0;
+        const Timing page = Timing::measure(runs, [&] {
+            ApplySelection(expend, plan);
+            rows = expend.heldRowCount();
+        });
+        int bareRows = 0;
+        const Timing bare = Timing::measure(
+            runs, [&] { bareRows = ReadAllRowsBare(connection.handle(), plan.sql, plan.params); });
+        if (rows != bareRows || rows == 0)
+            throw AppError(QString("%1: the page holds %2 rows, the bare query %3.")
+                               .arg(c.name)
+                               .arg(rows)
+                               .arg(bareRows));
+        const Timing engine =
+            Timing::measure(runs, [&] { StepAllRowsBare(connection.handle(), plan.sql, plan.params); });
+        PrintLine(stdout,
+                  Timing::line(QString("%1 (%2 rows)").arg(c.name).arg(rows), page.medianMs, bare.medianMs));
+        PrintLine(stdout, QString("  the engine alone, every column read and nothing kept: median %1 ms")
+                              .arg(engine.medianMs, 0, 'f', 1));
+    }
+    PrintLine(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    try {
-        const BenchArguments arguments = BenchArguments::parseSmokeOnly(argc, argv, "bench_selection");
-        QCoreApplication app(argc, argv);
-        const BooksSize size = arguments.books();
-        const int runs = arguments.runs(9);
-
-        ExpenseBooks books(size);
-        Connection& connection = books.connection();
-        Dataset& expend = books.expend();
-
-        const RecordSelection selection(RecordPage::Expenses);
-        const Case cases[] = {
-            {"selection Supplier contains", {"Supplier", FiveFieldSort, "Office", "", FiveFieldSort}, false},
-            {"selection Bank number", {"Summary", FiveFieldSort, "2200", "", FiveFieldSort}, false},
-            {"selection All, five-field sort", {"All", FiveFieldSort, "", "", FiveFieldSort}, true},
-        };
-        for (const Case& c : cases) {
-            const SelectionPlan plan = c.all ? selection.all(c.input) : selection.plan(c.input);
-            int rows = 0;
-            const Timing page = Timing::measure(runs, [&] {
-                ApplySelection(expend, plan);
-                rows = expend.heldRowCount();
-            });
-            int bareRows = 0;
-            const Timing bare = Timing::measure(
-                runs, [&] { bareRows = ReadAllRowsBare(connection.handle(), plan.sql, plan.params); });
-            if (rows != bareRows || rows == 0)
-                throw AppError(QString("%1: the page holds %2 rows, the bare query %3.")
-                                   .arg(c.name)
-                                   .arg(rows)
-                                   .arg(bareRows));
-            const Timing engine = Timing::measure(
-                runs, [&] { StepAllRowsBare(connection.handle(), plan.sql, plan.params); });
-            PrintLine(stdout, Timing::line(QString("%1 (%2 rows)").arg(c.name).arg(rows), page.medianMs,
-                                           bare.medianMs));
-            PrintLine(stdout, QString("  the engine alone, every column read and nothing kept: median %1 ms")
-                                  .arg(engine.medianMs, 0, 'f', 1));
-        }
-        PrintLine(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
-        return 0;
-    } catch (const AppError& error) {
-        PrintLine(stderr, error.message());
-        return 2;
-    }
+    return BenchMain::run<QCoreApplication>(argc, argv, "bench_selection", measure);
 }

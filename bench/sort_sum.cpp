@@ -17,7 +17,7 @@
 #include "platform/data/Dataset.h"
 #include "records/ExpenseTotals.h"
 #include "support/BareQuery.h"
-#include "support/BenchArguments.h"
+#include "support/BenchMain.h"
 #include "support/BooksSize.h"
 #include "support/ExpenseBooks.h"
 #include "support/PeakMemory.h"
@@ -26,50 +26,43 @@
 
 namespace {
 
+void measure(const BenchArguments& arguments)
+{
+    const int runs = arguments.runs(9);
+    ExpenseBooks books(arguments.books());
+    Connection& connection = books.connection();
+    Dataset& expend = books.expend();
+    const int rows = expend.heldRowCount();
+
+    for (const char* column : {"Supplier", "Bank", "Date"}) {
+        const Timing sort = Timing::measure(
+            runs, [&] { expend.setIndexFieldNames(column); }, [&] { expend.setIndexFieldNames(""); });
+        const Timing bare = Timing::measure(runs, [&] {
+            ReadAllRowsBare(connection.handle(),
+                            QString("select * from expense ORDER BY \"%1\" COLLATE NOCASE ASC").arg(column));
+        });
+        PrintLine(stdout, Timing::line(QString("title-click sort by %1 (%2 rows)").arg(column).arg(rows),
+                                       sort.medianMs, bare.medianMs));
+    }
+    expend.setIndexFieldNames("");
+
+    ExpenseTotals totals;
+    const Timing sum = Timing::measure(runs, [&] { ExpenseTotals::Recompute(expend, totals); });
+    if (int(totals.Count) != rows)
+        throw AppError(QString("Sum counted %1 rows of %2.").arg(totals.Count).arg(rows));
+    const Timing bare = Timing::measure(runs, [&] {
+        ReadAllRowsBare(connection.handle(),
+                        "select count(*), total(Tax), total(Bank), total(Office), total(Other), total(Phone),"
+                        " total(F1), total(F2), total(F3), total(F4), total(F5), total(F6), total(F7)"
+                        " from expense");
+    });
+    PrintLine(stdout, Timing::line(QString("Sum (%1 rows)").arg(rows), sum.medianMs, bare.medianMs));
+    PrintLine(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    try {
-        const BenchArguments arguments = BenchArguments::parseSmokeOnly(argc, argv, "bench_sort_sum");
-        QCoreApplication app(argc, argv);
-        const BooksSize size = arguments.books();
-        const int runs = arguments.runs(9);
-
-        ExpenseBooks books(size);
-        Connection& connection = books.connection();
-        Dataset& expend = books.expend();
-        const int rows = expend.heldRowCount();
-
-        for (const char* column : {"Supplier", "Bank", "Date"}) {
-            const Timing sort = Timing::measure(
-                runs, [&] { expend.setIndexFieldNames(column); }, [&] { expend.setIndexFieldNames(""); });
-            const Timing bare = Timing::measure(runs, [&] {
-                ReadAllRowsBare(
-                    connection.handle(),
-                    QString("select * from expense ORDER BY \"%1\" COLLATE NOCASE ASC").arg(column));
-            });
-            PrintLine(stdout, Timing::line(QString("title-click sort by %1 (%2 rows)").arg(column).arg(rows),
-                                           sort.medianMs, bare.medianMs));
-        }
-        expend.setIndexFieldNames("");
-
-        ExpenseTotals totals;
-        const Timing sum = Timing::measure(runs, [&] { ExpenseTotals::Recompute(expend, totals); });
-        if (int(totals.Count) != rows)
-            throw AppError(QString("Sum counted %1 rows of %2.").arg(totals.Count).arg(rows));
-        const Timing bare = Timing::measure(runs, [&] {
-            ReadAllRowsBare(
-                connection.handle(),
-                "select count(*), total(Tax), total(Bank), total(Office), total(Other), total(Phone),"
-                " total(F1), total(F2), total(F3), total(F4), total(F5), total(F6), total(F7)"
-                " from expense");
-        });
-        PrintLine(stdout, Timing::line(QString("Sum (%1 rows)").arg(rows), sum.medianMs, bare.medianMs));
-        PrintLine(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
-        return 0;
-    } catch (const AppError& error) {
-        PrintLine(stderr, error.message());
-        return 2;
-    }
+    return BenchMain::run<QCoreApplication>(argc, argv, "bench_sort_sum", measure);
 }

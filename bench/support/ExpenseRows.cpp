@@ -1,20 +1,18 @@
 #include "support/ExpenseRows.h"
 
-#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "common/RecordSchema.h"
-#include "support/BookDates.h"
 #include "support/LedgerAmounts.h"
 #include "support/SeededRandom.h"
 
 namespace {
 
-// One kind of spending. "%m" in a description is the month of the row's date,
-// "%d" its date, "%n" a job number.
+// One kind of spending; its descriptions may hold the placeholders that
+// LedgerRows::description fills in.
 struct ExpenseKind {
     int weight;
     QString cat;
@@ -98,25 +96,17 @@ const std::vector<ExpenseKind>& expenseKinds()
     return kinds;
 }
 
-constexpr std::array businesses{"", "", "", "SHOP", "SHOP", "CONSULT", "RENTALS"};
 constexpr std::array payments{"EFT", "EFT", "Card", "Card", "Cash", "Cheque", "Direct Deb"};
 
 } // namespace
 
 ExpenseRows::ExpenseRows(Connection& connection, SeededRandom& random)
-    : random_(random), texts_(random), row_(connection, ExpenseTable())
+    : LedgerRows(connection, random, ExpenseTable())
 {
     for (int i = 0; i < 300; ++i)
         traders_ << BookTexts::fit(texts_.company(), 40);
     for (int i = 0; i < 12; ++i)
         staff_ << texts_.firstName().left(1) + " " + texts_.surname();
-}
-
-void ExpenseRows::write(int count)
-{
-    const std::vector<QDate> dates = BookDates::entryDates(count, random_);
-    for (int i = 0; i < count; ++i)
-        writeRow(i + 1, dates[std::size_t(i)]);
 }
 
 void ExpenseRows::writeRow(int ref, const QDate& date)
@@ -127,10 +117,7 @@ void ExpenseRows::writeRow(int ref, const QDate& date)
                                                              : traders_;
     const int supplier = random_.below(int(suppliers.size()));
 
-    QString description = random_.pick(kind.descriptions);
-    description.replace("%m", QLocale::c().toString(date, "MMMM yyyy"));
-    description.replace("%d", date.toString("dd/MM/yyyy"));
-    description.replace("%n", QString::number(random_.between(1000, 9999)));
+    QString description = LedgerRows::description(kind.descriptions, date);
 
     LedgerAmounts amounts("F7");
     qint64 typed = LedgerAmounts::typedCents(
@@ -151,11 +138,7 @@ void ExpenseRows::writeRow(int ref, const QDate& date)
         amounts.book("F7", random_.between(1, 40) * 100); // a tax-free part on the same bill
     amounts.allocate(kind.taxed ? LedgerAmounts::kRatePercent : 0);
 
-    // Every day of the books lies in the years that get a stamp.
-    const PeriodStamp stamp = BookDates::stamp(date).value();
-    row_.set("Ref", ref);
-    row_.set("Date", date);
-    row_.set("Bus", QString(random_.pick(businesses)));
+    setEntry(ref, date);
     row_.set("Expense", BookTexts::fit(description, 80));
     row_.set("Supplier", suppliers[supplier]);
     row_.set("Invoice", QString::number(ref));
@@ -164,9 +147,7 @@ void ExpenseRows::writeRow(int ref, const QDate& date)
     row_.set("Code", kind.code);
     if (random_.percent(8))
         row_.set("Notes", texts_.note(random_.between(1, 4)));
-    row_.set("PaidBy", QString(random_.pick(payments)));
-    row_.set("Period", stamp.period);
-    row_.set("Year", stamp.year);
+    setPayment(payments, date);
     if (random_.percent(4))
         row_.set("Tag", QString("y"));
     else if (random_.percent(2))

@@ -1,19 +1,17 @@
 #include "support/IncomeRows.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "common/RecordSchema.h"
-#include "support/BookDates.h"
 #include "support/LedgerAmounts.h"
 #include "support/SeededRandom.h"
 
 namespace {
 
-// One kind of takings. "%m" in a description is the month of the row's date,
-// "%n" a job number.
+// One kind of takings; its descriptions may hold the placeholders that
+// LedgerRows::description fills in.
 struct IncomeKind {
     int weight;
     QString cat;
@@ -53,13 +51,12 @@ const std::vector<IncomeKind>& incomeKinds()
     return kinds;
 }
 
-constexpr std::array businesses{"", "", "", "SHOP", "SHOP", "CONSULT", "RENTALS"};
 constexpr std::array payments{"EFT", "EFT", "EFT", "Card", "Cash", "Cheque", "Direct Dep"};
 
 } // namespace
 
 IncomeRows::IncomeRows(Connection& connection, SeededRandom& random)
-    : random_(random), texts_(random), row_(connection, IncomeTable())
+    : LedgerRows(connection, random, IncomeTable())
 {
     for (int i = 0; i < 400; ++i) {
         if (random_.percent(60)) {
@@ -71,13 +68,6 @@ IncomeRows::IncomeRows(Connection& connection, SeededRandom& random)
             customerNumbers_ << QString();
         }
     }
-}
-
-void IncomeRows::write(int count)
-{
-    const std::vector<QDate> dates = BookDates::entryDates(count, random_);
-    for (int i = 0; i < count; ++i)
-        writeRow(i + 1, dates[std::size_t(i)]);
 }
 
 void IncomeRows::writeRow(int ref, const QDate& date)
@@ -99,9 +89,7 @@ void IncomeRows::writeRow(int ref, const QDate& date)
         payerNumber.clear();
     }
 
-    QString description = random_.pick(kind.descriptions);
-    description.replace("%m", QLocale::c().toString(date, "MMMM yyyy"));
-    description.replace("%n", QString::number(random_.between(1000, 9999)));
+    QString description = LedgerRows::description(kind.descriptions, date);
 
     LedgerAmounts amounts("F5");
     qint64 typed = LedgerAmounts::typedCents(random_, {kind.minCents, kind.maxCents, kind.usualCents, 40, 1},
@@ -113,11 +101,7 @@ void IncomeRows::writeRow(int ref, const QDate& date)
     amounts.book(kind.column, typed);
     amounts.allocate(kind.taxed ? LedgerAmounts::kRatePercent : 0);
 
-    // Every day of the books lies in the years that get a stamp.
-    const PeriodStamp stamp = BookDates::stamp(date).value();
-    row_.set("Ref", ref);
-    row_.set("Date", date);
-    row_.set("Bus", QString(random_.pick(businesses)));
+    setEntry(ref, date);
     row_.set("Incom", BookTexts::fit(description, 30));
     row_.set("Sourc", payer);
     if (!payerNumber.isEmpty())
@@ -131,9 +115,7 @@ void IncomeRows::writeRow(int ref, const QDate& date)
         row_.set("OrderDate", date.addDays(-random_.between(1, 30)));
         row_.set("OrderNo", QString("PO-%1").arg(random_.below(1000000), 6, 10, QLatin1Char('0')));
     }
-    row_.set("PaidBy", QString(random_.pick(payments)));
-    row_.set("Period", stamp.period);
-    row_.set("Year", stamp.year);
+    setPayment(payments, date);
     if (random_.percent(4))
         row_.set("Tag", QString("y"));
     else if (random_.percent(2))
