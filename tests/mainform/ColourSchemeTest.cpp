@@ -48,15 +48,9 @@ const char* const kFontButtons[] = {"FontBtn1", "FontBtn2", "FontBtn3", "FontBtn
 
 class ColourScheme : public MainFormFixture {
 protected:
-    RegistryKey key()
-    {
-        RegistryKey k(services.paths.configFolder);
-        EXPECT_TRUE(k.OpenKey("Software\\Corvane\\Quillora", true));
-        return k;
-    }
     void storeScheme()
     {
-        RegistryKey k = key();
+        RegistryKey k = programKey();
         k.WriteString("Grad1Str", "clRed");
         k.WriteString("Grad2Str", "clYellow");
         k.WriteString("Grad3Str", "$00112233");
@@ -91,6 +85,17 @@ protected:
                 EXPECT_EQ(grid->column(c).color(), colour) << name << " column " << c;
         }
     }
+    // The stored scheme: panels colour 1 to 2, the clock's hour hand colour 2,
+    // every grid column and reading control colour 3.
+    void expectSchemeOnPanelsClockAndFields()
+    {
+        for (const char* name : kPanels)
+            expectGradient(name, kRed, kYellow);
+        EXPECT_EQ(child<Clock>("Clock")->hourHandColor(), kYellow);
+        expectColumns(kCustom);
+        for (const char* name : kReadingControls)
+            EXPECT_EQ(background(name), kCustom) << name;
+    }
     // Runs act on the colour window once Configure > Colors has opened it.
     void inColourWindow(std::function<void(TColourForm&)> act)
     {
@@ -107,7 +112,7 @@ protected:
     static void pick(ColorBox* box, const char* colourName) { box->chooseItem(box->findText(colourName)); }
     QStringList storedSchemeNames()
     {
-        QFile file(key().storeFile());
+        QFile file(programKey().storeFile());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         QStringList names;
         for (const QByteArray& line : file.readAll().split('\n')) {
@@ -124,12 +129,7 @@ TEST_F(ColourScheme, TheStartPaintsEachColourOnItsControls)
     storeScheme();
     createAndShow();
 
-    for (const char* name : kPanels)
-        expectGradient(name, kRed, kYellow);
-    EXPECT_EQ(child<Clock>("Clock")->hourHandColor(), kYellow);
-    expectColumns(kCustom);
-    for (const char* name : kReadingControls)
-        EXPECT_EQ(background(name), kCustom) << name;
+    expectSchemeOnPanelsClockAndFields();
     EXPECT_EQ(background("DiaryHead"), kCustom);
     // At start the main window's buttons run from colour 1 to colour 2.
     for (const char* name : kPageButtons)
@@ -190,7 +190,7 @@ TEST_F(ColourScheme, ColourWindowOpensOnTheSchemeAndQuitDropsEveryPreview)
     EXPECT_EQ(after.Grad3Str, before.Grad3Str);
     EXPECT_EQ(after.Grad4Str, before.Grad4Str);
     EXPECT_EQ(after.StartColStr, before.StartColStr);
-    EXPECT_EQ(key().ReadString("Grad1Str"), "clRed");
+    EXPECT_EQ(programKey().ReadString("Grad1Str"), "clRed");
     expectGradient("ExpendFooter", kRed, kYellow);
     expectColumns(kCustom);
     expectGradient("NowBtn", kRed, kYellow);
@@ -211,12 +211,7 @@ TEST_F(ColourScheme, SaveRepaintsTheMainWindowAtOnceAndStoresTheFiveColoursInOrd
     });
 
     EXPECT_FALSE(QApplication::activeModalWidget());
-    for (const char* name : kPanels)
-        expectGradient(name, kRed, kYellow);
-    EXPECT_EQ(child<Clock>("Clock")->hourHandColor(), kYellow);
-    expectColumns(kCustom);
-    for (const char* name : kReadingControls)
-        EXPECT_EQ(background(name), kCustom) << name;
+    expectSchemeOnPanelsClockAndFields();
     EXPECT_EQ(background("DiaryHead"), kPale); // until the next start
     // Saved buttons run from colour 2 to colour 1; the font buttons wait for the next start.
     for (const char* name : kPageButtons)
@@ -231,7 +226,7 @@ TEST_F(ColourScheme, SaveRepaintsTheMainWindowAtOnceAndStoresTheFiveColoursInOrd
               QStringList({"clRed", "clYellow", "$00112233", "clNavy", "clFuchsia"}));
     EXPECT_EQ(storedSchemeNames(),
               QStringList({"Grad1Str", "Grad2Str", "Grad3Str", "Grad4Str", "StartColStr"}));
-    RegistryKey k = key();
+    RegistryKey k = programKey();
     EXPECT_EQ(k.ReadString("Grad1Str"), "clRed");
     EXPECT_EQ(k.ReadString("Grad3Str"), "$00112233");
     EXPECT_EQ(k.ReadString("StartColStr"), "clFuchsia");
@@ -244,7 +239,7 @@ TEST_F(ColourScheme, SavingUnchangedBoxesWritesTheDecimalDefaultsInTheirNameForm
     ASSERT_EQ(form->state().settings.Grad1Str, "16711680");
     inColourWindow([](TColourForm& w) { w.SaveBtn->click(); });
 
-    RegistryKey k = key();
+    RegistryKey k = programKey();
     EXPECT_EQ(k.ReadString("Grad1Str"), "clBlue");
     EXPECT_EQ(k.ReadString("Grad2Str"), "clLime");
     EXPECT_EQ(k.ReadString("Grad3Str"), "$00BBFFFF");
@@ -256,7 +251,7 @@ TEST_F(ColourScheme, AFailedRegistryWriteIsReportedAndTheWindowStillClosesOnTheN
 {
     createAndShow();
     // A folder where the store file should be: the key cannot be opened.
-    ASSERT_TRUE(QFile::remove(key().storeFile()));
+    ASSERT_TRUE(QFile::remove(programKey().storeFile()));
     ASSERT_TRUE(QDir().mkpath(services.paths.configFolder + "Corvane/Quillora.reg"));
     services.scripted().expectError("Colour Config Exception 01: Information Saving Failed.");
     inColourWindow([](TColourForm& w) {
@@ -290,9 +285,9 @@ TEST_F(ColourScheme, AColourThatCannotBeReadStopsTheWindowAndReachesTheException
 
 TEST_F(ColourScheme, UnreadableColourAndFontTextsTakeTheirDefaultsWithOneMessage)
 {
-    key().WriteString("Grad1Str", "clSkyBlu");
-    key().WriteString("OwnerNameSizeStr", "big");
-    key().WriteString("ServicesFontStyleStr", "3");
+    programKey().WriteString("Grad1Str", "clSkyBlu");
+    programKey().WriteString("OwnerNameSizeStr", "big");
+    programKey().WriteString("ServicesFontStyleStr", "3");
     IniFile ini(iniFile());
     ini.WriteString("Font", "CompanyColor", "navyish");
     ini.WriteString("Font", "OthersFontStyle", "bold");

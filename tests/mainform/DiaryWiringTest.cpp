@@ -24,13 +24,10 @@ namespace {
 //   03/01/2026 "Apple and apple" / "apple"
 // Each held hit is recorded as "<date> <memo offset> <selected text>", so a
 // test sees the note on screen and the selection the user would see.
-class DiaryWiring : public MainFormFixture {
+class DiaryWiring : public StartedMainForm {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        createAndShow();
-        ASSERT_FALSE(terminated());
-        services.scripted().verifyAllConsumed();
         add(QDate(2026, 1, 1), "apple pie\r\nbanana\r\napple tart");
         add(QDate(2026, 1, 2), "plain");
         add(QDate(2026, 1, 3), "Apple and apple\r\napple");
@@ -40,7 +37,6 @@ protected:
             held << rowDate() + " " + QString::number(c.selectionStart()) + " " + c.selectedText();
         });
     }
-    void TearDown() override { services.scripted().verifyAllConsumed(); }
 
     DiaryPage& page() { return *form->TabDiary; }
     Dataset& diary() { return form->state().Diary; }

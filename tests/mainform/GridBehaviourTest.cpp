@@ -21,16 +21,8 @@
 
 namespace {
 
-class GridBehaviour : public MainFormFixture {
+class GridBehaviour : public StartedMainForm {
 protected:
-    void SetUp() override
-    {
-        createAndShow();
-        ASSERT_FALSE(terminated());
-        services.scripted().verifyAllConsumed();
-    }
-    void TearDown() override { services.scripted().verifyAllConsumed(); }
-
     AppState& state() { return form->state(); }
     DBGrid& names() { return *form->TabClients->NamesGrid; }
     DBGrid& expenses() { return *form->TabExpenses->ExpendGrid; }

@@ -24,34 +24,20 @@
 #include "records/TGraphForm2.h"
 #include "records/TotalsText.h"
 #include "shell/AppState.h"
+#include "support/DatasetRows.h"
 
 namespace {
 
 using Row = QMap<QString, QVariant>;
 
-class LedgerButtons : public MainFormFixture {
+class LedgerButtons : public StartedMainForm {
 protected:
-    void SetUp() override
-    {
-        createAndShow();
-        ASSERT_FALSE(terminated());
-        services.scripted().verifyAllConsumed();
-    }
-    void TearDown() override { services.scripted().verifyAllConsumed(); }
-
     ExpensesPage& exp() { return *form->TabExpenses; }
     IncomePage& inc() { return *form->TabIncome; }
     Dataset& expend() { return form->state().Expend; }
     Dataset& income() { return form->state().Income; }
 
     void show(QWidget* page) { form->PageControl->setCurrentWidget(page); }
-    static void addRow(Dataset& ds, const Row& values)
-    {
-        ds.Append();
-        for (auto it = values.begin(); it != values.end(); ++it)
-            ds.FieldByName(it.key()).setValue(it.value());
-        ds.Post();
-    }
     QString text(const char* edit) const { return form->findChild<QLineEdit*>(edit)->text(); }
     QColor textColour(const char* edit) const
     {
@@ -63,9 +49,9 @@ protected:
 
 TEST_F(LedgerButtons, ExpenseSumTotalsTheRowsHeldWithNullsAsZeroAndTurnsTheCaptionWhite)
 {
-    addRow(expend(), {{"Office", 100}, {"Tax", 10}, {"Bank", 110}});
-    addRow(expend(), {{"Phone", 20.5}, {"F7", 4}, {"Bank", 24.5}});
-    addRow(expend(), {{"F3", -5}, {"Bank", -5}});
+    AppendRow(expend(), {{"Office", 100}, {"Tax", 10}, {"Bank", 110}});
+    AppendRow(expend(), {{"Phone", 20.5}, {"F7", 4}, {"Bank", 24.5}});
+    AppendRow(expend(), {{"F3", -5}, {"Bank", -5}});
 
     exp().TotExpBtn->setFontColor(Qt::red);
     exp().TotExpBtn->click();
@@ -92,8 +78,8 @@ TEST_F(LedgerButtons, IncomeSumShowsBalanceAndGSTBalInBlueOrRed)
     EXPECT_EQ(text("Balance"), TotalsText::Money(0));
     EXPECT_EQ(textColour("Balance"), QColor(Qt::blue));
 
-    addRow(expend(), {{"Office", 50}, {"Tax", 5}, {"Bank", 55}});
-    addRow(income(), {{"Sales", 30}, {"Tax", 8}, {"Bank", 38}});
+    AppendRow(expend(), {{"Office", 50}, {"Tax", 5}, {"Bank", 55}});
+    AppendRow(income(), {{"Sales", 30}, {"Tax", 8}, {"Bank", 38}});
     exp().TotExpBtn->click();
     inc().TotIncBtn->click();
 
@@ -105,7 +91,7 @@ TEST_F(LedgerButtons, IncomeSumShowsBalanceAndGSTBalInBlueOrRed)
     EXPECT_EQ(text("GSTBal"), TotalsText::Money(-3)); // income tax above expense tax
     EXPECT_EQ(textColour("GSTBal"), QColor(Qt::red));
 
-    addRow(income(), {{"Sales", 20}, {"Bank", 20}});
+    AppendRow(income(), {{"Sales", 20}, {"Bank", 20}});
     inc().TotIncBtn->click();
     EXPECT_EQ(text("Balance"), TotalsText::Money(0));
     EXPECT_EQ(textColour("Balance"), QColor(Qt::blue));
@@ -113,7 +99,7 @@ TEST_F(LedgerButtons, IncomeSumShowsBalanceAndGSTBalInBlueOrRed)
 
 TEST_F(LedgerButtons, ASumWhoseWalkFailsStaysRedWithAnEmptyFooter)
 {
-    addRow(expend(), {{"Office", 10}, {"Bank", 10}});
+    AppendRow(expend(), {{"Office", 10}, {"Bank", 10}});
     exp().TotExpBtn->click();
     ASSERT_EQ(text("NoExp"), "1");
 
@@ -152,7 +138,7 @@ QPointer<Window> OpenGraph(ShapeButton* button, const std::function<void(Window&
 TEST_F(LedgerButtons, GraphButtonsChartFreshTotalsModallyOverTheMainWindow)
 {
     // Setting the filter runs the selection, so the row must match it.
-    addRow(expend(), {{"Office", 30}, {"Phone", 10}, {"Bank", 40}, {"Supplier", "Smith"}});
+    AppendRow(expend(), {{"Office", 30}, {"Phone", 10}, {"Bank", 40}, {"Supplier", "Smith"}});
     exp().LabF[0]->setText("Rent");
     exp().ExpendSel->setCurrentText("Supplier");
     exp().ExpendFilter->setText("Smith");
@@ -180,7 +166,7 @@ TEST_F(LedgerButtons, GraphButtonsChartFreshTotalsModallyOverTheMainWindow)
     });
     EXPECT_TRUE(bars.isNull());
 
-    addRow(income(), {{"Sales", 7}, {"Bank", 7}});
+    AppendRow(income(), {{"Sales", 7}, {"Bank", 7}});
     for (ShapeButton* button : {inc().GraphIncBtn, inc().GraphIncBtn2}) {
         if (button == inc().GraphIncBtn)
             OpenGraph<TGraphForm>(button, [](TGraphForm& w) {
@@ -201,8 +187,8 @@ TEST_F(LedgerButtons, GraphButtonsChartFreshTotalsModallyOverTheMainWindow)
 
 TEST_F(LedgerButtons, TaxationRunsBothSumsThenSaysTheWindowIsNotThereYet)
 {
-    addRow(expend(), {{"Office", 10}, {"Bank", 10}});
-    addRow(income(), {{"Sales", 25}, {"Bank", 25}});
+    AppendRow(expend(), {{"Office", 10}, {"Bank", 10}});
+    AppendRow(income(), {{"Sales", 25}, {"Bank", 25}});
     for (ShapeButton* button : {exp().TaxnBtn1, inc().TaxnBtn2}) {
         exp().TotExpBtn->setFontColor(Qt::red);
         inc().TotIncBtn->setFontColor(Qt::red);
@@ -242,7 +228,7 @@ TEST_P(ExpenseAllocation, ComputesTaxAndBankPostsStampsAndReturnsTheCursor)
     exp().Apply->setText(c.rate);
     Row row = c.row;
     row["Date"] = QDate(2026, 8, 3);
-    addRow(expend(), row);
+    AppendRow(expend(), row);
     exp().ExpendGrid->setSelectedIndex(13);
 
     form->findChild<ShapeButton*>(c.button)->click();
@@ -279,7 +265,7 @@ TEST_P(IncomeAllocation, ComputesTaxAndBankPostsStampsAndReturnsTheCursor)
     exp().Apply->setText(c.rate);
     Row row = c.row;
     row["Date"] = QDate(2026, 8, 3);
-    addRow(income(), row);
+    AppendRow(income(), row);
     inc().IncomeGrid->setSelectedIndex(16);
 
     form->findChild<ShapeButton*>(c.button)->click();
@@ -339,7 +325,7 @@ TEST_F(LedgerButtons, AZeroRowGetsTheMessageAndANewRowInTheDateColumnIsDatedToda
 TEST_F(LedgerButtons, AnUnreadableRateChangesNothing)
 {
     show(&inc());
-    addRow(income(), {{"Sales", 110}, {"Tax", 4}, {"Bank", 114}, {"Date", QDate(2026, 8, 3)}});
+    AppendRow(income(), {{"Sales", 110}, {"Tax", 4}, {"Bank", 114}, {"Date", QDate(2026, 8, 3)}});
     exp().Apply->setText("ten");
     inc().TotIncBtn->setFontColor(Qt::white);
 
@@ -384,7 +370,7 @@ namespace {
 TEST_F(LedgerButtons, AllocationButtonsToggleTheirBusyLookButWithHeldAlwaysEndsInTheScheme)
 {
     show(&inc());
-    addRow(income(), {{"Sales", 90}, {"Date", QDate(2026, 8, 3)}});
+    AppendRow(income(), {{"Sales", 90}, {"Date", QDate(2026, 8, 3)}});
     exp().Apply->setText("10");
 
     const QColor scheme = inc().WithHoldBtn->startColor();

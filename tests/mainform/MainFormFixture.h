@@ -6,6 +6,7 @@
 
 #include "common/FormatSettings.h"
 #include "mainform/TMainForm.h"
+#include "platform/store/RegistryKey.h"
 #include "platform/ui/Application.h"
 #include "support/TestServices.h"
 
@@ -53,7 +54,30 @@ protected:
 
     QString iniFile() const { return services.paths.dataFolder + "Quillora.Ini"; }
     QString storeFile() const { return services.paths.configFolder + "Corvane/Quillora.reg"; }
+    // The program's key in the test store, opened (made when missing).
+    RegistryKey programKey()
+    {
+        RegistryKey k(services.paths.configFolder);
+        EXPECT_TRUE(k.OpenKey("Software\\Corvane\\Quillora", true));
+        return k;
+    }
 
     TestServices services;
     QPointer<TMainForm> form;
+};
+
+// A main window created and shown with every start-up question answered and
+// none left over; a test must leave none unanswered either. prepare() is where
+// a fixture sets up its rows once the window is up.
+class StartedMainForm : public MainFormFixture {
+protected:
+    void SetUp() override
+    {
+        createAndShow();
+        ASSERT_FALSE(terminated());
+        services.scripted().verifyAllConsumed();
+        prepare();
+    }
+    void TearDown() override { services.scripted().verifyAllConsumed(); }
+    virtual void prepare() {}
 };

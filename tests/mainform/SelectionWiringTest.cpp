@@ -14,37 +14,28 @@
 #include "records/IncomePage.h"
 #include "records/RecordSelection.h"
 #include "shell/AppState.h"
+#include "support/DatasetRows.h"
 
 namespace {
 
 using Row = QMap<QString, QVariant>;
 
-class SelectionWiring : public MainFormFixture {
+class SelectionWiring : public StartedMainForm {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        createAndShow();
-        ASSERT_FALSE(terminated());
-        services.scripted().verifyAllConsumed();
         // Each Summary equals its columns' sum, so leaving a row raises no check.
-        add(expend(), {{"Supplier", "O'Brien"},
-                       {"Bank", 0.30000000000000004},
-                       {"Office", 0.3},
-                       {"Date", QDate(2026, 1, 5)}});
-        add(expend(), {{"Supplier", "50% off"}, {"Bank", 2}, {"Office", 2}, {"Date", QDate(2026, 1, 3)}});
-        add(expend(), {{"Supplier", "a_b"}, {"Bank", 1}, {"Office", 1}, {"Date", QDate(2026, 1, 4)}});
+        AppendRow(expend(), {{"Supplier", "O'Brien"},
+                             {"Bank", 0.30000000000000004},
+                             {"Office", 0.3},
+                             {"Date", QDate(2026, 1, 5)}});
+        AppendRow(expend(),
+                  {{"Supplier", "50% off"}, {"Bank", 2}, {"Office", 2}, {"Date", QDate(2026, 1, 3)}});
+        AppendRow(expend(), {{"Supplier", "a_b"}, {"Bank", 1}, {"Office", 1}, {"Date", QDate(2026, 1, 4)}});
     }
-    void TearDown() override { services.scripted().verifyAllConsumed(); }
 
     ExpensesPage& exp() { return *form->TabExpenses; }
     Dataset& expend() { return form->state().Expend; }
-    static void add(Dataset& ds, const Row& values)
-    {
-        ds.Append();
-        for (auto it = values.begin(); it != values.end(); ++it)
-            ds.FieldByName(it.key()).setValue(it.value());
-        ds.Post();
-    }
     QStringList suppliers()
     {
         QStringList out;
@@ -120,12 +111,12 @@ TEST_F(SelectionWiring, DateButtonHoldsTheRowsOfOneDateElseSaysSoAndShowsAll)
 //   3 Cy "smith", Cat "x", Group "C"
 class ClientsWiring : public SelectionWiring {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        SelectionWiring::SetUp();
-        add(names(), {{"FirstName", "Ann"}, {"Surname", "O'Neil"}, {"Cat", "50%"}, {"Grp", "B"}});
-        add(names(), {{"FirstName", "Bob"}, {"Surname", "Smithson"}, {"Cat", "a_b"}, {"Grp", "A"}});
-        add(names(), {{"FirstName", "Cy"}, {"Surname", "smith"}, {"Cat", "x"}, {"Grp", "C"}});
+        SelectionWiring::prepare();
+        AppendRow(names(), {{"FirstName", "Ann"}, {"Surname", "O'Neil"}, {"Cat", "50%"}, {"Grp", "B"}});
+        AppendRow(names(), {{"FirstName", "Bob"}, {"Surname", "Smithson"}, {"Cat", "a_b"}, {"Grp", "A"}});
+        AppendRow(names(), {{"FirstName", "Cy"}, {"Surname", "smith"}, {"Cat", "x"}, {"Grp", "C"}});
         page().setBirthdayTool([this] { ++birthdayRuns; });
     }
     ClientsPage& page() { return *form->TabClients; }

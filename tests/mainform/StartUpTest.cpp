@@ -21,12 +21,6 @@ namespace {
 
 class StartUp : public MainFormFixture {
 protected:
-    RegistryKey key()
-    {
-        RegistryKey k(services.paths.configFolder);
-        EXPECT_TRUE(k.OpenKey("Software\\Corvane\\Quillora", true));
-        return k;
-    }
     enum class Leave { OK, Cancel, Close };
     // Answers the start-up password window once it is up.
     void typePassword(const QString& text, Leave leave = Leave::OK)
@@ -53,41 +47,41 @@ protected:
 
 TEST_F(StartUp, AWrongTypedRegistryValueShowsTheReadErrorOnceAndTheStartGoesOn)
 {
-    key().WriteInteger("NameStr", 5);
-    key().WriteString("Addr2Str", "12 High St");
+    programKey().WriteInteger("NameStr", 5);
+    programKey().WriteString("Addr2Str", "12 High St");
     services.scripted().expectError("Exception 01: Registry Read Error.");
     TMainForm& f = createAndShow();
     services.scripted().verifyAllConsumed();
     EXPECT_EQ(f.findChild<QLineEdit*>("OwnerName")->text(), "Your Name");
     EXPECT_EQ(f.findChild<QLineEdit*>("Addr2")->text(), "12 High St");
     endRun();
-    EXPECT_THROW(key().ReadString("NameStr"), RegistryError); // no placeholder over it
+    EXPECT_THROW(programKey().ReadString("NameStr"), RegistryError); // no placeholder over it
 }
 
 TEST_F(StartUp, AnUnreadablePasswordEndsTheProgramWithoutAnyPage)
 {
-    key().WriteInteger("EntryStr", 5);
-    key().WriteString("NameStr", "Jo");
+    programKey().WriteInteger("EntryStr", 5);
+    programKey().WriteString("NameStr", "Jo");
     services.scripted().expectError("Exception 01: Registry Read Error.");
     createAndShow();
     EXPECT_TRUE(terminated());
     EXPECT_FALSE(form->isVisible());
     endRun();
     services.scripted().verifyAllConsumed();
-    EXPECT_EQ(key().ReadInteger("EntryStr"), 5);
-    EXPECT_EQ(key().ReadString("NameStr"), "Jo");
+    EXPECT_EQ(programKey().ReadInteger("EntryStr"), 5);
+    EXPECT_EQ(programKey().ReadString("NameStr"), "Jo");
     EXPECT_FALSE(QFile::exists(services.paths.dataFolder + "Quillora.db"));
 }
 
 TEST_F(StartUp, APlainStoredPasswordIsAcceptedAndKeptHashed)
 {
-    key().WriteString("EntryStr", "Secret");
+    programKey().WriteString("EntryStr", "Secret");
     typePassword("Secret");
     TMainForm& f = createAndShow();
     EXPECT_FALSE(terminated());
     EXPECT_TRUE(f.windowTitle().startsWith(" Quillora   -   Registered Owner"));
     endRun();
-    const QString stored = key().ReadString("EntryStr");
+    const QString stored = programKey().ReadString("EntryStr");
     EXPECT_TRUE(PasswordHash::IsHashed(stored));
     EXPECT_TRUE(PasswordHash::Matches("Secret", stored));
     EXPECT_FALSE(PasswordHash::Matches("secret", stored));
@@ -108,7 +102,7 @@ TEST_F(StartUp, ARefusedPasswordEndsTheProgramTouchingNoData)
         {"Secret", Leave::Close, MsgType::Error, "You are NOT permitted to close the form this way."},
     };
     for (const Case& c : cases) {
-        key().WriteString("EntryStr", PasswordHash::Hash("Secret"));
+        programKey().WriteString("EntryStr", PasswordHash::Hash("Secret"));
         services.scripted().expectDlg(c.type, c.message, ModalResult::OK);
         typePassword(c.typed, c.leave);
         createAndShow();

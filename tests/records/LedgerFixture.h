@@ -11,6 +11,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Schema.h"
+#include "support/DatasetRows.h"
 #include "support/ScriptedDialogs.h"
 
 // A fresh record database with an open Expend and Income query, numbering
@@ -40,15 +41,6 @@ protected:
         };
         ds->open();
         return ds;
-    }
-
-    // Appends and posts a row with the values given (other fields empty).
-    static void addRow(Dataset& ds, const QMap<QString, QVariant>& values)
-    {
-        ds.Append();
-        for (auto it = values.begin(); it != values.end(); ++it)
-            ds.FieldByName(it.key()).setValue(it.value());
-        ds.Post();
     }
 
     QTemporaryDir dir;

@@ -24,9 +24,9 @@ using LedgerTotalsTest = LedgerFixture;
 
 TEST_F(LedgerTotalsTest, ExpenseTotalsCountEmptyFieldsAsZeroAndLeaveTaxAndBankOutOfTotal)
 {
-    addRow(*expend, {{"Office", 100.0}, {"Tax", 10.0}, {"Bank", 110.0}});
-    addRow(*expend, {{"Phone", 20.5}, {"F7", 4.0}, {"Bank", 24.5}});
-    addRow(*expend, {{"F1", 1000.0}, {"F6", 234.5}, {"Tax", 1.25}, {"Bank", 1235.75}});
+    AppendRow(*expend, {{"Office", 100.0}, {"Tax", 10.0}, {"Bank", 110.0}});
+    AppendRow(*expend, {{"Phone", 20.5}, {"F7", 4.0}, {"Bank", 24.5}});
+    AppendRow(*expend, {{"F1", 1000.0}, {"F6", 234.5}, {"Tax", 1.25}, {"Bank", 1235.75}});
     expend->First();
 
     ExpenseTotals t;
@@ -52,8 +52,8 @@ TEST_F(LedgerTotalsTest, ExpenseTotalsCountEmptyFieldsAsZeroAndLeaveTaxAndBankOu
 
 TEST_F(LedgerTotalsTest, IncomeTotalsWithBalanceAgainstTheLastExpenseSum)
 {
-    addRow(*income, {{"Interest", 5.0}, {"Sales", 100.0}, {"F5", 10.0}, {"Tax", 10.0}, {"Bank", 125.0}});
-    addRow(*income, {{"F2", 40.0}, {"Bank", 40.0}});
+    AppendRow(*income, {{"Interest", 5.0}, {"Sales", 100.0}, {"F5", 10.0}, {"Tax", 10.0}, {"Bank", 125.0}});
+    AppendRow(*income, {{"F2", 40.0}, {"Bank", 40.0}});
     ExpenseTotals expenses;
     expenses.Total = 200;
     expenses.Tax = 4;
@@ -100,9 +100,9 @@ TEST(LedgerBalanceColour, BlueFromZeroUpRedBelow)
 
 TEST_F(LedgerTotalsTest, WalkWarnsOncePerUnbalancedRowAndStillCountsIt)
 {
-    addRow(*expend, {{"Office", 10.0}, {"Bank", 10.0}});
-    addRow(*expend, {{"Office", 20.0}, {"Bank", 25.0}});
-    addRow(*expend, {{"Office", 30.0}, {"Bank", 30.0}});
+    AppendRow(*expend, {{"Office", 10.0}, {"Bank", 10.0}});
+    AppendRow(*expend, {{"Office", 20.0}, {"Bank", 25.0}});
+    AppendRow(*expend, {{"Office", 30.0}, {"Bank", 30.0}});
     expend->BeforeScroll = [this](Dataset& d) {
         SummaryCheck::CheckRowLeft(d, SummaryCheck::ExpenseColumns, SummaryCheck::ExpenseWarning, dialogs);
     };
@@ -117,7 +117,7 @@ TEST_F(LedgerTotalsTest, WalkWarnsOncePerUnbalancedRowAndStillCountsIt)
 
 TEST_F(LedgerTotalsTest, PendingEditIsPostedBeforeTheWalk)
 {
-    addRow(*expend, {{"Office", 10.0}, {"Bank", 10.0}});
+    AppendRow(*expend, {{"Office", 10.0}, {"Bank", 10.0}});
     expend->Edit();
     expend->FieldByName("Office").setAsFloat(15);
 
@@ -129,9 +129,9 @@ TEST_F(LedgerTotalsTest, PendingEditIsPostedBeforeTheWalk)
 
 TEST_F(LedgerTotalsTest, FailedWalkLeavesNoPartialTotalsAndControlsResumed)
 {
-    addRow(*expend, {{"Office", 10.0}, {"Bank", 10.0}});
-    addRow(*expend, {{"Office", 20.0}, {"Bank", 20.0}});
-    addRow(*expend, {{"Office", 30.0}, {"Bank", 30.0}});
+    AppendRow(*expend, {{"Office", 10.0}, {"Bank", 10.0}});
+    AppendRow(*expend, {{"Office", 20.0}, {"Bank", 20.0}});
+    AppendRow(*expend, {{"Office", 30.0}, {"Bank", 30.0}});
     int moves = 0;
     expend->BeforeScroll = [&moves](Dataset&) {
         if (++moves == 3)

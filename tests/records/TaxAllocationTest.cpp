@@ -108,7 +108,7 @@ TEST_P(TaxAllocationCases, WritesTaxAndBank)
     Dataset& rows = c.ledger == Ledger::Expense ? *expend : *income;
     RowValues row = c.row;
     row.insert("Date", RowDate);
-    addRow(rows, row);
+    AppendRow(rows, row);
     if (c.zeroMessage)
         dialogs.expectInformation(c.ledger == Ledger::Expense ? "Allocate Expense" : "Allocate Income");
 
@@ -147,8 +147,8 @@ TEST_F(TaxAllocationTest, UnreadableRateChangesNothing)
                    {Ledger::Income, Button::Split},
                    {Ledger::Income, Button::Add},
                    {Ledger::Income, Button::WithHeld}};
-    addRow(*expend, {{"Office", 110.0}, {"Tax", 7.0}, {"Bank", 1.0}});
-    addRow(*income, {{"Sales", 110.0}, {"Tax", 7.0}, {"Bank", 1.0}});
+    AppendRow(*expend, {{"Office", 110.0}, {"Tax", 7.0}, {"Bank", 1.0}});
+    AppendRow(*income, {{"Sales", 110.0}, {"Tax", 7.0}, {"Bank", 1.0}});
     for (const auto& b : buttons) {
         Dataset& rows = b.ledger == Ledger::Expense ? *expend : *income;
         const QString amount = b.ledger == Ledger::Expense ? "Office" : "Sales";
@@ -175,8 +175,8 @@ TEST_F(TaxAllocationTest, UnreadableRateAppendsNoRowToAnEmptyPage)
 
 TEST_F(TaxAllocationTest, RateThatDividesByZeroLeavesTheAmounts)
 {
-    addRow(*expend, {{"Office", 50.0}});
-    addRow(*income, {{"Sales", 90.0}});
+    AppendRow(*expend, {{"Office", 50.0}});
+    AppendRow(*income, {{"Sales", 90.0}});
     TaxAllocation split(*expend, Ledger::Expense, dialogs, false, Today);
     EXPECT_THROW(split.Split("-100"), AppError);
     EXPECT_DOUBLE_EQ(expend->FieldByName("Office").AsFloat(), 50);
@@ -208,8 +208,8 @@ TEST_F(TaxAllocationTest, EmptyPageGetsANumberedRowDatedTodayInTheDateColumn)
 
 TEST_F(TaxAllocationTest, DateColumnFillsOnlyAnUndatedRow)
 {
-    addRow(*expend, {{"Office", 11.0}, {"Date", RowDate}});
-    addRow(*expend, {{"Office", 11.0}});
+    AppendRow(*expend, {{"Office", 11.0}, {"Date", RowDate}});
+    AppendRow(*expend, {{"Office", 11.0}});
     TaxAllocation allocation(*expend, Ledger::Expense, dialogs, true, Today);
 
     allocation.Copy();

@@ -19,6 +19,7 @@
 #include "reports/ReportQuestions.h"
 #include "shell/AppState.h"
 #include "shell/DatabaseOpener.h"
+#include "support/DatasetRows.h"
 #include "support/TestServices.h"
 
 // The two ledger pages over a small ledger, the money reports on them, the
@@ -50,99 +51,91 @@ protected:
 
     void TearDown() override { services.scripted().verifyAllConsumed(); }
 
-    static void AddRow(Dataset& query, const QMap<QString, QVariant>& values)
-    {
-        query.Append();
-        for (auto it = values.begin(); it != values.end(); ++it)
-            query.FieldByName(it.key()).setValue(it.value());
-        query.Post();
-    }
-
     // Four balanced expense rows: two Car codes under B1 next to each other
     // in accounting order, and one Rent row under A0.
     void AddExpenses()
     {
-        AddRow(state.Expend, {{"Ref", 1},
-                              {"Bus", "B1"},
-                              {"Code", "10"},
-                              {"Cat", "Car"},
-                              {"Date", QDate(2026, 3, 5)},
-                              {"Expense", "Fuel"},
-                              {"Supplier", "Northside Fuel"},
-                              {"PaidBy", "Card"},
-                              {"F1", 100.0},
-                              {"Tax", 10.0},
-                              {"Bank", 110.0},
-                              {"Notes", "Full tank"}});
-        AddRow(state.Expend, {{"Ref", 2},
-                              {"Bus", "B1"},
-                              {"Code", "20"},
-                              {"Cat", "Car"},
-                              {"Date", QDate(2026, 1, 10)},
-                              {"Expense", "Tyres"},
-                              {"Supplier", "Tyre World"},
-                              {"PaidBy", "Cash"},
-                              {"F2", 200.0},
-                              {"Tax", 20.0},
-                              {"Bank", 220.0},
-                              {"Notes", "Four tyres"}});
-        AddRow(state.Expend, {{"Ref", 3},
-                              {"Bus", "B1"},
-                              {"Code", "10"},
-                              {"Cat", "Car"},
-                              {"Date", QDate(2026, 2, 1)},
-                              {"Expense", "Service"},
-                              {"Supplier", "Garage"},
-                              {"Office", 50.0},
-                              {"Tax", 5.0},
-                              {"Bank", 55.0}});
-        AddRow(state.Expend, {{"Ref", 4},
-                              {"Bus", "A0"},
-                              {"Code", "10"},
-                              {"Cat", "Rent"},
-                              {"Date", QDate(2026, 4, 1)},
-                              {"Expense", "Office rent"},
-                              {"Supplier", "Bayview Rentals"},
-                              {"Other", 1000.0},
-                              {"Tax", 100.0},
-                              {"Bank", 1100.0},
-                              {"Notes", "April"}});
+        AppendRow(state.Expend, {{"Ref", 1},
+                                 {"Bus", "B1"},
+                                 {"Code", "10"},
+                                 {"Cat", "Car"},
+                                 {"Date", QDate(2026, 3, 5)},
+                                 {"Expense", "Fuel"},
+                                 {"Supplier", "Northside Fuel"},
+                                 {"PaidBy", "Card"},
+                                 {"F1", 100.0},
+                                 {"Tax", 10.0},
+                                 {"Bank", 110.0},
+                                 {"Notes", "Full tank"}});
+        AppendRow(state.Expend, {{"Ref", 2},
+                                 {"Bus", "B1"},
+                                 {"Code", "20"},
+                                 {"Cat", "Car"},
+                                 {"Date", QDate(2026, 1, 10)},
+                                 {"Expense", "Tyres"},
+                                 {"Supplier", "Tyre World"},
+                                 {"PaidBy", "Cash"},
+                                 {"F2", 200.0},
+                                 {"Tax", 20.0},
+                                 {"Bank", 220.0},
+                                 {"Notes", "Four tyres"}});
+        AppendRow(state.Expend, {{"Ref", 3},
+                                 {"Bus", "B1"},
+                                 {"Code", "10"},
+                                 {"Cat", "Car"},
+                                 {"Date", QDate(2026, 2, 1)},
+                                 {"Expense", "Service"},
+                                 {"Supplier", "Garage"},
+                                 {"Office", 50.0},
+                                 {"Tax", 5.0},
+                                 {"Bank", 55.0}});
+        AppendRow(state.Expend, {{"Ref", 4},
+                                 {"Bus", "A0"},
+                                 {"Code", "10"},
+                                 {"Cat", "Rent"},
+                                 {"Date", QDate(2026, 4, 1)},
+                                 {"Expense", "Office rent"},
+                                 {"Supplier", "Bayview Rentals"},
+                                 {"Other", 1000.0},
+                                 {"Tax", 100.0},
+                                 {"Bank", 1100.0},
+                                 {"Notes", "April"}});
         startPage(*expenses.ExpendSel, *expenses.ExpendCombo, 4, [this] { expenses.ExpendSelChange(); });
         state.ExpendSortField = expenses.ExpendCombo->currentText();
     }
 
     void AddIncome()
     {
-        AddRow(state.Income, {{"Ref", 1},
-                              {"Bus", "B1"},
-                              {"Code", "30"},
-                              {"Cat", "Fee"},
-                              {"Date", QDate(2026, 5, 2)},
-                              {"Incom", "Consulting"},
-                              {"Sourc", "Harbour Ltd"},
-                              {"F1", 500.0},
-                              {"Tax", 50.0},
-                              {"Bank", 550.0},
-                              {"Notes", "May invoice"}});
-        AddRow(state.Income, {{"Ref", 2},
-                              {"Bus", "B1"},
-                              {"Code", "40"},
-                              {"Cat", "Fee"},
-                              {"Date", QDate(2026, 4, 2)},
-                              {"Incom", "Training"},
-                              {"Sourc", "City Council"},
-                              {"Sales", 300.0},
-                              {"Tax", 30.0},
-                              {"Bank", 330.0}});
-        AddRow(state.Income, {{"Ref", 3},
-                              {"Bus", "A0"},
-                              {"Code", "30"},
-                              {"Cat", "Int"},
-                              {"Date", QDate(2026, 6, 30)},
-                              {"Incom", "Interest"},
-                              {"Sourc", "Bank"},
-                              {"Interest", 12.5},
-                              {"Bank", 12.5}});
+        AppendRow(state.Income, {{"Ref", 1},
+                                 {"Bus", "B1"},
+                                 {"Code", "30"},
+                                 {"Cat", "Fee"},
+                                 {"Date", QDate(2026, 5, 2)},
+                                 {"Incom", "Consulting"},
+                                 {"Sourc", "Harbour Ltd"},
+                                 {"F1", 500.0},
+                                 {"Tax", 50.0},
+                                 {"Bank", 550.0},
+                                 {"Notes", "May invoice"}});
+        AppendRow(state.Income, {{"Ref", 2},
+                                 {"Bus", "B1"},
+                                 {"Code", "40"},
+                                 {"Cat", "Fee"},
+                                 {"Date", QDate(2026, 4, 2)},
+                                 {"Incom", "Training"},
+                                 {"Sourc", "City Council"},
+                                 {"Sales", 300.0},
+                                 {"Tax", 30.0},
+                                 {"Bank", 330.0}});
+        AppendRow(state.Income, {{"Ref", 3},
+                                 {"Bus", "A0"},
+                                 {"Code", "30"},
+                                 {"Cat", "Int"},
+                                 {"Date", QDate(2026, 6, 30)},
+                                 {"Incom", "Interest"},
+                                 {"Sourc", "Bank"},
+                                 {"Interest", 12.5},
+                                 {"Bank", 12.5}});
         startPage(*income.IncomeSel, *income.IncomeCombo, 5, [this] { income.IncomeSelChange(); });
         state.IncomeSortField = income.IncomeCombo->currentText();
     }
