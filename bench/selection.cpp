@@ -16,7 +16,7 @@
 #include "common/AppError.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
-#include "records/RecordSelection.h"
+#include "records/selection/RecordSelection.h"
 #include "support/BareQuery.h"
 #include "support/BenchMain.h"
 #include "support/BooksSize.h"

@@ -15,7 +15,7 @@
 #include "common/AppError.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
-#include "records/ExpenseTotals.h"
+#include "records/ledgers/ExpenseTotals.h"
 #include "support/BareQuery.h"
 #include "support/BenchMain.h"
 #include "support/BooksSize.h"

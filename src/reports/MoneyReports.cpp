@@ -5,9 +5,9 @@
 
 #include "common/Services.h"
 #include "platform/report/ReportBand.h"
-#include "records/BusyLook.h"
-#include "records/ExpensesPage.h"
-#include "records/IncomePage.h"
+#include "records/page/BusyLook.h"
+#include "records/ledgers/ExpensesPage.h"
+#include "records/ledgers/IncomePage.h"
 #include "reports/ReportDatasets.h"
 #include "reports/ReportQuestions.h"
 #include "reports/SortLine.h"

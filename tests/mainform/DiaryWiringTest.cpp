@@ -9,11 +9,11 @@
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/DiaryPage.h"
-#include "records/DiaryReplace.h"
-#include "records/DiarySearch.h"
-#include "records/DiarySelection.h"
-#include "records/SelectionPlan.h"
+#include "records/diary/DiaryPage.h"
+#include "records/selection/DiaryReplace.h"
+#include "records/selection/DiarySearch.h"
+#include "records/selection/DiarySelection.h"
+#include "records/selection/SelectionPlan.h"
 #include "shell/AppState.h"
 
 namespace {

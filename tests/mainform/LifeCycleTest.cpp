@@ -15,7 +15,7 @@
 #include "platform/store/RegistryKey.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/GradientPanel.h"
-#include "records/DiaryPage.h"
+#include "records/diary/DiaryPage.h"
 #include "shell/AppState.h"
 #include "shell/RegistrySettings.h"
 

@@ -10,8 +10,8 @@
 #include "MainFormFixture.h"
 #include "platform/report/RecordingReportViewer.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/ExpensesPage.h"
-#include "records/IncomePage.h"
+#include "records/ledgers/ExpensesPage.h"
+#include "records/ledgers/IncomePage.h"
 #include "reports/ReportQuestions.h"
 #include "shell/AppState.h"
 

@@ -12,8 +12,8 @@
 #include <QVariant>
 
 #include "platform/report/RecordingReportViewer.h"
-#include "records/ExpensesPage.h"
-#include "records/IncomePage.h"
+#include "records/ledgers/ExpensesPage.h"
+#include "records/ledgers/IncomePage.h"
 #include "reports/MoneyReports.h"
 #include "reports/ReportDatasets.h"
 #include "reports/ReportQuestions.h"

@@ -1,0 +1,728 @@
+#include "records/diary/DiaryPage.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTextCursor>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "common/DateTimeText.h"
+#include "common/Services.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/db/DBGrid.h"
+#include "platform/ui/db/DBMemo.h"
+#include "platform/ui/db/DBNavigator.h"
+#include "platform/ui/widgets/BlinkLabel.h"
+#include "platform/ui/widgets/Clock.h"
+#include "platform/ui/widgets/GradientPanel.h"
+#include "platform/ui/widgets/ShapeButton.h"
+#include "records/page/BusyLook.h"
+#include "records/diary/DiaryDayRow.h"
+#include "records/selection/DiaryReplace.h"
+#include "records/selection/DiarySearch.h"
+#include "records/selection/DiarySelection.h"
+#include "records/grid/GridColumns.h"
+#include "records/diary/MemoFile.h"
+#include "records/page/PageHeader.h"
+#include "records/selection/SelectionPlan.h"
+#include "records/page/StampText.h"
+#include "shell/AppState.h"
+#include "shell/NamedControl.h"
+
+namespace {
+
+const QString kLongDate = QStringLiteral("dddd d mmmm yyyy");
+const QString kFirstRowDate = QStringLiteral("dddd, d mmmm , yyyy ");
+
+// The memo shows a note's CR LF line ends as single breaks; an offset into
+// the stored note becomes an offset into the memo's text.
+int MemoOffset(const QString& note, int offset)
+{
+    int position = offset;
+    for (int i = 0; i + 1 < offset && i + 1 < note.size(); ++i)
+        if (note[i] == QLatin1Char('\r') && note[i + 1] == QLatin1Char('\n'))
+            --position;
+    return position;
+}
+
+// A button's busy look for as long as its handler runs, also when it fails.
+class BusyButton {
+public:
+    BusyButton(ShapeButton& button, const ProgramSettings& settings) : button_(button), settings_(settings)
+    {
+        BusyLook::Toggle(button_, settings_);
+    }
+    ~BusyButton() { BusyLook::Restore(button_, settings_); }
+    BusyButton(const BusyButton&) = delete;
+    BusyButton& operator=(const BusyButton&) = delete;
+
+private:
+    ShapeButton& button_;
+    const ProgramSettings& settings_;
+};
+
+// The memo files keep CR LF line breaks, as the memos are typed on the
+// desktop the files come from; the memo controls work with LF.
+void ShowFile(QPlainTextEdit& memo, const QString& path)
+{
+    memo.clear();
+    memo.setPlainText(MemoFile::Load(path).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void SaveFile(const QPlainTextEdit& memo, const QString& path)
+{
+    MemoFile::Save(path, memo.toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+}
+
+} // namespace
+
+ShapeButton* DiaryPage::glyphButton(const char* name, int glyph, const QString& hint)
+{
+    auto* b = Named(new ShapeButton(DiaryHeadPanel), name, hint);
+    b->setIcon(style()->standardIcon(QStyle::StandardPixmap(glyph)));
+    b->setIconSize(QSize(16, 16));
+    b->setFixedSize(22, 22);
+    return b;
+}
+
+ShapeButton* DiaryPage::button(const char* name, const QString& caption, const QString& hint)
+{
+    auto* b = Named(new ShapeButton(DiaryHeadPanel), name, hint);
+    b->setText(caption);
+    return b;
+}
+
+DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, QWidget* parent)
+    : QWidget(parent), state_(state), services_(services), impt_(impt)
+{
+    Named(this, "TabDiary");
+    DiaryHeadPanel = Named(new GradientPanel(this), "DiaryHeadPanel");
+    DiaryHead = Named(new BlinkLabel(DiaryHeadPanel), "DiaryHead");
+    DiaryHead->setBlinkColor(Qt::black);
+    DiaryHead->setMinimumWidth(320);
+    DiarySel = PageHeader::Picker(DiaryHeadPanel, "DiarySel",
+                                  "Filter Diary Records / Search for records containing Information.",
+                                  {"All", "Tag", "Find Text", "Within Dates"}, false);
+    NowBtn = button("NowBtn", "Today", "Return to Today");
+    PrevYrBtn = button("PrevYrBtn", " Year", "Prior Year (from current Calendar date)");
+    PrevMonthBtn = button("PrevMonthBtn", "Month", "Prior Month (from current Calendar date)");
+    Prev2WeekBtn = button("Prev2WeekBtn", "-2 Wk", "Prior Week (from current Calendar date)");
+    PrevWeekBtn = button("PrevWeekBtn", "Week", "Prior Week (from current Calendar date)");
+    NextWeekBtn = button("NextWeekBtn", "Week ", "Next Week (from current Calendar date)");
+    Next2WeekBtn = button("Next2WeekBtn", "+2 Wk", "Next Week (from current Calendar date)");
+    NextMonthBtn = button("NextMonthBtn", "Month", "Next Month (from current Calendar date)");
+    NextYrBtn = button("NextYrBtn", "Year ", "Next Year (from current Calendar date)");
+    SixMthBtn = button("SixMthBtn", "6 Mth", "Next Month (from current Calendar date)");
+    DateBtn = button("DateBtn", "Date ", "Find a specific date");
+    MateBtn = button("MateBtn", "Mate", "Start another program file.");
+    ClearDiaryTagsBtn =
+        button("ClearDiaryTagsBtn", "Clear Tags", "Turn Filter off and Clear Tags from all Records.");
+    DayPos = Named(new ShapeButton(this), "DayPos", "Toggle top to bottom of current Diary Note ");
+    DayPos->setText("Pos");
+    PriorBtn = glyphButton("PriorBtn", QStyle::SP_ArrowBack, "Search for prior entry.");
+    RevScanBtn = glyphButton("RevScanBtn", QStyle::SP_MediaSeekBackward,
+                             "Scan BACKWARDS from current calendar date for some text.");
+    SearchBtn = glyphButton("SearchBtn", QStyle::SP_FileDialogContentsView,
+                            "Search from beginning of Diary for some text.");
+    ScanBtn =
+        glyphButton("ScanBtn", QStyle::SP_MediaSeekForward, "Scan from current calendar date for some text.");
+    NextBtn = glyphButton("NextBtn", QStyle::SP_ArrowForward, "Search for next.");
+    ScrollBtn = glyphButton("ScrollBtn", QStyle::SP_FileDialogDetailedView,
+                            "HighLight search text ON CURRENT DATE  -  Cycles thru this Diary date.");
+    ReplaceBtn = glyphButton("ReplaceBtn", QStyle::SP_BrowserReload,
+                             "Search and Replace throughout ENTIRE diary database");
+    PageHeader::Arrange(DiaryHeadPanel,
+                        {DiaryHead,   DiarySel,  PriorBtn,    RevScanBtn,   SearchBtn,    ScanBtn,
+                         NextBtn,     ScrollBtn, ReplaceBtn,  PrevYrBtn,    PrevMonthBtn, Prev2WeekBtn,
+                         PrevWeekBtn, NowBtn,    NextWeekBtn, Next2WeekBtn, NextMonthBtn, NextYrBtn,
+                         SixMthBtn,   DateBtn,   MateBtn});
+
+    CalHead = Named(new GradientPanel(this), "CalHead");
+    CalHead->setMinimumHeight(24);
+    Calendar = Named(new QCalendarWidget(this), "Calendar", "Click to Select");
+    Calendar->setFirstDayOfWeek(Qt::Sunday);
+    Calendar->setGridVisible(true);
+
+    Daytime = Named(new DBMemo(this), "Daytime",
+                    "Double click to append Date and Time, Right click to Cut/Copy/Paste hilighted text.");
+    Daytime->setDataset(&state_.Diary);
+    Daytime->setFieldName("Day");
+    Daytime->setLineWrapMode(QPlainTextEdit::NoWrap);
+    DiaryGrid = Named(new DBGrid(this), "DiaryGrid");
+    GridColumns::Add(*DiaryGrid, {{"Tag", "", 30}, {"Date", "", 90}});
+    DiaryGrid->setDataset(&state_.Diary);
+    DiaryNavigator = Named(new DBNavigator(services_.dlg(), this), "DiaryNavigator");
+    DiaryNavigator->setDataset(&state_.Diary);
+
+    Clock = Named(new ::Clock(this), "Clock");
+    TealPanel = Named(new GradientPanel(this), "TealPanel");
+    ToDo = Named(new QPlainTextEdit(TealPanel), "ToDo",
+                 "ToDo List: Right click to Copy/Cut/Paste hilighted text.\r\nAutomatically saved on exit.");
+    ToDo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Event = Named(new QLabel("Event", TealPanel), "Event");
+    Event->setAlignment(Qt::AlignCenter);
+    Event->setStyleSheet("color: navy");
+    Event->installEventFilter(this);
+    auto* teal = new QVBoxLayout(TealPanel);
+    teal->addWidget(new QLabel("ToDo", TealPanel));
+    teal->addWidget(ToDo, 1);
+    teal->addWidget(Event);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(CalHead);
+    left->addWidget(Calendar);
+    left->addWidget(ClearDiaryTagsBtn);
+    left->addWidget(DayPos);
+    left->addWidget(Clock, 0, Qt::AlignHCenter);
+    left->addWidget(TealPanel, 1);
+    auto* grid = new QVBoxLayout;
+    grid->addWidget(DiaryNavigator);
+    grid->addWidget(DiaryGrid, 1);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 2);
+    body->addWidget(Daytime, 5);
+    body->addLayout(grid, 1);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(DiaryHeadPanel);
+    page->addLayout(body, 1);
+
+    connect(Calendar, &QCalendarWidget::selectionChanged, this, &DiaryPage::CalendarChange);
+    connect(Calendar, &QCalendarWidget::clicked, this, &DiaryPage::CalendarClick);
+    const std::pair<ShapeButton*, void (DiaryPage::*)()> handlers[] = {
+        {NowBtn, &DiaryPage::NowBtnClick},
+        {NextWeekBtn, &DiaryPage::NextWeekBtnClick},
+        {PrevWeekBtn, &DiaryPage::PrevWeekBtnClick},
+        {Next2WeekBtn, &DiaryPage::Next2WeekBtnClick},
+        {Prev2WeekBtn, &DiaryPage::Prev2WeekBtnClick},
+        {NextMonthBtn, &DiaryPage::NextMonthBtnClick},
+        {PrevMonthBtn, &DiaryPage::PrevMonthBtnClick},
+        {NextYrBtn, &DiaryPage::NextYrBtnClick},
+        {PrevYrBtn, &DiaryPage::PrevYrBtnClick},
+        {SixMthBtn, &DiaryPage::SixMthBtnClick},
+        {DateBtn, &DiaryPage::DateBtnClick},
+        {DayPos, &DiaryPage::DayPosClick},
+        {ClearDiaryTagsBtn, &DiaryPage::ClearDiaryTagsBtnClick},
+        {PriorBtn, &DiaryPage::PriorBtnClick},
+        {RevScanBtn, &DiaryPage::RevScanBtnClick},
+        {SearchBtn, &DiaryPage::SearchBtnClick},
+        {ScanBtn, &DiaryPage::ScanBtnClick},
+        {NextBtn, &DiaryPage::NextBtnClick},
+        {ScrollBtn, &DiaryPage::ScrollBtnClick},
+        {ReplaceBtn, &DiaryPage::ReplaceBtnClick},
+    };
+    for (const auto& [btn, handler] : handlers)
+        connect(btn, &QAbstractButton::clicked, this, handler);
+    for (QWidget* w : {static_cast<QWidget*>(Daytime->viewport()), ToDo->viewport(), impt_.viewport()})
+        w->installEventFilter(this);
+    DiaryGrid->installEventFilter(this);
+    ToDo->installEventFilter(this);
+    connect(DiarySel, &QComboBox::activated, this, &DiaryPage::DiarySelChange);
+
+    // The hit must be on screen before the window stops responding.
+    pause_ = [this] {
+        Daytime->viewport()->repaint();
+        QThread::msleep(1000);
+    };
+}
+
+bool DiaryPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == Event) {
+        if (type == QEvent::MouseButtonDblClick) {
+            eventDoubleClicked_ = true;
+            EventDblClick();
+        } else if (type == QEvent::MouseButtonRelease) {
+            if (eventDoubleClicked_)
+                eventDoubleClicked_ = false;
+            else
+                EventClick();
+        }
+    } else if (type == QEvent::MouseButtonDblClick) {
+        // Taken here, so the memo's own word selection does not move the caret
+        // away from the stamp.
+        if (watched == Daytime->viewport()) {
+            DaytimeDblClick();
+            return true;
+        }
+        if (watched == ToDo->viewport()) {
+            ToDoDblClick();
+            return true;
+        }
+        if (watched == impt_.viewport()) {
+            ImptDblClick();
+            return true;
+        }
+    } else if (type == QEvent::FocusOut && (watched == DiaryGrid || watched == ToDo)) {
+        TabDiaryExit();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DiaryPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    TabDiaryEnter();
+}
+
+void DiaryPage::hideEvent(QHideEvent* event)
+{
+    TabDiaryExit();
+    QWidget::hideEvent(event);
+}
+
+void DiaryPage::SetCalendarDate(const QDate& date)
+{
+    {
+        const QSignalBlocker quiet(Calendar);
+        Calendar->setSelectedDate(date);
+    }
+    CalendarChange();
+}
+
+void DiaryPage::CalendarChange()
+{
+    Dataset& diary = state_.Diary;
+    if (!diary.active())
+        diary.open();
+    const QDate date = Calendar->selectedDate();
+    DiaryHead->setBlinking(date != services_.today());
+    DiaryHead->setText("Diary for " + FormatDateTime(kLongDate, date));
+    DiaryDayRow::Show(diary, date);
+    caretToEnd();
+}
+
+void DiaryPage::CalendarClick()
+{
+    Daytime->setFocus();
+    blackGridText();
+}
+
+// The date buttons show "All" without selecting again: the rows held stay.
+void DiaryPage::showAll()
+{
+    const QSignalBlocker quiet(DiarySel);
+    DiarySel->setCurrentIndex(0);
+}
+
+QDate DiaryPage::rowDate()
+{
+    Dataset& diary = state_.Diary;
+    if (!diary.active())
+        diary.open();
+    if (diary.IsEmpty())
+        return Calendar->selectedDate();
+    return diary.FieldByName(QStringLiteral("Date")).AsDate();
+}
+
+void DiaryPage::blackGridText()
+{
+    gridText(Qt::black);
+}
+
+void DiaryPage::gridText(const QColor& colour)
+{
+    QPalette palette = DiaryGrid->palette();
+    palette.setColor(QPalette::Text, colour);
+    DiaryGrid->setPalette(palette);
+}
+
+void DiaryPage::NowBtnClick()
+{
+    showAll();
+    SetCalendarDate(services_.today());
+}
+
+void DiaryPage::stepDays(int days)
+{
+    showAll();
+    SetCalendarDate(rowDate().addDays(days));
+}
+
+void DiaryPage::NextWeekBtnClick()
+{
+    stepDays(7);
+}
+
+void DiaryPage::PrevWeekBtnClick()
+{
+    stepDays(-7);
+}
+
+void DiaryPage::Next2WeekBtnClick()
+{
+    stepDays(14);
+}
+
+void DiaryPage::Prev2WeekBtnClick()
+{
+    stepDays(-14);
+}
+
+// A day the target month lacks becomes that month's last day.
+void DiaryPage::stepMonths(int months)
+{
+    showAll();
+    blackGridText();
+    SetCalendarDate(Calendar->selectedDate().addMonths(months));
+}
+
+void DiaryPage::NextMonthBtnClick()
+{
+    stepMonths(1);
+}
+
+void DiaryPage::PrevMonthBtnClick()
+{
+    stepMonths(-1);
+}
+
+// From 29 February the calendar stops at the 28th of the same year first,
+// so that day's row is found or made too.
+void DiaryPage::stepYears(int years)
+{
+    showAll();
+    blackGridText();
+    QDate date = Calendar->selectedDate();
+    if (date.month() == 2 && date.day() == 29) {
+        date = date.addDays(-1);
+        SetCalendarDate(date);
+    }
+    SetCalendarDate(date.addYears(years));
+}
+
+void DiaryPage::NextYrBtnClick()
+{
+    stepYears(1);
+}
+
+void DiaryPage::PrevYrBtnClick()
+{
+    stepYears(-1);
+}
+
+void DiaryPage::postEdit()
+{
+    Dataset& diary = state_.Diary;
+    if (diary.state() == DatasetState::Edit)
+        diary.Post();
+    if (!diary.active())
+        diary.open();
+}
+
+void DiaryPage::caretToEnd()
+{
+    Daytime->setFocus();
+    Daytime->moveCursor(QTextCursor::End);
+}
+
+void DiaryPage::jumpTo(const QDate& target)
+{
+    DiaryDayRow::Show(state_.Diary, target);
+    SetCalendarDate(target);
+    CalendarChange();
+    DiaryHead->setBlinking(rowDate() != services_.today());
+    caretToEnd();
+}
+
+// Six months on keeps the day, or takes the target month's last day when
+// that month is shorter (31 August gives the end of February).
+void DiaryPage::SixMthBtnClick()
+{
+    postEdit();
+    const QDate from = rowDate();
+    showAll();
+    const QDate target = from.addMonths(6);
+    state_.TempDate1 = target;
+    jumpTo(target);
+}
+
+void DiaryPage::DateBtnClick()
+{
+    postEdit();
+    showAll();
+    QString& offered = state_.settings.TempDate1Str;
+    const QDate date =
+        StrToDate(services_.dlg().InputBox("Search for a Date", "Enter SPECIFIC DATE dd/mm/yyyy", offered));
+    state_.TempDate1 = date;
+    offered = DateToStr(date);
+    jumpTo(date);
+}
+
+void DiaryPage::DaytimeDblClick()
+{
+    Dataset& diary = state_.Diary;
+    if (!diary.active())
+        diary.open();
+    diary.Edit();
+    Field day = diary.FieldByName(QStringLiteral("Day"));
+    QString note = day.AsString();
+    if (!note.isEmpty())
+        note += QLatin1String("\r\n");
+    day.setAsString(note + StampText::Of(services_.now()) + QLatin1Char('\n'));
+    diary.Post();
+    caretToEnd();
+}
+
+void DiaryPage::stamp(QPlainTextEdit& memo)
+{
+    memo.appendPlainText(StampText::Of(services_.now()) + QLatin1String("  "));
+}
+
+void DiaryPage::ToDoDblClick()
+{
+    stamp(*ToDo);
+}
+
+void DiaryPage::ImptDblClick()
+{
+    stamp(impt_);
+}
+
+void DiaryPage::DayPosClick()
+{
+    const int position = Daytime->textCursor().position();
+    Daytime->setFocus();
+    Daytime->moveCursor(position != 0 ? QTextCursor::Start : QTextCursor::End);
+}
+
+void DiaryPage::TabDiaryEnter()
+{
+    Daytime->setFocus();
+}
+
+// A row being inserted is left for its own page to post.
+void DiaryPage::TabDiaryExit()
+{
+    if (state_.Diary.state() == DatasetState::Edit)
+        state_.Diary.Post();
+}
+
+void DiaryPage::ClearDiaryTagsBtnClick()
+{
+    BusyLook::Toggle(*ClearDiaryTagsBtn, state_.settings);
+    Dataset& diary = state_.Diary;
+    try {
+        const BusyCursor busy;
+        postEdit();
+        diary.DisableControls();
+        try {
+            for (diary.First(); !diary.Eof(); diary.Next()) {
+                if (diary.FieldByName(QStringLiteral("Tag")).AsString().isEmpty())
+                    continue;
+                diary.Edit();
+                diary.FieldByName(QStringLiteral("Tag")).Clear();
+                diary.Post();
+            }
+        } catch (...) {
+            diary.EnableControls();
+            throw;
+        }
+        diary.EnableControls();
+    } catch (...) {
+        NowBtn->click();
+        throw;
+    }
+    NowBtn->click();
+    BusyLook::Restore(*ClearDiaryTagsBtn, state_.settings);
+}
+
+void DiaryPage::EventClick()
+{
+    QString& estr = state_.settings.Estr;
+    if (estr.isEmpty()) {
+        estr = DateToStr(services_.today());
+        return;
+    }
+    const qint64 days = services_.today().daysTo(StrToDate(estr));
+    Event->setText(estr + " - In " + QString::number(days) + " Days");
+    Event->setToolTip(state_.settings.Ehint + " " + estr + "\r\n" + " Double click to change");
+}
+
+void DiaryPage::EventDblClick()
+{
+    ProgramSettings& settings = state_.settings;
+    Dialogs& dlg = services_.dlg();
+    settings.Estr = dlg.InputBox("Event Date", "Enter dd/mm/yyyy", settings.Estr);
+    if (settings.Estr.isEmpty())
+        settings.Estr = DateToStr(services_.today());
+    settings.Ehint = dlg.InputBox("Event Hint", "Enter Hint", settings.Ehint);
+    Event->setToolTip(settings.Ehint);
+    const qint64 days = services_.today().daysTo(StrToDate(settings.Estr));
+    Event->setText(settings.Estr + "  In " + QString::number(days) + " Days");
+}
+
+void DiaryPage::LoadToDo()
+{
+    ShowFile(*ToDo, state_.paths.ToDoFileName);
+}
+
+void DiaryPage::LoadImpt()
+{
+    ShowFile(impt_, state_.paths.ImptFileName);
+}
+
+void DiaryPage::SaveToDo()
+{
+    SaveFile(*ToDo, state_.paths.ToDoFileName);
+}
+
+void DiaryPage::SaveImpt()
+{
+    SaveFile(impt_, state_.paths.ImptFileName);
+}
+
+void DiaryPage::DiarySelChange()
+{
+    Dialogs& dlg = services_.dlg();
+    try {
+        const BusyCursor busy;
+        postEdit();
+        const auto item = DiarySelection::item(DiarySel->currentText());
+        if (!item)
+            return;
+        if (DiarySelection::needsTaggedRow(*item) && DiarySelection::CountTagged(state_.Diary) == 0) {
+            dlg.MessageDlg(DiarySelection::NoTagMessage, MsgType::Information, mbOK);
+            NowBtn->click();
+            return;
+        }
+        switch (*item) {
+        case DiaryItem::All:
+            blackGridText();
+            ApplySelection(state_.Diary, DiarySelection::all());
+            NowBtn->click();
+            break;
+        case DiaryItem::Tag:
+            ApplySelection(state_.Diary, DiarySelection::tagged());
+            showFirstRow(Qt::red);
+            break;
+        case DiaryItem::FindText: {
+            QString& text = state_.SelField;
+            text = dlg.InputBox("CASE SENSITIVE  search for", "Enter Search Criteria", text);
+            ApplySelection(state_.Diary, DiarySelection::findText(text));
+            if (text.isEmpty())
+                dlg.ShowMessage(DiarySelection::NoTextMessage);
+            showFirstRow(Qt::blue);
+            break;
+        }
+        case DiaryItem::WithinDates: {
+            ProgramSettings& settings = state_.settings;
+            state_.TempDate1 =
+                StrToDate(dlg.InputBox("Search for START", "Enter START DATE d/m/yy", settings.TempDate1Str));
+            settings.TempDate1Str = DateToStr(state_.TempDate1);
+            state_.TempDate2 =
+                StrToDate(dlg.InputBox("Search for END  ", "Enter END DATE d/m/yy", settings.TempDate2Str));
+            settings.TempDate2Str = DateToStr(state_.TempDate2);
+            ApplySelection(state_.Diary, DiarySelection::withinDates(state_.TempDate1, state_.TempDate2));
+            showFirstRow(Qt::blue);
+            break;
+        }
+        }
+    } catch (...) {
+        dlg.MessageDlg(DiarySelection::QueryErrorMessage, MsgType::Error, mbOK);
+    }
+}
+
+// With no row held the calendar stays where it is: moving it would make a
+// row for its day.
+void DiaryPage::showFirstRow(const QColor& colour)
+{
+    gridText(colour);
+    Dataset& diary = state_.Diary;
+    if (diary.IsEmpty())
+        return;
+    diary.First();
+    const QDate date = diary.FieldByName(QStringLiteral("Date")).AsDate();
+    DiaryHead->setText(" Diary for " + FormatDateTime(kFirstRowDate, date));
+    SetCalendarDate(date);
+}
+
+void DiaryPage::setSearchPause(std::function<void()> pause)
+{
+    pause_ = std::move(pause);
+}
+
+DiaryView DiaryPage::searchView()
+{
+    return DiaryView{[this](const NoteHit& hit) { selectInNote(hit); }, [this] { pause_(); },
+                     [this](const QDate& date) { SetCalendarDate(date); }, [this] { NowBtn->click(); }};
+}
+
+void DiaryPage::selectInNote(const NoteHit& hit)
+{
+    const QString note =
+        state_.Diary.IsEmpty() ? QString() : state_.Diary.FieldByName(QStringLiteral("Day")).AsString();
+    QTextCursor cursor(Daytime->document());
+    const int last = int(Daytime->document()->characterCount()) - 1;
+    cursor.setPosition(std::min(MemoOffset(note, hit.start), last));
+    cursor.setPosition(std::min(MemoOffset(note, hit.start + hit.length), last), QTextCursor::KeepAnchor);
+    Daytime->setFocus();
+    Daytime->setTextCursor(cursor);
+}
+
+template <class Run> void DiaryPage::search(ShapeButton& button, Run run)
+{
+    const BusyButton busy(button, state_.settings);
+    blackGridText();
+    DiarySearch walk(state_.Diary, services_.dlg(), state_.LastSearchText, searchView());
+    run(walk);
+}
+
+void DiaryPage::SearchBtnClick()
+{
+    search(*SearchBtn, [](DiarySearch& s) { s.SearchFromStart(); });
+}
+
+void DiaryPage::ScanBtnClick()
+{
+    search(*ScanBtn, [this](DiarySearch& s) { s.ScanFrom(Calendar->selectedDate()); });
+}
+
+void DiaryPage::NextBtnClick()
+{
+    search(*NextBtn, [](DiarySearch& s) { s.Next(); });
+}
+
+void DiaryPage::RevScanBtnClick()
+{
+    search(*RevScanBtn, [this](DiarySearch& s) {
+        const BusyCursor hourglass;
+        s.RevScanFrom(Calendar->selectedDate());
+    });
+}
+
+void DiaryPage::PriorBtnClick()
+{
+    search(*PriorBtn, [](DiarySearch& s) { s.Prior(); });
+}
+
+void DiaryPage::ScrollBtnClick()
+{
+    const BusyButton busy(*ScrollBtn, state_.settings);
+    Daytime->setFocus();
+    Dataset& diary = state_.Diary;
+    if (!diary.active())
+        diary.open();
+    const QString note = diary.IsEmpty() ? QString() : diary.FieldByName(QStringLiteral("Day")).AsString();
+    const BusyCursor hourglass;
+    DiarySearch(diary, services_.dlg(), state_.LastSearchText, searchView()).HighlightAll(note);
+}
+
+void DiaryPage::ReplaceBtnClick()
+{
+    const BusyButton busy(*ReplaceBtn, state_.settings);
+    postEdit();
+    ProgramSettings& settings = state_.settings;
+    DiaryReplace(state_.Diary, services_.dlg(), *services_.clipboard, settings.Finda, settings.Replaca,
+                 searchView())
+        .Run();
+}

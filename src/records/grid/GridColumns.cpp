@@ -1,0 +1,19 @@
+#include "records/grid/GridColumns.h"
+
+#include "platform/ui/db/DBGrid.h"
+
+void GridColumns::Add(DBGrid& grid, const std::vector<Column>& columns)
+{
+    for (const Column& c : columns) {
+        const QString field = QString::fromLatin1(c.field);
+        grid.addColumn(field, c.title.isEmpty() ? field : c.title, c.width);
+    }
+}
+
+std::function<void(int, const QString&)> GridColumns::TitleAt(DBGrid& grid)
+{
+    return [&grid](int position, const QString& title) {
+        if (position >= 0 && position < grid.columnCount())
+            grid.columnAtPosition(position).setTitle(title);
+    };
+}

@@ -1,0 +1,212 @@
+#include "records/ledgers/ExpensesPage.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "common/Dialogs.h"
+#include "common/Services.h"
+#include "platform/ui/widgets/GradientPanel.h"
+#include "records/ledgers/graphs/GraphPoints.h"
+#include "records/ledgers/IncomePage.h"
+#include "records/ledgers/PeriodStamper.h"
+#include "records/ledgers/SummaryCheck.h"
+#include "records/ledgers/graphs/TGraphForm.h"
+#include "records/ledgers/graphs/TGraphForm2.h"
+#include "shell/AppState.h"
+#include "shell/SettingsTargets.h"
+
+namespace {
+
+const std::vector<GridColumns::Column> kColumns = {
+    {"Tag", "", 30},      {"Bus", "", 50},         {"Code", "", 50}, {"Cat", "", 50},    {"Date", "", 80},
+    {"Expense", "", 160}, {"Supplier", "", 120},   {"Year", "", 45}, {"Period", "", 50}, {"Invoice", "", 70},
+    {"PaidBy", "", 60},   {"Bank", "Summary", 80}, {"Tax", "", 70},  {"Office", "", 70}, {"Other", "", 70},
+    {"Phone", "", 70},    {"F1", "", 70},          {"F2", "", 70},   {"F3", "", 70},     {"F4", "", 70},
+    {"F5", "", 70},       {"F6", "", 70},          {"F7", "", 70},   {"Ref", "", 50},
+};
+
+const char* const kTotalHints[] = {
+    "Total Records",
+    "Total Tax Expense paid to Tax Dept - EXCLUDED FROM TOTAL EXPENSE.",
+    "Total of Summary field ( = Bank Statement)",
+    "Total Office Expense",
+    "Total Other Expense",
+    "Total Phone Expense",
+    "Total",
+    "Total",
+    "Total",
+    "Total",
+    "Total",
+    "Total",
+    "Total",
+    "Total Expense (Excluding Tax)",
+};
+
+constexpr int kDateColumn = 4;
+
+} // namespace
+
+ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
+    : LedgerPage(state, services,
+                 {.rows = state.Expend,
+                  .ledger = Ledger::Expense,
+                  .page = RecordPage::Expenses,
+                  .name = "Expense",
+                  .sortField = state.ExpendSortField,
+                  .dateColumn = kDateColumn,
+                  .columns = kColumns},
+                 {.page = "TabExpenses",
+                  .headPanel = "ExpHeadPanel",
+                  .subHead = "ExpSubHead",
+                  .footer = "ExpendFooter",
+                  .selector = "ExpendSel",
+                  .filter = "ExpendFilter",
+                  .sort = "ExpendCombo",
+                  .allButton = "AllExpensesBtn",
+                  .dateButton = "ExpDateBtn",
+                  .grid = "ExpendGrid",
+                  .navigator = "ExpNavigator",
+                  .notes = "NoteExp"},
+                 parent)
+{
+    ExpHeadPanel = headPanel_;
+    ExpSubHead = subHead_;
+    ExpendFooter = footer_;
+    ExpendSel = selector_;
+    ExpendFilter = filter_;
+    ExpendCombo = sort_;
+    AllExpensesBtn = allButton_;
+    ExpDateBtn = dateButton_;
+    ExpendGrid = grid_;
+    ExpNavigator = navigator_;
+    NoteExp = notes_;
+
+    ExpDate = addField("ExpDate", "Date", "Date");
+    ExpInvoice = addField("ExpInvoice", "Invoice", "Invoice");
+    ExpExpense = addField("ExpExpense", "Expense", "Expense");
+    ExpSupplier = addField("ExpSupplier", "Supplier", "Supplier");
+    buildFooter();
+
+    state_.Expend.BeforeScroll = [this](Dataset& d) { ExpendBeforeScroll(d); };
+    connectSelection(&ExpensesPage::ExpendSelChange, &ExpensesPage::AllExpensesBtnClick,
+                     &ExpensesPage::ExpDateBtnClick);
+}
+
+void ExpensesPage::ExpendSelChange()
+{
+    runSelection();
+    TotExpBtnClick();
+}
+
+void ExpensesPage::AllExpensesBtnClick()
+{
+    ExpendSel->setCurrentIndex(0);
+    ExpendSelChange();
+}
+
+void ExpensesPage::ExpDateBtnClick()
+{
+    if (!findDate(state_.settings.ExpDateStr))
+        AllExpensesBtnClick();
+}
+
+void ExpensesPage::buildFooter()
+{
+    addCaptions(LabF, "LabF");
+    ExpTaxLabel = addTaxLabel("ExpTaxLabel", 7);
+    Apply = addRateEdit("Apply", "Percentage Rate to use for GST.", 8);
+    addTotals(TotalEdits, ExpenseTotals::FooterEdits(), kTotalHints);
+    TotExpBtn = addButton(Button::Sum, "TotExpBtn", &ExpensesPage::TotExpBtnClick);
+    GraphExpBtn = addButton(Button::Pie, "GraphExpBtn", &ExpensesPage::GraphExpBtnClick);
+    GraphExpBtn2 = addButton(Button::Bars, "GraphExpBtn2", &ExpensesPage::GraphExpBtn2Click);
+    TaxnBtn1 = addButton(Button::Taxation, "TaxnBtn1", &ExpensesPage::TaxnBtn1Click);
+    GSTBtn = addButton(Button::Split, "GSTBtn", &ExpensesPage::GSTBtnClick);
+    AddGSTBtn = addButton(Button::Add, "AddGSTBtn", &ExpensesPage::AddGSTBtnClick);
+    ExpCopyBtn =
+        addButton("ExpCopyBtn", "Copy", "Copy : Sum expense fields and write Summary (Bank Statement) field.",
+                  6, &ExpensesPage::ExpCopyBtnClick);
+    ExpensesBtn = addReportButton("ExpensesBtn", "Report", "Expense Report - sorted as per Grid.", 7);
+    ExpGrpBtn =
+        addReportButton("ExpGrpBtn", "Grouped",
+                        "Grouped Expense Report - Use for Accounting - sorted by Accounting Order.", 8);
+    connect(Apply, &QLineEdit::textChanged, this, &ExpensesPage::ApplyIncChange);
+}
+
+void ExpensesPage::linkLedgers(QTabWidget& pageControl, IncomePage& income)
+{
+    income_ = &income;
+    stamper_ = std::make_unique<PeriodStamper>(state_, services_.dlg(), pageControl, *this, income);
+}
+
+void ExpensesPage::TotExpBtnClick()
+{
+    beginSum();
+    ExpenseTotals::Recompute(state_.Expend, Totals);
+    showSum(Totals.FooterTexts());
+}
+
+void ExpensesPage::GraphExpBtnClick()
+{
+    TotExpBtnClick();
+    showGraph<TGraphForm>(QStringLiteral(" Graph of Totals"), GraphPoints::Expense(Totals, Texts(LabF)));
+}
+
+void ExpensesPage::GraphExpBtn2Click()
+{
+    TotExpBtnClick();
+    showGraph<TGraphForm2>(QStringLiteral(" Expenses - Field Totals"),
+                           GraphPoints::Expense(Totals, Texts(LabF)));
+}
+
+void ExpensesPage::TaxnBtn1Click()
+{
+    TotExpBtnClick();
+    if (income_)
+        income_->TotIncBtnClick();
+    services_.dlg().MessageDlg(QStringLiteral("The taxation breakdown is not available yet."),
+                               MsgType::Information, mbOK);
+}
+
+void ExpensesPage::GSTBtnClick()
+{
+    allocate(*GSTBtn, [this](TaxAllocation& a) { a.Split(Apply->text()); });
+}
+
+void ExpensesPage::AddGSTBtnClick()
+{
+    allocate(*AddGSTBtn, [this](TaxAllocation& a) { a.Add(Apply->text()); });
+}
+
+void ExpensesPage::ExpCopyBtnClick()
+{
+    allocate(*ExpCopyBtn, [](TaxAllocation& a) { a.Copy(); });
+}
+
+void ExpensesPage::ApplyIncChange()
+{
+    state_.settings.ApplyRate = Apply->text();
+    if (income_ && income_->ApplyInc->text() != Apply->text())
+        income_->ApplyInc->setText(Apply->text());
+}
+
+void ExpensesPage::GSTApplyRate1Click()
+{
+    const QString answer = TaxAllocation::AskRate(services_.dlg(), Apply->text());
+    state_.settings.ApplyRate = answer;
+    Apply->setText(answer);
+}
+
+void ExpensesPage::ExpendBeforeScroll(Dataset& dataset)
+{
+    SummaryCheck::CheckRowLeft(dataset, SummaryCheck::ExpenseColumns, SummaryCheck::ExpenseWarning,
+                               services_.dlg());
+}
+
+void ExpensesPage::addSettingsTargets(SettingsTargets& targets)
+{
+    targets.Apply = Apply;
+    targets.LabF = LabF;
+    targets.ExpTaxLabel = ExpTaxLabel;
+    targets.ExpendGridTitle = GridColumns::TitleAt(*ExpendGrid);
+}

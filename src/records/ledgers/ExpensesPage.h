@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+
+#include "records/ledgers/ExpenseTotals.h"
+#include "records/ledgers/LedgerPage.h"
+
+class IncomePage;
+class QTabWidget;
+struct SettingsTargets;
+
+// The Expenses page (tab sheet TabExpenses): the expense ledger of query
+// Expend in ExpendGrid, the row's notes and main fields, the selector, filter
+// and sort list of its header and the amount captions and rate of its footer.
+class ExpensesPage : public LedgerPage {
+    Q_OBJECT
+public:
+    ExpensesPage(AppState& state, Services& services, QWidget* parent = nullptr);
+
+    // The summary check of the expense row that Expend is about to leave.
+    void ExpendBeforeScroll(Dataset& dataset);
+
+    // The rate edit, captions and grid titles that the settings file fills.
+    void addSettingsTargets(SettingsTargets& targets);
+
+    // The page control that shows this page and the Income page, which the
+    // rate edits, "Taxation" and the period stamp reach across to.
+    void linkLedgers(QTabWidget& pageControl, IncomePage& income);
+
+    // "Sum": the footer and Totals from the rows Expend holds. A walk that
+    // fails leaves the caption red and the footer empty, and throws on.
+    void TotExpBtnClick();
+    void GraphExpBtnClick();
+    void GraphExpBtn2Click();
+    // Both "Sum"s; the breakdown window itself is not available yet.
+    void TaxnBtn1Click();
+    void GSTBtnClick();
+    void AddGSTBtnClick();
+    void ExpCopyBtnClick();
+    // Apply holds the rate: it becomes ApplyRate and ApplyInc mirrors it.
+    void ApplyIncChange();
+    // "GST Apply Rate" of the Configure menu.
+    void GSTApplyRate1Click();
+
+    // The selection of the header's selector, filter and sort list; the
+    // totals follow the rows it leaves.
+    void ExpendSelChange();
+    void AllExpensesBtnClick();
+    // The rows of one typed date; "All" again when there are none.
+    void ExpDateBtnClick();
+
+    ExpenseTotals Totals;
+
+    GradientPanel* ExpHeadPanel;
+    GradientPanel* ExpSubHead;
+    GradientPanel* ExpendFooter;
+    QComboBox* ExpendSel;
+    QLineEdit* ExpendFilter;
+    QComboBox* ExpendCombo;
+    ShapeButton* AllExpensesBtn;
+    ShapeButton* ExpDateBtn;
+    DBGrid* ExpendGrid;
+    DBNavigator* ExpNavigator;
+    DBMemo* NoteExp;
+    DBEdit* ExpDate;
+    DBEdit* ExpInvoice;
+    DBEdit* ExpExpense;
+    DBEdit* ExpSupplier;
+    std::array<QLabel*, 7> LabF{};
+    QLabel* ExpTaxLabel;
+    QLineEdit* Apply;
+    std::array<QLineEdit*, 14> TotalEdits{}; // in ExpenseTotals::FooterEdits() order
+    ShapeButton* TotExpBtn;
+    ShapeButton* GraphExpBtn;
+    ShapeButton* GraphExpBtn2;
+    ShapeButton* TaxnBtn1;
+    ShapeButton* GSTBtn;
+    ShapeButton* AddGSTBtn;
+    ShapeButton* ExpCopyBtn;
+    ShapeButton* ExpensesBtn;
+    ShapeButton* ExpGrpBtn;
+
+private:
+    void buildFooter();
+
+    IncomePage* income_ = nullptr;
+};

@@ -1,0 +1,233 @@
+#include "records/ledgers/IncomePage.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "common/Services.h"
+#include "platform/ui/widgets/GradientPanel.h"
+#include "records/page/BusyLook.h"
+#include "records/ledgers/ExpensesPage.h"
+#include "records/ledgers/graphs/GraphPoints.h"
+#include "records/ledgers/PeriodStamper.h"
+#include "records/ledgers/SummaryCheck.h"
+#include "records/ledgers/graphs/TGraphForm.h"
+#include "records/ledgers/graphs/TGraphForm2.h"
+#include "shell/AppState.h"
+#include "shell/SettingsTargets.h"
+
+namespace {
+
+const std::vector<GridColumns::Column> kColumns = {
+    {"Tag", "", 36},      {"Bus", "", 50},       {"Code", "", 50},         {"Cat", "", 50},
+    {"Ref", "", 50},      {"Date", "", 80},      {"Year", "", 45},         {"Period", "", 50},
+    {"OrderNo", "", 70},  {"OrderDate", "", 80}, {"Incom", "Income", 140}, {"Sourc", "Source", 120},
+    {"ABN", "", 90},      {"PaidBy", "", 60},    {"Bank", "Summary", 80},  {"Tax", "", 70},
+    {"Interest", "", 70}, {"Sales", "", 70},     {"F1", "", 70},           {"F2", "", 70},
+    {"F3", "", 70},       {"F4", "", 70},        {"F5", "Capital", 70},
+};
+
+const char* const kTotalHints[] = {
+    "Total Records",
+    "Total Tax paid to Tax Dept - EXCLUDED FROM TOTAL INCOME.",
+    "Total of Summary field ( = Bank Statement)",
+    "Total Interest",
+    "Total",
+    "Total",
+    "Total",
+    "Total",
+    "Total",
+    "Total",
+    "Total Income (excluding Tax)",
+    "Total Income less Total Expenses (excluding Tax)  -  assumes identical filtering of Expense then Income "
+    "Grids.",
+    "Total Tax paid on Expenses less Total Tax owed on Income  -  assumes identical filtering of Expense "
+    "then "
+    "Income Grids.",
+};
+
+constexpr int kDateColumn = 5;
+
+} // namespace
+
+IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
+    : LedgerPage(state, services,
+                 {.rows = state.Income,
+                  .ledger = Ledger::Income,
+                  .page = RecordPage::Income,
+                  .name = "Income",
+                  .sortField = state.IncomeSortField,
+                  .dateColumn = kDateColumn,
+                  .columns = kColumns},
+                 {.page = "TabIncome",
+                  .headPanel = "IncHeadPanel",
+                  .subHead = "IncSubHead",
+                  .footer = "IncomeFooter",
+                  .selector = "IncomeSel",
+                  .filter = "IncomeFilter",
+                  .sort = "IncomeCombo",
+                  .allButton = "AllIncomeBtn",
+                  .dateButton = "IncomeDateBtn",
+                  .grid = "IncomeGrid",
+                  .navigator = "IncNavigator",
+                  .notes = "NoteInc"},
+                 parent)
+{
+    IncHeadPanel = headPanel_;
+    IncSubHead = subHead_;
+    IncomeFooter = footer_;
+    IncomeSel = selector_;
+    IncomeFilter = filter_;
+    IncomeCombo = sort_;
+    IncomeCombo->setEditText("Date; Bus, Income; Source; Ref");
+    AllIncomeBtn = allButton_;
+    IncomeDateBtn = dateButton_;
+    IncomeGrid = grid_;
+    IncNavigator = navigator_;
+    NoteInc = notes_;
+
+    IncDate = addField("IncDate", "Date", "Date");
+    IncIncom = addField("IncIncom", "Incom", "Income");
+    IncSourc = addField("IncSourc", "Sourc", "Source");
+    buildFooter();
+
+    state_.Income.BeforeScroll = [this](Dataset& d) { IncomeBeforeScroll(d); };
+    connectSelection(&IncomePage::IncomeSelChange, &IncomePage::AllIncomeBtnClick,
+                     &IncomePage::IncomeDateBtnClick);
+}
+
+void IncomePage::IncomeSelChange()
+{
+    runSelection();
+    TotIncBtnClick();
+}
+
+void IncomePage::AllIncomeBtnClick()
+{
+    IncomeSel->setCurrentIndex(0);
+    IncomeSelChange();
+}
+
+void IncomePage::IncomeDateBtnClick()
+{
+    if (!findDate(state_.settings.IncDateStr))
+        AllIncomeBtnClick();
+}
+
+void IncomePage::buildFooter()
+{
+    addCaptions(Spare, "Spare");
+    IncTaxLabel = addTaxLabel("IncTaxLabel", 5);
+    ApplyInc = addRateEdit("ApplyInc", "Percentage Rate to use for Tax.", 6);
+    addTotals(TotalEdits, IncomeTotals::FooterEdits(), kTotalHints);
+    TotIncBtn = addButton(Button::Sum, "TotIncBtn", &IncomePage::TotIncBtnClick);
+    GraphIncBtn = addButton(Button::Pie, "GraphIncBtn", &IncomePage::GraphIncBtnClick);
+    GraphIncBtn2 = addButton(Button::Bars, "GraphIncBtn2", &IncomePage::GraphIncBtn2Click);
+    TaxnBtn2 = addButton(Button::Taxation, "TaxnBtn2", &IncomePage::TaxnBtn1Click);
+    SplitIncGSTBtn = addButton(Button::Split, "SplitIncGSTBtn", &IncomePage::SplitIncGSTBtnClick);
+    AddIncGSTBtn = addButton(Button::Add, "AddIncGSTBtn", &IncomePage::AddIncGSTBtnClick);
+    IncCopyBtn =
+        addButton("IncCopyBtn", "Copy", "Copy : Sum income fields and write Summary (Bank Statement) field.",
+                  6, &IncomePage::IncCopyBtnClick);
+    WithHoldBtn = addButton("WithHoldBtn", "With-Held",
+                            "WITHHELD : Where tax was withheld enter the Net amount received.", 7,
+                            &IncomePage::WithHoldBtnClick);
+    IncomeBtn = addReportButton("IncomeBtn", "Report", "Income Report - sorted as per Grid.", 8);
+    IncGrpBtn =
+        addReportButton("IncGrpBtn", "Grouped",
+                        "Grouped Income Report - Use for Accounting - sorted by Accounting Order.", 9);
+    connect(ApplyInc, &QLineEdit::textChanged, this, &IncomePage::ApplyIncChange);
+}
+
+void IncomePage::linkLedgers(QTabWidget& pageControl, ExpensesPage& expenses)
+{
+    expenses_ = &expenses;
+    stamper_ = std::make_unique<PeriodStamper>(state_, services_.dlg(), pageControl, expenses, *this);
+}
+
+const ExpenseTotals& IncomePage::expenseTotals() const
+{
+    return expenses_ ? expenses_->Totals : noExpenses_;
+}
+
+void IncomePage::TotIncBtnClick()
+{
+    beginSum();
+    IncomeTotals::Recompute(state_.Income, Totals);
+    showSum(Totals.FooterTexts(expenseTotals()));
+    auto paint = [this](const char* name, double value) {
+        auto* edit = IncomeFooter->findChild<QLineEdit*>(QString::fromLatin1(name));
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, IncomeTotals::BalanceColour(value));
+        edit->setPalette(palette);
+    };
+    paint("Balance", Totals.Balance(expenseTotals()));
+    paint("GSTBal", Totals.GSTBal(expenseTotals()));
+}
+
+void IncomePage::GraphIncBtnClick()
+{
+    TotIncBtnClick();
+    showGraph<TGraphForm>(QStringLiteral(" Income - Field Totals"),
+                          GraphPoints::Income(Totals, Texts(Spare)));
+}
+
+void IncomePage::GraphIncBtn2Click()
+{
+    TotIncBtnClick();
+    showGraph<TGraphForm2>(QStringLiteral(" Income - Field Totals"),
+                           GraphPoints::Income(Totals, Texts(Spare)));
+}
+
+void IncomePage::TaxnBtn1Click()
+{
+    if (expenses_)
+        expenses_->TaxnBtn1Click();
+}
+
+QString IncomePage::rate() const
+{
+    return expenses_ ? expenses_->Apply->text() : ApplyInc->text();
+}
+
+void IncomePage::SplitIncGSTBtnClick()
+{
+    allocate(*SplitIncGSTBtn, [this](TaxAllocation& a) { a.Split(rate()); });
+}
+
+void IncomePage::AddIncGSTBtnClick()
+{
+    allocate(*AddIncGSTBtn, [this](TaxAllocation& a) { a.Add(rate()); });
+}
+
+void IncomePage::IncCopyBtnClick()
+{
+    allocate(*IncCopyBtn, [](TaxAllocation& a) { a.Copy(); });
+}
+
+void IncomePage::WithHoldBtnClick()
+{
+    allocate(*WithHoldBtn, [this](TaxAllocation& a) { a.WithHeld(rate()); });
+    // This button never keeps a busy look: it always ends in the colour scheme.
+    BusyLook::Restore(*WithHoldBtn, state_.settings);
+}
+
+void IncomePage::ApplyIncChange()
+{
+    if (expenses_)
+        expenses_->ApplyIncChange();
+}
+
+void IncomePage::IncomeBeforeScroll(Dataset& dataset)
+{
+    SummaryCheck::CheckRowLeft(dataset, SummaryCheck::IncomeColumns, SummaryCheck::IncomeWarning,
+                               services_.dlg());
+}
+
+void IncomePage::addSettingsTargets(SettingsTargets& targets)
+{
+    targets.ApplyInc = ApplyInc;
+    targets.Spare = Spare;
+    targets.IncTaxLabel = IncTaxLabel;
+    targets.IncomeGridTitle = GridColumns::TitleAt(*IncomeGrid);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+
+#include "records/ledgers/ExpenseTotals.h"
+#include "records/ledgers/IncomeTotals.h"
+#include "records/ledgers/LedgerPage.h"
+
+class ExpensesPage;
+class QTabWidget;
+struct SettingsTargets;
+
+// The Income page (tab sheet TabIncome): the income ledger of query Income in
+// IncomeGrid, the row's notes and main fields, the selector, filter and sort
+// list of its header and the amount captions and rate of its footer.
+class IncomePage : public LedgerPage {
+    Q_OBJECT
+public:
+    IncomePage(AppState& state, Services& services, QWidget* parent = nullptr);
+
+    // The summary check of the income row that Income is about to leave.
+    void IncomeBeforeScroll(Dataset& dataset);
+
+    // The rate edit, captions and grid titles that the settings file fills.
+    void addSettingsTargets(SettingsTargets& targets);
+
+    // The page control that shows this page and the Expenses page, whose
+    // totals Balance and GSTBal are taken against and whose Apply holds the rate.
+    void linkLedgers(QTabWidget& pageControl, ExpensesPage& expenses);
+
+    // "Sum": as the Expenses one, then Balance and GSTBal in blue or red.
+    void TotIncBtnClick();
+
+    // The selection of the header's selector, filter and sort list; the
+    // totals follow the rows it leaves.
+    void IncomeSelChange();
+    void AllIncomeBtnClick();
+    // The rows of one typed date; "All" again when there are none.
+    void IncomeDateBtnClick();
+    void GraphIncBtnClick();
+    void GraphIncBtn2Click();
+    void TaxnBtn1Click();
+    void SplitIncGSTBtnClick();
+    void AddIncGSTBtnClick();
+    void IncCopyBtnClick();
+    void WithHoldBtnClick();
+    // ApplyInc only mirrors Apply: typing into it snaps back.
+    void ApplyIncChange();
+
+    IncomeTotals Totals;
+
+    GradientPanel* IncHeadPanel;
+    GradientPanel* IncSubHead;
+    GradientPanel* IncomeFooter;
+    QComboBox* IncomeSel;
+    QLineEdit* IncomeFilter;
+    QComboBox* IncomeCombo;
+    ShapeButton* AllIncomeBtn;
+    ShapeButton* IncomeDateBtn;
+    DBGrid* IncomeGrid;
+    DBNavigator* IncNavigator;
+    DBMemo* NoteInc;
+    DBEdit* IncDate;
+    DBEdit* IncIncom;
+    DBEdit* IncSourc;
+    std::array<QLabel*, 5> Spare{};
+    QLabel* IncTaxLabel;
+    QLineEdit* ApplyInc;
+    std::array<QLineEdit*, 13> TotalEdits{}; // in IncomeTotals::FooterEdits() order
+    ShapeButton* TotIncBtn;
+    ShapeButton* GraphIncBtn;
+    ShapeButton* GraphIncBtn2;
+    ShapeButton* TaxnBtn2;
+    ShapeButton* SplitIncGSTBtn;
+    ShapeButton* AddIncGSTBtn;
+    ShapeButton* IncCopyBtn;
+    ShapeButton* WithHoldBtn;
+    ShapeButton* IncomeBtn;
+    ShapeButton* IncGrpBtn;
+
+private:
+    void buildFooter();
+    QString rate() const;
+    const ExpenseTotals& expenseTotals() const;
+
+    ExpensesPage* expenses_ = nullptr;
+    const ExpenseTotals noExpenses_{}; // what Balance counts against while no Expenses page is linked
+};

@@ -1,0 +1,51 @@
+#include "records/ledgers/IncomeTotals.h"
+
+#include <QStringList>
+
+#include "platform/data/Dataset.h"
+#include "records/ledgers/ExpenseTotals.h"
+#include "records/ledgers/TotalsText.h"
+#include "records/ledgers/TotalsWalk.h"
+
+void IncomeTotals::Recompute(Dataset& income, IncomeTotals& held)
+{
+    using T = IncomeTotals;
+    static const TotalsWalk::Column<T> columns[] = {
+        {&T::Tax, "Tax"},     {&T::Bank, "Bank"}, {&T::Interest, "Interest"},
+        {&T::Sales, "Sales"}, {&T::F1, "F1"},     {&T::F2, "F2"},
+        {&T::F3, "F3"},       {&T::F4, "F4"},     {&T::F5, "F5"}};
+    TotalsWalk::Resum(income, held, columns,
+                      [](T& t) { t.Total = t.Interest + t.Sales + t.F1 + t.F2 + t.F3 + t.F4 + t.F5; });
+}
+
+double IncomeTotals::Balance(const ExpenseTotals& expenses) const
+{
+    return Total - expenses.Total;
+}
+
+double IncomeTotals::GSTBal(const ExpenseTotals& expenses) const
+{
+    return expenses.Tax - Tax;
+}
+
+QColor IncomeTotals::BalanceColour(double balance)
+{
+    return balance >= 0 ? QColor(0x00, 0x00, 0xFF) : QColor(0xFF, 0x00, 0x00);
+}
+
+QList<QPair<QString, QString>> IncomeTotals::FooterTexts(const ExpenseTotals& expenses) const
+{
+    using TotalsText::Count;
+    using TotalsText::Money;
+    return {
+        {"NoInc", Count(this->Count)},      {"IncGST", Money(Tax)},     {"BankInc", Money(Bank)},
+        {"InterestInc", Money(Interest)},   {"EdSales", Money(Sales)},  {"SpareInc1", Money(F1)},
+        {"SpareInc2", Money(F2)},           {"SpareInc3", Money(F3)},   {"SpareInc4", Money(F4)},
+        {"SpareInc5", Money(F5)},           {"TotalInc", Money(Total)}, {"Balance", Money(Balance(expenses))},
+        {"GSTBal", Money(GSTBal(expenses))}};
+}
+
+QStringList IncomeTotals::FooterEdits()
+{
+    return TotalsText::Names(IncomeTotals().FooterTexts(ExpenseTotals()));
+}

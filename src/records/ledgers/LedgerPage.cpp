@@ -1,0 +1,237 @@
+#include "records/ledgers/LedgerPage.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "common/DateTimeText.h"
+#include "common/Dialogs.h"
+#include "common/Services.h"
+#include "platform/ui/db/DBEdit.h"
+#include "platform/ui/db/DBGrid.h"
+#include "platform/ui/db/DBMemo.h"
+#include "platform/ui/db/DBNavigator.h"
+#include "platform/ui/widgets/GradientPanel.h"
+#include "records/page/BusyLook.h"
+#include "records/ledgers/graphs/GraphPoints.h"
+#include "records/page/PageHeader.h"
+#include "records/ledgers/PeriodStamper.h"
+#include "records/selection/RecordSelection.h"
+#include "shell/AppState.h"
+#include "shell/NamedControl.h"
+
+LedgerPage::LedgerPage(AppState& state, Services& services, const Book& book, const Names& names,
+                       QWidget* parent)
+    : QWidget(parent), state_(state), services_(services), book_(book)
+{
+    Named(this, names.page);
+    headPanel_ = Named(new GradientPanel(this), names.headPanel);
+    headPanel_->setMinimumHeight(28);
+    subHead_ = Named(new GradientPanel(this), names.subHead);
+    footer_ = Named(new GradientPanel(this), names.footer);
+
+    selector_ = PageHeader::FieldSelector(subHead_, names.selector, SelectorTexts(book_.page));
+    filter_ = PageHeader::FilterEdit(subHead_, names.filter);
+    sort_ = PageHeader::SortList(subHead_, names.sort, SortTexts(book_.page));
+    allButton_ = PageHeader::AllButton(subHead_, names.allButton);
+    dateButton_ = PageHeader::DateButton(subHead_, names.dateButton);
+    PageHeader::Arrange(subHead_, {selector_, filter_, sort_, allButton_, dateButton_});
+
+    grid_ = Named(new DBGrid(this), names.grid);
+    GridColumns::Add(*grid_, book_.columns);
+    grid_->setDataset(&book_.rows);
+    navigator_ = Named(new DBNavigator(services_.dlg(), this), names.navigator);
+    navigator_->setDataset(&book_.rows);
+    notes_ = Named(new DBMemo(this), names.notes);
+    notes_->setDataset(&book_.rows);
+    notes_->setFieldName("Notes");
+
+    fields_ = new QFormLayout;
+    auto* side = new QVBoxLayout;
+    side->addLayout(fields_);
+    side->addWidget(notes_, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(grid_, 4);
+    body->addLayout(side, 1);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(headPanel_);
+    page->addWidget(subHead_);
+    page->addWidget(navigator_);
+    page->addLayout(body, 1);
+    page->addWidget(footer_);
+    footerGrid_ = new QGridLayout(footer_);
+
+    selection_ =
+        std::make_unique<SelectionRunner>(book_.page, book_.rows, state_.SelField,
+                                          SelectionRunner::Controls{*selector_, *filter_, *sort_, *grid_});
+}
+
+LedgerPage::~LedgerPage()
+{
+    // The query outlives the page; its check must not call into a page that is gone.
+    book_.rows.BeforeScroll = nullptr;
+}
+
+DBEdit* LedgerPage::addField(const char* name, const char* field, const QString& label)
+{
+    auto* edit = Named(new DBEdit(this), name);
+    edit->setDataset(&book_.rows);
+    edit->setFieldName(QString::fromLatin1(field));
+    fields_->addRow(label, edit);
+    return edit;
+}
+
+void LedgerPage::addCaptions(std::span<QLabel*> captions, const char* namePrefix)
+{
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        captions[i] = new QLabel(footer_);
+        captions[i]->setObjectName(QString::fromLatin1(namePrefix) + QString::number(i + 1));
+        footerGrid_->addWidget(captions[i], 0, int(i));
+    }
+}
+
+QLabel* LedgerPage::addTaxLabel(const char* name, int column)
+{
+    auto* label = Named(new QLabel(footer_), name);
+    footerGrid_->addWidget(label, 0, column);
+    return label;
+}
+
+QLineEdit* LedgerPage::addRateEdit(const char* name, const QString& hint, int column)
+{
+    auto* edit = Named(new QLineEdit(footer_), name, hint);
+    edit->setMaximumWidth(60);
+    footerGrid_->addWidget(new QLabel("Rate %", footer_), 0, column);
+    footerGrid_->addWidget(edit, 1, column);
+    return edit;
+}
+
+void LedgerPage::addTotals(std::span<QLineEdit*> edits, const QStringList& names,
+                           std::span<const char* const> hints)
+{
+    Q_ASSERT(names.size() == qsizetype(edits.size()) && hints.size() == edits.size());
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        auto* edit = new QLineEdit(footer_);
+        edit->setObjectName(names[qsizetype(i)]);
+        edit->setToolTip(QString::fromLatin1(hints[i]));
+        edit->setReadOnly(true);
+        footerGrid_->addWidget(edit, 2 + int(i) / 7, int(i) % 7);
+        edits[i] = edit;
+    }
+    totals_ = edits;
+}
+
+ShapeButton* LedgerPage::makeButton(const char* name, const QString& caption, const QString& hint, int column)
+{
+    auto* button = Named(new ShapeButton(footer_), name, hint);
+    button->setText(caption);
+    footerGrid_->addWidget(button, 4, column);
+    return button;
+}
+
+ShapeButton* LedgerPage::addReportButton(const char* name, const char* caption, const char* hint, int column)
+{
+    return makeButton(name, QString::fromLatin1(caption), QString::fromLatin1(hint), column);
+}
+
+const char* LedgerPage::Caption(Button button)
+{
+    switch (button) {
+    case Button::Sum:
+        return "Sum";
+    case Button::Pie:
+        return "Pie";
+    case Button::Bars:
+        return "Bars";
+    case Button::Taxation:
+        return "Taxation";
+    case Button::Split:
+        return "Split ";
+    case Button::Add:
+        return "Add";
+    }
+    return "";
+}
+
+const char* LedgerPage::Hint(Button button)
+{
+    switch (button) {
+    case Button::Sum:
+        return "Click if Red to recalculate Totals.";
+    case Button::Pie:
+    case Button::Bars:
+        return "View / Print Graph";
+    case Button::Taxation:
+        return "Filter Expenses and Income before clicking to show tax Breakdown.";
+    case Button::Split:
+        return "For field entries which include Tax,  click to dissect out Tax and Re-calculate complete "
+               "current record.";
+    case Button::Add:
+        return "Records requiring tax to be added, - Adds total Tax for sum of all fields in record and "
+               "writes Summary (Bank S/M) and Tax fields.";
+    }
+    return "";
+}
+
+void LedgerPage::runSelection()
+{
+    selection_->run();
+    book_.sortField.clear();
+}
+
+bool LedgerPage::findDate(QString& offered)
+{
+    const QDate date =
+        StrToDate(services_.dlg().InputBox("Search for a Specific Date", "Enter DATE dd/mm/yyyy", offered));
+    offered = DateToStr(date);
+    if (selection_->oneDate(date))
+        return true;
+    services_.dlg().MessageDlg(RecordSelection::DateNotFound, MsgType::Error, mbOK);
+    return false;
+}
+
+void LedgerPage::beginSum()
+{
+    for (QLineEdit* edit : totals_)
+        edit->clear();
+    // Red until the walk finishes: totals that failed half-way are never shown as fresh.
+    sumButton_->setFontColor(Qt::red);
+}
+
+void LedgerPage::showSum(const QList<QPair<QString, QString>>& texts)
+{
+    sumButton_->setFontColor(Qt::white);
+    for (const auto& [name, text] : texts)
+        footer_->findChild<QLineEdit*>(name)->setText(text);
+}
+
+QString LedgerPage::graphTitle() const
+{
+    return GraphPoints::Title(book_.name, selector_->currentText(), filter_->text());
+}
+
+QStringList LedgerPage::Texts(std::span<QLabel* const> labels)
+{
+    QStringList texts;
+    for (const QLabel* label : labels)
+        texts << label->text();
+    return texts;
+}
+
+void LedgerPage::allocate(ShapeButton& button, const std::function<void(TaxAllocation&)>& step)
+{
+    BusyLook::Toggle(button, state_.settings);
+    TaxAllocation allocation(book_.rows, book_.ledger, services_.dlg(),
+                             grid_->selectedIndex() == book_.dateColumn, services_.today());
+    step(allocation);
+    if (stamper_)
+        stamper_->StampPeriod();
+    grid_->setSelectedIndex(0);
+    grid_->setFocus();
+    sumButton_->setFontColor(Qt::red);
+}

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/ui/widgets/ShapeButton.h"
+#include "records/ledgers/graphs/GraphPoint.h"
+#include "records/grid/GridColumns.h"
+#include "records/selection/SelectionMaps.h"
+#include "records/selection/SelectionRunner.h"
+#include "records/ledgers/TaxAllocation.h"
+
+class AppState;
+class DBEdit;
+class DBGrid;
+class DBMemo;
+class DBNavigator;
+class Dataset;
+class GradientPanel;
+class PeriodStamper;
+class QComboBox;
+class QFormLayout;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class Services;
+
+// What the Expenses and Income pages have in common. Both lay out a header
+// with the selection controls, the navigator, the grid of their query beside
+// the row's fields and notes, and a footer of captions, rate, totals and
+// buttons; and both select, search a date, sum, chart and allocate the same
+// way. The pages name their controls, add the fields, captions and buttons
+// that are theirs and keep the steps that differ.
+class LedgerPage : public QWidget {
+    Q_OBJECT
+protected:
+    // What the shared steps need to know of the page's ledger.
+    struct Book {
+        Dataset& rows;
+        Ledger ledger;
+        RecordPage page;
+        const char* name;   // the ledger as the graph titles call it
+        QString& sortField; // the grid's title-click sort, which a new selection drops
+        int dateColumn;     // where the grid cursor asks the allocations to date a new row
+        const std::vector<GridColumns::Column>& columns;
+    };
+    // The object names of the controls both pages have.
+    struct Names {
+        const char* page;
+        const char* headPanel;
+        const char* subHead;
+        const char* footer;
+        const char* selector;
+        const char* filter;
+        const char* sort;
+        const char* allButton;
+        const char* dateButton;
+        const char* grid;
+        const char* navigator;
+        const char* notes;
+    };
+    // The footer buttons both pages have, each in its own column.
+    enum class Button { Sum, Pie, Bars, Taxation, Split, Add };
+
+    LedgerPage(AppState& state, Services& services, const Book& book, const Names& names, QWidget* parent);
+    ~LedgerPage() override;
+
+    // The page adds its own parts in this order, which is the order Tab walks them in.
+    DBEdit* addField(const char* name, const char* field, const QString& label);
+    void addCaptions(std::span<QLabel*> captions, const char* namePrefix);
+    QLabel* addTaxLabel(const char* name, int column);
+    QLineEdit* addRateEdit(const char* name, const QString& hint, int column);
+    void addTotals(std::span<QLineEdit*> edits, const QStringList& names, std::span<const char* const> hints);
+    template <class Page> ShapeButton* addButton(Button button, const char* name, void (Page::*handler)());
+    template <class Page>
+    ShapeButton* addButton(const char* name, const char* caption, const char* hint, int column,
+                           void (Page::*handler)());
+    // A report's footer button, which the main window connects: the reports
+    // belong to it, not to the page.
+    ShapeButton* addReportButton(const char* name, const char* caption, const char* hint, int column);
+
+    // The header's selector, filter and sort list run `changed`; its buttons run `all` and `date`.
+    template <class Page>
+    void connectSelection(void (Page::*changed)(), void (Page::*all)(), void (Page::*date)());
+    // The selection of the header's current texts (the page sums after it).
+    void runSelection();
+    // The rows of one date asked for, offering and keeping the last answer;
+    // false, after the message, when no row has that date.
+    bool findDate(QString& offered);
+
+    // A sum empties the footer totals and turns the Sum caption red, and
+    // only a finished walk shows its texts and turns it white again.
+    void beginSum();
+    void showSum(const QList<QPair<QString, QString>>& texts);
+
+    // Charts the page's latest totals in a modal window over the main one.
+    template <class Form> void showGraph(const QString& caption, const std::vector<GraphPoint>& points);
+    static QStringList Texts(std::span<QLabel* const> labels);
+
+    // The allocation buttons share the busy look, the stamp, the cursor
+    // return and the stale mark around their own step.
+    void allocate(ShapeButton& button, const std::function<void(TaxAllocation&)>& step);
+
+    AppState& state_;
+    Services& services_;
+    GradientPanel* headPanel_;
+    GradientPanel* subHead_;
+    GradientPanel* footer_;
+    QComboBox* selector_;
+    QLineEdit* filter_;
+    QComboBox* sort_;
+    ShapeButton* allButton_;
+    ShapeButton* dateButton_;
+    DBGrid* grid_;
+    DBNavigator* navigator_;
+    DBMemo* notes_;
+    ShapeButton* sumButton_ = nullptr;
+    std::unique_ptr<PeriodStamper> stamper_; // set once the page is linked to the other ledger
+
+private:
+    ShapeButton* makeButton(const char* name, const QString& caption, const QString& hint, int column);
+    QString graphTitle() const;
+    static const char* Caption(Button button);
+    static const char* Hint(Button button);
+
+    Book book_;
+    QFormLayout* fields_;
+    QGridLayout* footerGrid_;
+    std::span<QLineEdit*> totals_;
+    std::unique_ptr<SelectionRunner> selection_;
+};
+
+template <class Page>
+ShapeButton* LedgerPage::addButton(const char* name, const char* caption, const char* hint, int column,
+                                   void (Page::*handler)())
+{
+    ShapeButton* button = makeButton(name, QString::fromLatin1(caption), QString::fromLatin1(hint), column);
+    connect(button, &ShapeButton::clicked, static_cast<Page*>(this), handler);
+    return button;
+}
+
+template <class Page>
+ShapeButton* LedgerPage::addButton(Button kind, const char* name, void (Page::*handler)())
+{
+    ShapeButton* button = addButton(name, Caption(kind), Hint(kind), int(kind), handler);
+    if (kind == Button::Sum)
+        sumButton_ = button;
+    return button;
+}
+
+template <class Page>
+void LedgerPage::connectSelection(void (Page::*changed)(), void (Page::*all)(), void (Page::*date)())
+{
+    auto* page = static_cast<Page*>(this);
+    selection_->connectTo(page, changed);
+    connect(allButton_, &ShapeButton::clicked, page, all);
+    connect(dateButton_, &ShapeButton::clicked, page, date);
+}
+
+template <class Form>
+void LedgerPage::showGraph(const QString& caption, const std::vector<GraphPoint>& points)
+{
+    Form graph(window(), caption, graphTitle(), points);
+    graph.exec();
+}

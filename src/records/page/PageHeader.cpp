@@ -1,0 +1,63 @@
+#include "records/page/PageHeader.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+#include "platform/ui/widgets/ShapeButton.h"
+#include "shell/NamedControl.h"
+
+QComboBox* PageHeader::Picker(QWidget* parent, const char* name, const QString& hint,
+                              const QStringList& items, bool editable)
+{
+    auto* combo = Named(new QComboBox(parent), name, hint);
+    combo->setEditable(editable);
+    // Typed text never becomes a new item of the list.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+QComboBox* PageHeader::FieldSelector(QWidget* parent, const char* name, const QStringList& items)
+{
+    return Picker(parent, name, "Field to search   ie Which column to look in.", items, true);
+}
+
+QLineEdit* PageHeader::FilterEdit(QWidget* parent, const char* name)
+{
+    auto* edit = Named(new QLineEdit(parent), name,
+                       "Records (grid rows) to show - What to look for. - PASTE a copy here. (Right Click)");
+    edit->setText("y");
+    return edit;
+}
+
+QComboBox* PageHeader::SortList(QWidget* parent, const char* name, const QStringList& items)
+{
+    auto* combo = Picker(parent, name, "Grid / Printed Reports Sort Order.", items, true);
+    combo->setMinimumContentsLength(24);
+    return combo;
+}
+
+ShapeButton* PageHeader::AllButton(QWidget* parent, const char* name)
+{
+    auto* button = Named(new ShapeButton(parent), name, "Select All Records.");
+    button->setText("All");
+    return button;
+}
+
+ShapeButton* PageHeader::DateButton(QWidget* parent, const char* name)
+{
+    auto* button = Named(new ShapeButton(parent), name, "Find a specific date");
+    button->setText("Date");
+    return button;
+}
+
+void PageHeader::Arrange(QWidget* panel, std::initializer_list<QWidget*> controls)
+{
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 2, 4, 2);
+    for (QWidget* control : controls)
+        row->addWidget(control);
+    row->addStretch(1);
+}

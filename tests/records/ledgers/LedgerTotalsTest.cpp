@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "records/ledgers/LedgerFixture.h"
+#include "records/ledgers/ExpenseTotals.h"
+#include "records/ledgers/IncomeTotals.h"
+#include "records/ledgers/SummaryCheck.h"
+
+namespace {
+
+QString footer(const QList<QPair<QString, QString>>& texts, const QString& edit)
+{
+    for (const auto& t : texts)
+        if (t.first == edit)
+            return t.second;
+    ADD_FAILURE() << "no footer edit " << edit.toStdString();
+    return {};
+}
+
+} // namespace
+
+using LedgerTotalsTest = LedgerFixture;
+
+TEST_F(LedgerTotalsTest, ExpenseTotalsCountEmptyFieldsAsZeroAndLeaveTaxAndBankOutOfTotal)
+{
+    AppendRow(*expend, {{"Office", 100.0}, {"Tax", 10.0}, {"Bank", 110.0}});
+    AppendRow(*expend, {{"Phone", 20.5}, {"F7", 4.0}, {"Bank", 24.5}});
+    AppendRow(*expend, {{"F1", 1000.0}, {"F6", 234.5}, {"Tax", 1.25}, {"Bank", 1235.75}});
+    expend->First();
+
+    ExpenseTotals t;
+    ExpenseTotals::Recompute(*expend, t);
+
+    EXPECT_EQ(t.Count, 3);
+    EXPECT_DOUBLE_EQ(t.Tax, 11.25);
+    EXPECT_DOUBLE_EQ(t.Bank, 1370.25);
+    EXPECT_DOUBLE_EQ(t.Office, 100);
+    EXPECT_DOUBLE_EQ(t.Other, 0);
+    EXPECT_DOUBLE_EQ(t.Total, 100 + 20.5 + 4 + 1000 + 234.5);
+    EXPECT_EQ(expend->RecNo(), 3) << "the grid shows the last row afterwards";
+
+    const auto texts = t.FooterTexts();
+    EXPECT_EQ(footer(texts, "NoExp"), "3");
+    EXPECT_EQ(footer(texts, "GSTExp"), "$11.25");
+    EXPECT_EQ(footer(texts, "BankExp"), "$1,370.25");
+    EXPECT_EQ(footer(texts, "OtherExp"), "$0.00");
+    EXPECT_EQ(footer(texts, "EdF6"), "$234.50");
+    EXPECT_EQ(footer(texts, "TotalExp"), "$1,359.00");
+    EXPECT_EQ(ExpenseTotals::FooterEdits().size(), 14);
+}
+
+TEST_F(LedgerTotalsTest, IncomeTotalsWithBalanceAgainstTheLastExpenseSum)
+{
+    AppendRow(*income, {{"Interest", 5.0}, {"Sales", 100.0}, {"F5", 10.0}, {"Tax", 10.0}, {"Bank", 125.0}});
+    AppendRow(*income, {{"F2", 40.0}, {"Bank", 40.0}});
+    ExpenseTotals expenses;
+    expenses.Total = 200;
+    expenses.Tax = 4;
+
+    IncomeTotals t;
+    IncomeTotals::Recompute(*income, t);
+
+    EXPECT_EQ(t.Count, 2);
+    EXPECT_DOUBLE_EQ(t.Total, 155);
+    const auto texts = t.FooterTexts(expenses);
+    EXPECT_EQ(footer(texts, "NoInc"), "2");
+    EXPECT_EQ(footer(texts, "IncGST"), "$10.00");
+    EXPECT_EQ(footer(texts, "SpareInc2"), "$40.00");
+    EXPECT_EQ(footer(texts, "TotalInc"), "$155.00");
+    EXPECT_EQ(footer(texts, "Balance"), "-$45.00");
+    EXPECT_EQ(footer(texts, "GSTBal"), "-$6.00");
+    EXPECT_EQ(IncomeTotals::FooterEdits().size(), 13);
+}
+
+TEST_F(LedgerTotalsTest, EmptyQueryGivesZeroTotalsAndBalanceIsMinusTheExpenseTotal)
+{
+    ExpenseTotals e;
+    ExpenseTotals::Recompute(*expend, e);
+    EXPECT_EQ(footer(e.FooterTexts(), "NoExp"), "0");
+    EXPECT_EQ(footer(e.FooterTexts(), "TotalExp"), "$0.00");
+
+    IncomeTotals i;
+    IncomeTotals::Recompute(*income, i);
+    ExpenseTotals spent;
+    spent.Total = 12.5;
+    EXPECT_EQ(footer(i.FooterTexts(spent), "Balance"), "-$12.50");
+    EXPECT_EQ(footer(i.FooterTexts(ExpenseTotals()), "Balance"), "$0.00");
+}
+
+TEST(LedgerBalanceColour, BlueFromZeroUpRedBelow)
+{
+    const struct {
+        double balance;
+        QColor colour;
+    } cases[] = {{0, QColor(0, 0, 255)}, {0.01, QColor(0, 0, 255)}, {-0.01, QColor(255, 0, 0)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IncomeTotals::BalanceColour(c.balance), c.colour) << c.balance;
+}
+
+TEST_F(LedgerTotalsTest, WalkWarnsOncePerUnbalancedRowAndStillCountsIt)
+{
+    AppendRow(*expend, {{"Office", 10.0}, {"Bank", 10.0}});
+    AppendRow(*expend, {{"Office", 20.0}, {"Bank", 25.0}});
+    AppendRow(*expend, {{"Office", 30.0}, {"Bank", 30.0}});
+    expend->BeforeScroll = [this](Dataset& d) {
+        SummaryCheck::CheckRowLeft(d, SummaryCheck::ExpenseColumns, SummaryCheck::ExpenseWarning, dialogs);
+    };
+    dialogs.expectWarning(SummaryCheck::ExpenseWarning);
+
+    ExpenseTotals t;
+    ExpenseTotals::Recompute(*expend, t);
+
+    EXPECT_DOUBLE_EQ(t.Office, 60);
+    EXPECT_DOUBLE_EQ(t.Bank, 65);
+}
+
+TEST_F(LedgerTotalsTest, PendingEditIsPostedBeforeTheWalk)
+{
+    AppendRow(*expend, {{"Office", 10.0}, {"Bank", 10.0}});
+    expend->Edit();
+    expend->FieldByName("Office").setAsFloat(15);
+
+    ExpenseTotals t;
+    ExpenseTotals::Recompute(*expend, t);
+    EXPECT_DOUBLE_EQ(t.Office, 15);
+    EXPECT_EQ(expend->state(), DatasetState::Browse);
+}
+
+TEST_F(LedgerTotalsTest, FailedWalkLeavesNoPartialTotalsAndControlsResumed)
+{
+    AppendRow(*expend, {{"Office", 10.0}, {"Bank", 10.0}});
+    AppendRow(*expend, {{"Office", 20.0}, {"Bank", 20.0}});
+    AppendRow(*expend, {{"Office", 30.0}, {"Bank", 30.0}});
+    int moves = 0;
+    expend->BeforeScroll = [&moves](Dataset&) {
+        if (++moves == 3)
+            throw std::runtime_error("disk gone");
+    };
+
+    ExpenseTotals held;
+    held.Count = 9;
+    held.Office = 99;
+    EXPECT_THROW(ExpenseTotals::Recompute(*expend, held), std::runtime_error);
+
+    EXPECT_EQ(held.Count, 0);
+    EXPECT_EQ(held.Office, 0);
+    EXPECT_FALSE(expend->ControlsDisabled());
+}

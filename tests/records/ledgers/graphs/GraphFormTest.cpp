@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPushButton>
+#include <QStackedBarSeries>
+
+#include "records/ledgers/ExpenseTotals.h"
+#include "records/ledgers/graphs/GraphPoints.h"
+#include "records/ledgers/IncomeTotals.h"
+#include "records/ledgers/graphs/TGraphForm.h"
+#include "records/ledgers/graphs/TGraphForm2.h"
+
+namespace {
+
+const QStringList ExpenseCaptions = {"Car", "Rent", "Power", "Wages", "Fees", "Post", "Tax Free"};
+const QStringList IncomeCaptions = {"Fees", "Rent", "Grants", "Other", "Tax Free"};
+
+ExpenseTotals SomeExpenses()
+{
+    ExpenseTotals t;
+    t.Office = 50;
+    t.Phone = 25;
+    t.F7 = 25;
+    t.Tax = 1000; // not charted
+    t.Bank = 2000;
+    return t;
+}
+
+} // namespace
+
+TEST(GraphPointsTest, ExpensePointsInFooterOrderWithTheirColours)
+{
+    const auto points = GraphPoints::Expense(SomeExpenses(), ExpenseCaptions);
+    const QStringList labels = {"Office", "Other", "Phone", "Car",  "Rent",
+                                "Power",  "Wages", "Fees",  "Post", "Tax Free"};
+    const QList<QRgb> colours = {0xFF0000, 0x0000FF, 0x008000, 0x808000, 0x00FFFF,
+                                 0x00FF00, 0xFF00FF, 0xC0C0C0, 0x008080, 0x800080};
+    ASSERT_EQ(points.size(), 10u);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].label, labels[int(i)]);
+        EXPECT_EQ(points[i].colour.rgb() & 0xFFFFFF, colours[int(i)]) << i;
+    }
+    EXPECT_EQ(points[0].value, 50);
+    EXPECT_EQ(points[9].value, 25);
+}
+
+TEST(GraphPointsTest, IncomePointsInFooterOrderWithTheirColours)
+{
+    IncomeTotals t;
+    t.Interest = 3;
+    t.F5 = 7;
+    const auto points = GraphPoints::Income(t, IncomeCaptions);
+    const QStringList labels = {"Interest", "Sales", "Fees", "Rent", "Grants", "Other", "Tax Free"};
+    const QList<QRgb> colours = {0x008080, 0xFF0000, 0x0000FF, 0x00FFFF, 0x00FF00, 0xFF00FF, 0x008000};
+    ASSERT_EQ(points.size(), 7u);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].label, labels[int(i)]);
+        EXPECT_EQ(points[i].colour.rgb() & 0xFFFFFF, colours[int(i)]) << i;
+    }
+    EXPECT_EQ(points[0].value, 3);
+    EXPECT_EQ(points[6].value, 7);
+}
+
+TEST(GraphPointsTest, TitleNamesTheSelectionOnlyWhenItNarrowsTheRows)
+{
+    const struct {
+        const char* selector;
+        const char* filter;
+        const char* title;
+    } cases[] = {{"Supplier", "Smith", "Expense : Supplier = Smith"},
+                 {"Tag", "y", "Expense"},
+                 {"All", "Smith", "Expense"},
+                 {"Supplier", "", "Expense : Supplier = "}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GraphPoints::Title("Expense", c.selector, c.filter), c.title) << c.selector;
+    EXPECT_EQ(GraphPoints::Title("Income", "Cat", "Rent"), "Income : Cat = Rent");
+}
+
+TEST(GraphFormTest, PieHoldsOneLabelledSlicePerPoint)
+{
+    TGraphForm form(nullptr, " Graph of Totals", "Expense",
+                    GraphPoints::Expense(SomeExpenses(), ExpenseCaptions));
+
+    EXPECT_EQ(form.windowTitle(), " Graph of Totals");
+    EXPECT_EQ(form.Chart1->title(), "Expense");
+    EXPECT_FALSE(form.Chart1->legend()->isVisible());
+    ASSERT_EQ(form.Chart1->series().size(), 1);
+    auto* pie = qobject_cast<QPieSeries*>(form.Chart1->series().at(0));
+    ASSERT_NE(pie, nullptr);
+    ASSERT_EQ(pie->count(), 10);
+    EXPECT_EQ(pie->slices().at(0)->label(), "Office 50%");
+    EXPECT_EQ(pie->slices().at(0)->value(), 50);
+    EXPECT_EQ(pie->slices().at(0)->color(), QColor(0xFF0000));
+    EXPECT_EQ(pie->slices().at(1)->label(), "Other 0%");
+    EXPECT_EQ(pie->slices().at(9)->label(), "Tax Free 25%");
+    EXPECT_EQ(pie->slices().at(9)->color(), QColor(0x800080));
+    EXPECT_EQ(form.findChild<QPushButton*>("PrintBtn")->toolTip(), "Print Graph");
+}
+
+TEST(GraphFormTest, BarsHoldOneColouredBarPerPoint)
+{
+    IncomeTotals t;
+    t.Sales = 30;
+    t.F2 = 10;
+    TGraphForm2 form(nullptr, " Income - Field Totals", "Income : Cat = Rent",
+                     GraphPoints::Income(t, IncomeCaptions));
+
+    EXPECT_EQ(form.windowTitle(), " Income - Field Totals");
+    EXPECT_EQ(form.Chart1->title(), "Income : Cat = Rent");
+    EXPECT_FALSE(form.Chart1->legend()->isVisible());
+    ASSERT_EQ(form.Chart1->series().size(), 1);
+    auto* bars = qobject_cast<QStackedBarSeries*>(form.Chart1->series().at(0));
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 7);
+    for (int i = 0; i < 7; ++i) {
+        QBarSet* set = bars->barSets().at(i);
+        ASSERT_EQ(set->count(), 7);
+        for (int j = 0; j < 7; ++j) {
+            if (j != i) {
+                EXPECT_EQ(set->at(j), 0) << "bar " << i << " stands only in its own place";
+            }
+        }
+    }
+    EXPECT_EQ(bars->barSets().at(1)->label(), "Sales");
+    EXPECT_EQ(bars->barSets().at(1)->at(1), 30);
+    EXPECT_EQ(bars->barSets().at(1)->color(), QColor(0xFF0000));
+    EXPECT_EQ(bars->barSets().at(3)->at(3), 10);
+    auto* axis = qobject_cast<QBarCategoryAxis*>(form.Chart1->axes(Qt::Horizontal).at(0));
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->at(1), "Sales\n75%");
+    EXPECT_EQ(axis->at(3), "Rent\n25%");
+    EXPECT_EQ(form.findChild<QPushButton*>("PrintBtn")->toolTip(), "Print the graph");
+}
