@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/report/Report.h"
-#include "reports/ReportRun.h"
-#include "reports/SharedObjects.h"
+#include "shell/ReportRun.h"
+#include "shell/SharedObjects.h"
 
 class AppState;
 class ExpensesPage;

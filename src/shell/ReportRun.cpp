@@ -1,4 +1,4 @@
-#include "reports/ReportRun.h"
+#include "shell/ReportRun.h"
 
 #include "common/Dialogs.h"
 #include "common/Services.h"

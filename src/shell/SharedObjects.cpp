@@ -1,4 +1,4 @@
-#include "reports/SharedObjects.h"
+#include "shell/SharedObjects.h"
 
 #include "platform/report/MemoObject.h"
 #include "platform/report/PictureObject.h"
