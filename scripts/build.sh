@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (Release; without debug information, which
-# would make the build a third slower).
+# would make the build a third slower). Uses ccache when it is installed.
+# BUILD_JOBS limits the parallel jobs (default: one per core); targets given
+# as arguments build only those (default: everything).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$(nproc)"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build --parallel "${BUILD_JOBS:-$(nproc)}" "${targets[@]}"
