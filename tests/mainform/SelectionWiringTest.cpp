@@ -53,11 +53,17 @@ protected:
     }
 };
 
-TEST_F(SelectionWiring, ContainsFilterMatchesTypedQuotesAndWildcardsLiterallyAndRecomputesTotals)
+TEST_F(SelectionWiring, ContainsFilterTakesTypedWildcardsKeepsQuotesHarmlessAndRecomputesTotals)
 {
     pick(exp().ExpendSel, "Supplier");
-    for (const auto& [typed, held] : std::vector<std::pair<QString, QStringList>>{
-             {"O'Brien", {"O'Brien"}}, {"%", {"50% off"}}, {"a_b", {"a_b"}}, {"_", {"a_b"}}}) {
+    const QStringList every{"50% off", "a_b", "O'Brien"};
+    for (const auto& [typed, held] : std::vector<std::pair<QString, QStringList>>{{"O'Brien", {"O'Brien"}},
+                                                                                  {"o_brien", {"O'Brien"}},
+                                                                                  {"%", every},
+                                                                                  {"_", every},
+                                                                                  {"0% o", {"50% off"}},
+                                                                                  {"a_b", {"a_b"}},
+                                                                                  {"x' OR 1=1 --", {}}}) {
         SCOPED_TRACE(typed.toStdString());
         exp().ExpendFilter->setText(typed);
         EXPECT_EQ(suppliers(), held);
@@ -136,7 +142,7 @@ protected:
     int birthdayRuns = 0;
 };
 
-TEST_F(ClientsWiring, ContainsItemsMatchTypedQuotesAndWildcardsLiterally)
+TEST_F(ClientsWiring, ContainsItemsTakeTypedWildcardsAndKeepQuotesHarmless)
 {
     struct Case {
         const char* item;
@@ -147,8 +153,11 @@ TEST_F(ClientsWiring, ContainsItemsMatchTypedQuotesAndWildcardsLiterally)
     const std::vector<Case> cases{
         {"Surname", "O'Neil", {"Ann"}, "Surname"},
         {"Surname", "SMITH", {"Cy", "Bob"}, "Surname"}, // LIKE ignores ASCII case
-        {"Cat", "%", {"Ann"}, "Cat"},
-        {"Cat", "_", {"Bob"}, "Cat"},
+        {"Surname", "o_neil", {"Ann"}, "Surname"},
+        {"Surname", "x' OR 'a'='a", {}, "Surname"},
+        {"Cat", "%", {"Ann", "Cy", "Bob"}, "Cat"},
+        {"Cat", "5_%", {"Ann"}, "Cat"},
+        {"Cat", "_", {"Ann", "Cy", "Bob"}, "Cat"},
         {"Group", "a", {"Bob"}, "Grp"},
         {"Surname", "", {"Ann", "Cy", "Bob"}, "Surname"}, // no "y" put back on this page
     };

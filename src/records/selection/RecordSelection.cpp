@@ -4,6 +4,7 @@
 
 #include "common/NumberText.h"
 #include "platform/data/Schema.h"
+#include "records/selection/ContainsMatch.h"
 
 namespace {
 
@@ -129,9 +130,7 @@ SelectionPlan RecordSelection::build(const SelectorItem& item, const SelectionIn
         break;
     }
     p.selField = item.column;
-    p.sql = selectAll() + " WHERE " + QuoteIdentifier(item.column) + " LIKE :" + FilterParam +
-            " ESCAPE '\\'" + order;
-    p.params.emplace_back(FilterParam, containsPattern(filter));
+    p.sql = selectAll() + " WHERE " + ContainsMatch::term(p, item.column, FilterParam, filter) + order;
     p.focusFilter = true;
     return p;
 }
@@ -166,17 +165,6 @@ void RecordSelection::BindRefAnswer(SelectionPlan& plan, const QString& answer)
 bool RecordSelection::countsAsNumber(const QString& filter)
 {
     return !filter.isEmpty() && (filter.front() == '-' || (filter.front() >= '0' && filter.front() <= '9'));
-}
-
-QString RecordSelection::containsPattern(const QString& text)
-{
-    QString escaped;
-    for (QChar c : text) {
-        if (c == '\\' || c == '%' || c == '_')
-            escaped += '\\';
-        escaped += c;
-    }
-    return '%' + escaped + '%';
 }
 
 QString RecordSelection::selectAll() const

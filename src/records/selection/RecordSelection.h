@@ -46,9 +46,6 @@ public:
     static void BindRefAnswer(SelectionPlan& plan, const QString& answer);
     // Whether the filter text counts as a number: it starts with "-" or a digit.
     static bool countsAsNumber(const QString& filter);
-    // The LIKE pattern that finds the text anywhere, its % and _ and the
-    // escape character itself matched literally (ESCAPE '\').
-    static QString containsPattern(const QString& text);
 
 private:
     SelectionPlan build(const SelectorItem& item, const SelectionInput& input) const;

@@ -1,8 +1,8 @@
 #include <QDate>
 #include <optional>
 
-#include "records/selection/RecordSelection.h"
 #include "records/RecordsDb.h"
+#include "records/selection/RecordSelection.h"
 
 namespace {
 
@@ -59,10 +59,12 @@ TEST_F(RecordSelectionTest, ExpensesSelectorItemsHoldTheirRows)
         {"Summary", "1x", {}, std::nullopt, "Bank", 11},
         {"Office", "12.5", {"1"}, std::nullopt, "Office", 13},
         {"Office", "", {"3"}, "1", "Office", 13},
-        // a quote, %, _ and \ are matched as themselves
+        // a quote and \ are themselves; a typed % or _ is a wildcard
         {"Supplier", "O'Brien", {"1"}, std::nullopt, "Supplier", CursorStays},
-        {"Supplier", "%", {"2"}, std::nullopt, "Supplier", CursorStays},
-        {"Supplier", "a_b", {"3"}, std::nullopt, "Supplier", CursorStays},
+        {"Supplier", "o_brien", {"1"}, std::nullopt, "Supplier", CursorStays},
+        {"Supplier", "%", {"4", "2", "3", "1"}, std::nullopt, "Supplier", CursorStays},
+        {"Supplier", "0%f", {"2"}, std::nullopt, "Supplier", CursorStays},
+        {"Supplier", "a_b", {"4", "3"}, std::nullopt, "Supplier", CursorStays},
         {"Supplier", "\\", {"4"}, std::nullopt, "Supplier", CursorStays},
         {"All", "abc", {"4", "2", "3", "1"}, "y", "All", 0},
         {"All", "y", {"4", "2", "3", "1"}, std::nullopt, "All", 0},
@@ -81,8 +83,10 @@ TEST_F(RecordSelectionTest, ExpensesSelectorItemsHoldTheirRows)
 TEST_F(RecordSelectionTest, FilterIsBoundAndColumnsComeFromTheList)
 {
     const SelectionPlan p = run(RecordPage::Expenses, expend, {"Supplier", ByDate, "x' OR 1=1 --", "", ""});
-    EXPECT_EQ(p.sql, "SELECT * FROM \"Expense\" WHERE \"Supplier\" LIKE :a1 ESCAPE '\\' ORDER BY \"Date\", "
+    EXPECT_EQ(p.sql, "SELECT * FROM \"Expense\" WHERE \"Supplier\" LIKE :a1 ORDER BY \"Date\", "
                      "\"Bus\", \"Expense\", \"Supplier\", \"Invoice\"");
+    ASSERT_EQ(p.params.size(), 1u);
+    EXPECT_EQ(p.params[0].second.toString(), "%x' OR 1=1 --%");
     EXPECT_EQ(expend.RecordCount(), 0);
     const SelectionPlan n =
         RecordSelection(RecordPage::Expenses).plan({"Summary", "Bank;Bus;Date", "2", "", ""});
@@ -96,7 +100,7 @@ TEST_F(RecordSelectionTest, TypedTextNamingNoItemKeepsSelFieldAndIndex)
                                 {"Suppl; DROP TABLE Expense", "Bus;Date typed", "a_b", "Supplier", "Bus"});
     EXPECT_FALSE(p.selField.has_value());
     EXPECT_EQ(p.indexFields, "Bus");
-    EXPECT_EQ(column(expend, "Ref"), QStringList{"3"});
+    EXPECT_EQ(column(expend, "Ref"), (QStringList{"4", "3"}));
 }
 
 TEST_F(RecordSelectionTest, EverySelectorAndSortItemNamesRealColumns)
