@@ -7,6 +7,7 @@
 #include "common/RecordSchema.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Schema.h"
+#include "platform/data/Transaction.h"
 #include "support/ClientRows.h"
 #include "support/DiaryRows.h"
 #include "support/ExpenseRows.h"
@@ -37,9 +38,7 @@ void BooksGenerator::write(const QString& path) const
     connection.open(path, true);
     try {
         CreateTables(connection, RecordTables());
-        connection.execute("BEGIN");
-        writeRows(connection, size_, kSeed);
-        connection.execute("COMMIT");
+        Transaction::run(connection, [&] { writeRows(connection, size_, kSeed); });
     } catch (...) {
         connection.close();
         QFile::remove(path);

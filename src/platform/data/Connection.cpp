@@ -52,6 +52,8 @@ void Connection::close()
         db_ = nullptr;
     }
     path_.clear();
+    scopes_ = 0;
+    spoilt_ = false;
 }
 
 void Connection::execute(const QString& sql)

@@ -30,6 +30,10 @@ public:
     QString lastError() const;
 
 private:
+    friend class Transaction;
+
     sqlite3* db_ = nullptr;
     QString path_;
+    int scopes_ = 0;      // open Transaction scopes
+    bool spoilt_ = false; // one of them failed and undid the transaction
 };

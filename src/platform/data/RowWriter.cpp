@@ -6,6 +6,7 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Schema.h"
 #include "platform/data/Statement.h"
+#include "platform/data/Transaction.h"
 
 RowWriter::RowWriter(Connection& connection, QString table, const std::vector<FieldDef>& fields,
                      std::vector<int> keyFields)
@@ -80,30 +81,20 @@ void RowWriter::remove(const std::vector<QVariant>& before)
 
 void RowWriter::run(const QString& sql, const std::vector<QVariant>& values, bool exactlyOneRow)
 {
-    connection_.execute("SAVEPOINT dataset_write");
-    try {
-        int changed = 0;
-        {
-            Statement statement(connection_, sql);
-            for (std::size_t i = 0; i < values.size(); ++i)
-                statement.bind(int(i) + 1, values[i]);
-            changed = statement.execute();
-        }
-        if (exactlyOneRow && changed == 0)
-            throw DatabaseError(
-                QString("The row was not found in table %1; another program may have changed or deleted it")
-                    .arg(table_));
-        if (exactlyOneRow && changed > 1)
-            throw DatabaseError(
-                QString("The key does not find one row of table %1; nothing was written").arg(table_));
-    } catch (...) {
-        // The engine may have ended the transaction itself; the first error is the one to report.
-        try {
-            connection_.execute("ROLLBACK TO dataset_write");
-            connection_.execute("RELEASE dataset_write");
-        } catch (const DatabaseError&) {
-        }
-        throw;
+    Transaction write(connection_);
+    int changed = 0;
+    {
+        Statement statement(connection_, sql);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            statement.bind(int(i) + 1, values[i]);
+        changed = statement.execute();
     }
-    connection_.execute("RELEASE dataset_write");
+    if (exactlyOneRow && changed == 0)
+        throw DatabaseError(
+            QString("The row was not found in table %1; another program may have changed or deleted it")
+                .arg(table_));
+    if (exactlyOneRow && changed > 1)
+        throw DatabaseError(
+            QString("The key does not find one row of table %1; nothing was written").arg(table_));
+    write.commit();
 }

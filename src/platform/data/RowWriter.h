@@ -10,9 +10,10 @@ class Connection;
 
 // Writes a data set's rows to its update table: every column of that table in
 // the result, with bound values; updates and deletes find the row by the key
-// fields' values as they were read. Each write is its own transaction, so the
-// file holds it when the call returns, and one that would touch no row or
-// more than one is undone and refused.
+// fields' values as they were read. Each write is a Transaction scope of its
+// own: alone it reaches the file when the call returns, inside a caller's
+// scope it commits with that one; one that would touch no row or more than one
+// is undone and refused. A refused write leaves the connection in autocommit.
 class RowWriter {
 public:
     // Raises DatabaseError when no field of the result comes from the table.

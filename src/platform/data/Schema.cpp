@@ -7,6 +7,7 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/FieldType.h"
 #include "platform/data/Statement.h"
+#include "platform/data/Transaction.h"
 
 namespace {
 
@@ -46,16 +47,10 @@ QString QuoteIdentifier(const QString& name)
 
 void CreateTables(Connection& connection, const std::vector<TableSchema>& tables)
 {
-    connection.execute("SAVEPOINT create_tables");
-    try {
+    Transaction::run(connection, [&] {
         for (const TableSchema& table : tables)
             connection.execute(createStatement(table));
-    } catch (...) {
-        connection.execute("ROLLBACK TO create_tables");
-        connection.execute("RELEASE create_tables");
-        throw;
-    }
-    connection.execute("RELEASE create_tables");
+    });
 }
 
 void VerifyTables(Connection& connection, const std::vector<TableSchema>& tables)

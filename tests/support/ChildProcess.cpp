@@ -1,0 +1,68 @@
+#include "support/ChildProcess.h"
+
+#include <chrono>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+void limitMemory(long long bytes)
+{
+    if (bytes <= 0)
+        return;
+    rlimit value{};
+    getrlimit(RLIMIT_AS, &value);
+    value.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_AS, &value);
+}
+
+} // namespace
+
+std::string ChildOutcome::describe() const
+{
+    if (timedOut)
+        return "killed after its time ran out";
+    if (exited)
+        return "exit " + std::to_string(code);
+    return "signal " + std::to_string(signal);
+}
+
+ChildOutcome RunInChild(const ChildLimits& limits, const std::function<int()>& body)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        limitMemory(limits.memoryBytes);
+        int code = 99;
+        try {
+            code = body();
+        } catch (...) {
+        }
+        _exit(code);
+    }
+    ChildOutcome outcome;
+    if (pid < 0)
+        return outcome;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.seconds);
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            outcome.timedOut = true;
+            return outcome;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (WIFEXITED(status)) {
+        outcome.exited = true;
+        outcome.code = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        outcome.signal = WTERMSIG(status);
+    }
+    return outcome;
+}
