@@ -11,6 +11,7 @@
 #include "platform/data/SqlText.h"
 #include "platform/data/Statement.h"
 #include "platform/data/TextInterner.h"
+#include "platform/data/Transaction.h"
 
 namespace {
 
@@ -110,15 +111,55 @@ void Dataset::setIndexFieldNames(const QString& fields)
     order_ = std::move(order);
     if (rows_.empty())
         return;
-    if (!sameOrder) {
-        const quint64 current = rows_[cur_].seq;
-        std::vector<HeldRow>& rows = rows_.order();
-        order_.sort(rows);
-        cur_ = std::size_t(
-            std::find_if(rows.begin(), rows.end(), [&](const HeldRow& r) { return r.seq == current; }) -
-            rows.begin());
-    }
+    if (!sameOrder)
+        sortKeepingCurrent();
     bof_ = eof_ = false;
+    notifyChanged();
+}
+
+void Dataset::sortKeepingCurrent()
+{
+    if (rows_.empty())
+        return;
+    const quint64 current = rows_[cur_].seq;
+    std::vector<HeldRow>& rows = rows_.order();
+    order_.sort(rows);
+    cur_ = std::size_t(
+        std::find_if(rows.begin(), rows.end(), [&](const HeldRow& r) { return r.seq == current; }) -
+        rows.begin());
+}
+
+void Dataset::holdRowPlaces()
+{
+    if (placesHeld_++ == 0)
+        postedWhileHeld_.clear();
+}
+
+void Dataset::rewritePostedRows()
+{
+    if (postedWhileHeld_.empty())
+        return;
+    std::vector<bool> posted(std::size_t(nextSeq_), false);
+    for (quint64 seq : postedWhileHeld_)
+        posted[std::size_t(seq)] = true;
+    RowWriter& rowWriter = writer();
+    Transaction::run(connection_, [&] {
+        for (std::size_t r = 0; r < rows_.size(); ++r)
+            if (posted[std::size_t(rows_[r].seq)]) {
+                const std::vector<QVariant> values = rows_.values(r);
+                rowWriter.update(values, values);
+            }
+    });
+}
+
+void Dataset::releaseRowPlaces()
+{
+    if (placesHeld_ == 0 || --placesHeld_ > 0)
+        return;
+    postedWhileHeld_.clear();
+    if (!active() || order_.empty())
+        return;
+    sortKeepingCurrent();
     notifyChanged();
 }
 
@@ -383,6 +424,8 @@ void Dataset::Post()
     }
 
     rows_.setValues(cur_, pending_);
+    if (placesHeld_ > 0)
+        postedWhileHeld_.push_back(rows_[cur_].seq);
     pending_.clear();
     state_ = DatasetState::Browse;
     modified_ = false;
@@ -396,7 +439,7 @@ void Dataset::Post()
 
 void Dataset::placeCurrentRow()
 {
-    if (order_.empty())
+    if (order_.empty() || placesHeld_ > 0)
         return;
     std::vector<HeldRow>& rows = rows_.order();
     const HeldRow row = rows[cur_];

@@ -29,7 +29,8 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 // (null first, texts without case as NOCASE, numbers and dates by value, ties
 // in the order the rows arrived); changing them re-sorts without running the
 // SQL again and keeps the current row. A posted row moves to its place in
-// that order.
+// that order, except during a walk (RowWalk), which keeps posted rows where
+// they are and sorts once when it ends.
 //
 // Moving: First sets Bof, Last sets Eof; Next on the last row sets Eof and
 // stays there (Prior on the first row likewise sets Bof); any move that gets
@@ -175,6 +176,16 @@ public:
 private:
     friend class Field;
     friend class DataLink;
+    friend class RowWalk;
+
+    // While held (counted), posted rows stay in place and are remembered;
+    // the last release sorts the rows once, keeping the current row.
+    void holdRowPlaces();
+    void releaseRowPlaces();
+    void sortKeepingCurrent();
+    // Writes the rows posted while held once more, as they are held, in one
+    // transaction: what a walk keeps after a refused row undid its transaction.
+    void rewritePostedRows();
 
     // What the fields read and write.
     QVariant value(int field) const;
@@ -223,6 +234,8 @@ private:
     bool bofBeforeInsert_ = true;
     bool eofBeforeInsert_ = true;
     quint64 nextSeq_ = 0;
+    int placesHeld_ = 0;
+    std::vector<quint64> postedWhileHeld_; // by arrival number
 
     std::vector<DataLink*> links_;
     int disableCount_ = 0;

@@ -30,6 +30,8 @@ RowWriter::RowWriter(Connection& connection, QString table, const std::vector<Fi
     }
 }
 
+RowWriter::~RowWriter() = default;
+
 QString RowWriter::whereKey() const
 {
     if (keyNames_.empty())
@@ -42,53 +44,60 @@ QString RowWriter::whereKey() const
 
 void RowWriter::insert(const std::vector<QVariant>& row)
 {
-    QStringList marks;
     std::vector<QVariant> values;
-    for (int column : columns_) {
-        marks << "?";
+    for (int column : columns_)
         values.push_back(row[std::size_t(column)]);
-    }
-    QStringList names;
-    for (const QString& name : names_)
-        names << name;
-    run("INSERT INTO " + QuoteIdentifier(table_) + " (" + names.join(", ") + ") VALUES (" + marks.join(", ") +
-            ")",
+    run(
+        insert_,
+        [this] {
+            QStringList marks, names;
+            for (const QString& name : names_) {
+                names << name;
+                marks << "?";
+            }
+            return "INSERT INTO " + QuoteIdentifier(table_) + " (" + names.join(", ") + ") VALUES (" +
+                   marks.join(", ") + ")";
+        },
         values, false);
 }
 
 void RowWriter::update(const std::vector<QVariant>& before, const std::vector<QVariant>& after)
 {
-    QStringList sets;
     std::vector<QVariant> values;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        sets << names_[i] + " = ?";
-        values.push_back(after[std::size_t(columns_[i])]);
-    }
-    const QString where = whereKey();
+    for (int column : columns_)
+        values.push_back(after[std::size_t(column)]);
     for (int key : keys_)
         values.push_back(before[std::size_t(key)]);
-    run("UPDATE " + QuoteIdentifier(table_) + " SET " + sets.join(", ") + where, values, true);
+    run(
+        update_,
+        [this] {
+            QStringList sets;
+            for (const QString& name : names_)
+                sets << name + " = ?";
+            return "UPDATE " + QuoteIdentifier(table_) + " SET " + sets.join(", ") + whereKey();
+        },
+        values, true);
 }
 
 void RowWriter::remove(const std::vector<QVariant>& before)
 {
-    const QString where = whereKey();
     std::vector<QVariant> values;
     for (int key : keys_)
         values.push_back(before[std::size_t(key)]);
-    run("DELETE FROM " + QuoteIdentifier(table_) + where, values, true);
+    run(
+        remove_, [this] { return "DELETE FROM " + QuoteIdentifier(table_) + whereKey(); }, values, true);
 }
 
-void RowWriter::run(const QString& sql, const std::vector<QVariant>& values, bool exactlyOneRow)
+void RowWriter::run(std::unique_ptr<Statement>& slot, const std::function<QString()>& sql,
+                    const std::vector<QVariant>& values, bool exactlyOneRow)
 {
+    // A connection opened again since is another engine handle.
+    if (!slot || slot->database() != connection_.handle())
+        slot = std::make_unique<Statement>(connection_, sql());
     Transaction write(connection_);
-    int changed = 0;
-    {
-        Statement statement(connection_, sql);
-        for (std::size_t i = 0; i < values.size(); ++i)
-            statement.bind(int(i) + 1, values[i]);
-        changed = statement.execute();
-    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        slot->bind(int(i) + 1, values[i]);
+    const int changed = slot->execute();
     if (exactlyOneRow && changed == 0)
         throw DatabaseError(
             QString("The row was not found in table %1; another program may have changed or deleted it")

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/data/FieldDef.h"
 #include <QVariant>
 
 class Connection;
+class Statement;
 
 // Writes a data set's rows to its update table: every column of that table in
 // the result, with bound values; updates and deletes find the row by the key
@@ -14,11 +17,14 @@ class Connection;
 // own: alone it reaches the file when the call returns, inside a caller's
 // scope it commits with that one; one that would touch no row or more than one
 // is undone and refused. A refused write leaves the connection in autocommit.
+// Each statement is prepared once and run again for every row, so a walk over
+// a hundred thousand rows does not parse its UPDATE a hundred thousand times.
 class RowWriter {
 public:
     // Raises DatabaseError when no field of the result comes from the table.
     RowWriter(Connection& connection, QString table, const std::vector<FieldDef>& fields,
               std::vector<int> keyFields);
+    ~RowWriter();
 
     void insert(const std::vector<QVariant>& row);
     void update(const std::vector<QVariant>& before, const std::vector<QVariant>& after);
@@ -26,7 +32,9 @@ public:
 
 private:
     QString whereKey() const;
-    void run(const QString& sql, const std::vector<QVariant>& values, bool exactlyOneRow);
+    // Runs the statement in slot, prepared from sql() at its first use.
+    void run(std::unique_ptr<Statement>& slot, const std::function<QString()>& sql,
+             const std::vector<QVariant>& values, bool exactlyOneRow);
 
     Connection& connection_;
     QString table_;
@@ -34,4 +42,5 @@ private:
     std::vector<QString> names_;    // their column names, quoted
     std::vector<int> keys_;         // indexes of the key fields
     std::vector<QString> keyNames_; // their column names, quoted
+    std::unique_ptr<Statement> insert_, update_, remove_;
 };

@@ -106,9 +106,16 @@ bool Statement::step()
 
 int Statement::execute()
 {
-    while (step()) {
+    try {
+        while (step()) {
+        }
+    } catch (...) {
+        sqlite3_reset(stmt_);
+        throw;
     }
-    return sqlite3_changes(db_);
+    const int changed = sqlite3_changes(db_);
+    sqlite3_reset(stmt_);
+    return changed;
 }
 
 void Statement::reset()

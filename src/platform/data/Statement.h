@@ -26,7 +26,8 @@ public:
 
     // Runs one step; true while it delivers a row.
     bool step();
-    // Runs the statement to its end; returns the number of rows it changed.
+    // Runs the statement to its end and resets it, so it can run again with
+    // new values; returns the number of rows it changed.
     int execute();
     void reset();
 
@@ -34,6 +35,7 @@ public:
     // The current row's value of a column as text (empty for null).
     QString columnText(int column) const;
     sqlite3_stmt* handle() const { return stmt_; }
+    sqlite3* database() const { return db_; }
 
 private:
     [[noreturn]] void fail() const;
