@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +15,15 @@ public:
     virtual bool startProgram(const QString& absolutePath, const QStringList& arguments) = 0;
 };
 
+// The clipboard holds one thing at a time, as the desktop's does: putting a
+// text there drops a picture, and putting a picture there drops the text.
+// Texts the program puts there have CR LF line breaks.
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
     virtual void setText(const QString& text) = 0;
     virtual QString text() const = 0;
+    virtual void setImage(const QImage& image) = 0;
+    // A null image when the clipboard holds no picture.
+    virtual QImage image() const = 0;
 };

@@ -37,6 +37,7 @@
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/clients/ClientsPage.h"
 #include "records/diary/DiaryPage.h"
+#include "records/diary/TCalForm.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/grid/GridEvents.h"
 #include "records/ledgers/IncomePage.h"
@@ -499,7 +500,7 @@ void TMainForm::SinkingAnnuity1Click()
 
 void TMainForm::Calendar1Click()
 {
-    showNotAvailable(QStringLiteral("Calendar"));
+    ToolWindowLauncher(*this, services_.dlg()).Show<TCalForm>(state_->settings, services_);
 }
 
 void TMainForm::Generate1Click()

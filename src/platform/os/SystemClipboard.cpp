@@ -12,3 +12,13 @@ QString SystemClipboard::text() const
 {
     return QGuiApplication::clipboard()->text();
 }
+
+void SystemClipboard::setImage(const QImage& image)
+{
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+QImage SystemClipboard::image() const
+{
+    return QGuiApplication::clipboard()->image();
+}

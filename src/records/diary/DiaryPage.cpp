@@ -24,6 +24,7 @@
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/page/BusyLook.h"
+#include "records/diary/CalendarSteps.h"
 #include "records/diary/DiaryDayRow.h"
 #include "records/selection/DiaryReplace.h"
 #include "records/selection/DiarySearch.h"
@@ -368,12 +369,11 @@ void DiaryPage::Prev2WeekBtnClick()
     stepDays(-14);
 }
 
-// A day the target month lacks becomes that month's last day.
 void DiaryPage::stepMonths(int months)
 {
     showAll();
     blackGridText();
-    SetCalendarDate(Calendar->selectedDate().addMonths(months));
+    SetCalendarDate(CalendarSteps::Months(Calendar->selectedDate(), months));
 }
 
 void DiaryPage::NextMonthBtnClick()
@@ -386,18 +386,13 @@ void DiaryPage::PrevMonthBtnClick()
     stepMonths(-1);
 }
 
-// From 29 February the calendar stops at the 28th of the same year first,
-// so that day's row is found or made too.
+// Each day the step passes through is shown, so that day's row is found or made too.
 void DiaryPage::stepYears(int years)
 {
     showAll();
     blackGridText();
-    QDate date = Calendar->selectedDate();
-    if (date.month() == 2 && date.day() == 29) {
-        date = date.addDays(-1);
-        SetCalendarDate(date);
-    }
-    SetCalendarDate(date.addYears(years));
+    for (const QDate& day : CalendarSteps::Years(Calendar->selectedDate(), years))
+        SetCalendarDate(day);
 }
 
 void DiaryPage::NextYrBtnClick()
