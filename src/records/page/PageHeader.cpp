@@ -1,9 +1,9 @@
 #include "records/page/PageHeader.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 
+#include "platform/ui/widgets/FlowLayout.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/NamedControl.h"
 
@@ -55,9 +55,9 @@ ShapeButton* PageHeader::DateButton(QWidget* parent, const char* name)
 
 void PageHeader::Arrange(QWidget* panel, std::initializer_list<QWidget*> controls)
 {
-    auto* row = new QHBoxLayout(panel);
+    // The line wraps on a narrow window, so no control is pushed out of sight.
+    auto* row = new FlowLayout(panel);
     row->setContentsMargins(4, 2, 4, 2);
     for (QWidget* control : controls)
         row->addWidget(control);
-    row->addStretch(1);
 }

@@ -20,6 +20,6 @@ public:
     // A plain drop-down list (the report pickers, the diary selector).
     static QComboBox* Picker(QWidget* parent, const char* name, const QString& hint, const QStringList& items,
                              bool editable);
-    // Lines the controls up from the left of their panel.
+    // Lines the controls up from the left of their panel, on more lines when it is narrow.
     static void Arrange(QWidget* panel, std::initializer_list<QWidget*> controls);
 };

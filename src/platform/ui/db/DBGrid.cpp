@@ -78,15 +78,45 @@ QString DBGrid::selectedField() const
     return columns_.empty() ? QString() : column(selected_).fieldName();
 }
 
+QWidget* DBGrid::openEditor() const
+{
+    return state() == QAbstractItemView::EditingState ? indexWidget(currentIndex()) : nullptr;
+}
+
 void DBGrid::commitEditor()
 {
-    if (state() != QAbstractItemView::EditingState)
-        return;
-    QWidget* editor = indexWidget(currentIndex());
+    QWidget* editor = openEditor();
     if (!editor)
         return;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void DBGrid::CommitEditors(QWidget& root)
+{
+    QList<DBGrid*> grids = root.findChildren<DBGrid*>();
+    if (auto* self = qobject_cast<DBGrid*>(&root))
+        grids.prepend(self);
+    for (DBGrid* grid : grids)
+        grid->commitEditor();
+}
+
+void DBGrid::editorTyped()
+{
+    Dataset* ds = dataset();
+    // As soon as the row differs from what is stored, the navigator offers Post and Cancel.
+    if (ds && ds->active() && ds->state() == DatasetState::Browse && !ds->IsEmpty())
+        ds->Edit();
+}
+
+void DBGrid::editorLeft(QWidget* editor)
+{
+    if (editor != openEditor())
+        return;
+    commitData(editor);
+    if (std::exchange(commitError_, nullptr))
+        return; // the editor keeps the refused text; the next step that writes it reports it
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 DBGridCellStyle DBGrid::cellStyle(int row, int index) const
@@ -205,7 +235,17 @@ void DBGrid::scrolled()
 
 void DBGrid::stateChanged()
 {
+    const Dataset* ds = dataset();
+    // A cancelled edit takes the typing of the open editor with it.
+    if (QWidget* editor = openEditor(); editor && (!ds || ds->state() == DatasetState::Browse ||
+                                                   ds->state() == DatasetState::Inactive))
+        QTableView::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
     viewport()->update();
+}
+
+void DBGrid::updateRecord()
+{
+    commitEditor();
 }
 
 void DBGrid::resolveFields()

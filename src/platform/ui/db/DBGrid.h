@@ -20,9 +20,15 @@ class QKeyEvent;
 // grid's current row. Columns are defined in code and addressed by position;
 // the user may drag them to other positions for the rest of the run.
 //
-// Editing a cell puts the data set into edit state and sets the field from
-// the typed text; a text that does not convert raises ConvertError from the
-// commit (the editor stays open). The down arrow on the last row appends a
+// A cell being typed into belongs to its row: the first key that changes an
+// editor's text puts the data set into edit state, and every step of the
+// data set that posts or moves (Post, CheckBrowseMode) first writes the open
+// editor's text into its field. A text that does not convert raises
+// ConvertError from that step, which then does not run; the editor stays open
+// with the text for mending. Leaving the cell writes the field as well; a
+// refused text is then reported once, by the commit that met it (the focus
+// going to the error box or to another control reports nothing more). Cancel
+// drops the editor's text with the row's edit. The down arrow on the last row appends a
 // row; the up arrow on an appended row nobody typed into drops it; Escape
 // cancels a pending edit. While the data set's controls are disabled the grid
 // does not follow it; it reads everything again once they are enabled.
@@ -53,6 +59,8 @@ public:
     // editor, as leaving the cell would. A text the field refuses raises
     // ConvertError and the editor stays open.
     void commitEditor();
+    // commitEditor for every grid inside root (root included).
+    static void CommitEditors(QWidget& root);
 
     // Chooses each cell's look when it is painted (after the grid's own choice).
     std::function<void(const DBGridCell& cell, DBGridCellStyle& style)> OnDrawColumnCell;
@@ -63,6 +71,12 @@ public:
     DBGridCellStyle cellStyle(int row, int index) const;
     void columnTitleChanged(int index);
     void holdCommitError(std::exception_ptr error) { commitError_ = error; }
+    // The user changed the text of an open editor.
+    void editorTyped();
+    // The editor lost the focus to another control of the window: its text
+    // goes into the field when the field takes it; a refused text stays in
+    // the open editor, unreported, for the next step that needs it.
+    void editorLeft(QWidget* editor);
 
 signals:
     // A title was clicked; position is where that column stands.
@@ -81,7 +95,9 @@ private:
     void recordChanged(int fieldIndex) override;
     void scrolled() override;
     void stateChanged() override;
+    void updateRecord() override;
 
+    QWidget* openEditor() const;
     void resolveFields();
     void followDataset();
     void changeColumn(int index);

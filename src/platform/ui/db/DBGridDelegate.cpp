@@ -36,6 +36,8 @@ QWidget* DBGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     const int field = grid_.column(index.column()).fieldIndex();
     if (line && ds && field >= 0 && ds->fieldDef(field).type.size > 0)
         line->setMaxLength(ds->fieldDef(field).type.size);
+    if (line)
+        connect(line, &QLineEdit::textEdited, &grid_, [grid = &grid_] { grid->editorTyped(); });
     return editor;
 }
 
@@ -55,5 +57,20 @@ bool DBGridDelegate::eventFilter(QObject* editor, QEvent* event)
     if (event->type() == QEvent::KeyPress && grid_.OnKeyPress &&
         grid_.OnKeyPress(*static_cast<QKeyEvent*>(event)))
         return true;
+    if (event->type() == QEvent::FocusOut) {
+        // The view's own handling would commit and close here and report a
+        // refused text a second time while its error box takes the focus.
+        // Losing the focus to another window (a message box, another
+        // program) leaves the editor as it is; losing it to another control
+        // writes what converts and keeps the rest open (see DBGrid).
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* widget = qobject_cast<QWidget*>(editor);
+        if (widget && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            QWidget* now = QApplication::focusWidget();
+            if (!now || !widget->isAncestorOf(now))
+                grid_.editorLeft(widget);
+        }
+        return false;
+    }
     return QStyledItemDelegate::eventFilter(editor, event);
 }

@@ -7,6 +7,12 @@
 #include "common/AppError.h"
 #include "platform/data/ControlsDisabler.h"
 #include "platform/ui/db/DBGrid.h"
+#include "platform/ui/db/DBNavigator.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <QToolButton>
 
 class GridTest : public BoundFixture {
 protected:
@@ -239,4 +245,138 @@ TEST_F(GridTest, TheKeyHookSeesKeysFirstAndTheDrawHookChoosesTheLook)
     bandedRecNos.clear();
     grid.cellStyle(2, 0);
     EXPECT_EQ(bandedRecNos, std::vector<int>{3});
+}
+
+class TypedCellTest : public GridTest {
+protected:
+    // Opens the editor of the current row's cell in column position and
+    // types text over its content, key by key, as the user would.
+    QLineEdit* typeInto(int position, const QString& text)
+    {
+        grid.setFocus();
+        grid.setSelectedIndex(position);
+        grid.edit(grid.currentIndex());
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : grid.findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        if (!editor)
+            return nullptr;
+        editor->setFocus();
+        editor->selectAll();
+        for (const QChar c : text)
+            key(editor, 0, Qt::NoModifier, QString(c));
+        return editor;
+    }
+};
+
+TEST_F(TypedCellTest, TheFirstKeyPutsTheRowInEditAndEveryPostingStepWritesTheOpenEditorFirst)
+{
+    ScriptedDialogs dialogs;
+    DBNavigator nav(dialogs);
+    nav.setDataset(&ds);
+    QPointer<QLineEdit> editor = typeInto(0, "M");
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(ds.state(), DatasetState::Edit);
+    EXPECT_TRUE(nav.button(NavButton::Post)->isEnabled());
+    EXPECT_TRUE(nav.button(NavButton::Cancel)->isEnabled());
+    typeInto(0, "Mobile"); // the editor is open still: more typing
+    nav.button(NavButton::Post)->click();
+    EXPECT_EQ(peek("SELECT Name FROM Book WHERE Ref = 1"), "Mobile");
+    EXPECT_EQ(ds.state(), DatasetState::Browse);
+    EXPECT_TRUE(escaped.isEmpty());
+
+    // Moving, re-sorting and walking post the typed row as well.
+    typeInto(0, "Moved");
+    ds.Next();
+    EXPECT_EQ(peek("SELECT Name FROM Book WHERE Ref = 1"), "Moved");
+    typeInto(0, "Sorted");
+    ds.setIndexFieldNames("Name");
+    EXPECT_EQ(peek("SELECT Name FROM Book WHERE Ref = 2"), "Sorted");
+    typeInto(0, "Walked");
+    ds.First();
+    EXPECT_EQ(peek("SELECT Name FROM Book WHERE Ref = 2"), "Walked");
+}
+
+TEST_F(TypedCellTest, CancelDropsTheTypingWithTheEdit)
+{
+    ScriptedDialogs dialogs;
+    DBNavigator nav(dialogs);
+    nav.setDataset(&ds);
+    QPointer<QLineEdit> editor = typeInto(0, "Gone");
+    nav.button(NavButton::Cancel)->click();
+    EXPECT_TRUE(!editor || !editor->isVisible());
+    EXPECT_EQ(ds.state(), DatasetState::Browse);
+    ds.Next();
+    EXPECT_EQ(peek("SELECT Name FROM Book WHERE Ref = 1"), "one");
+    EXPECT_EQ(cell(0, 0), "one");
+}
+
+TEST_F(TypedCellTest, ARefusedTextStopsTheStepOnceAndStaysForMending)
+{
+    struct Case {
+        int position;
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {1, "lots", "'lots' is not a valid floating point value for field 'Amount'"},
+        {2, "31/02/2026", "'31/02/2026' is not a valid date"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QPointer<QLineEdit> editor = typeInto(c.position, c.text);
+        ASSERT_TRUE(editor);
+        EXPECT_THROW(ds.Post(), ConvertError);
+        EXPECT_THROW(ds.Next(), ConvertError);
+        EXPECT_EQ(ds.RecNo(), 1);
+        EXPECT_EQ(ds.state(), DatasetState::Edit);
+        ASSERT_TRUE(editor && editor->isVisible());
+        EXPECT_EQ(editor->text(), c.text);
+        ds.Cancel();
+        EXPECT_EQ(peek("SELECT Amount || ' ' || Day FROM Book WHERE Ref = 1"), "1.5 2026-01-01");
+    }
+}
+
+TEST_F(TypedCellTest, ARefusedTextIsReportedOnceWhenTheErrorBoxTakesTheFocus)
+{
+    QWidget window;
+    grid.setParent(&window);
+    QLineEdit other(&window);
+    other.move(0, 320);
+    window.resize(400, 360);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    // A real modal box, as the program shows one: it takes the focus from the editor.
+    Application::current()->setExceptionHandler([this](const QString& message) {
+        escaped << message;
+        QDialog box;
+        QTimer::singleShot(0, &box, &QDialog::accept);
+        box.exec();
+    });
+    QPointer<QLineEdit> editor = typeInto(1, "lots");
+    ASSERT_TRUE(editor);
+    key(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(escaped, QStringList{"'lots' is not a valid floating point value for field 'Amount'"});
+    ASSERT_TRUE(editor && editor->isVisible());
+
+    // The focus going to another control writes nothing and reports nothing;
+    // the step that needs the value reports it.
+    escaped.clear();
+    QApplication::setActiveWindow(&window); // back from the box
+    ASSERT_EQ(QApplication::focusWidget(), editor.data());
+    other.setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(escaped.isEmpty());
+    ASSERT_TRUE(editor && editor->isVisible());
+    EXPECT_THROW(ds.Post(), ConvertError);
+    editor->setFocus();
+    editor->setText("7");
+    other.setFocus(Qt::MouseFocusReason); // a text the field takes is written on leaving
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ds.FieldByName("Amount").AsFloat(), 7.0);
+    grid.setParent(nullptr);
 }
