@@ -1,6 +1,7 @@
 #include "support/ChildProcess.h"
 
 #include <chrono>
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -8,13 +9,26 @@
 
 namespace {
 
-void limitMemory(long long bytes)
+// The libraries of a test program already map some hundreds of megabytes of
+// address space, so the limit is counted from what is mapped at the fork.
+long long mappedBytes()
 {
-    if (bytes <= 0)
+    long long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lld", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+void limitMemory(long long extraBytes)
+{
+    if (extraBytes <= 0)
         return;
     rlimit value{};
     getrlimit(RLIMIT_AS, &value);
-    value.rlim_cur = rlim_t(bytes);
+    value.rlim_cur = rlim_t(mappedBytes() + extraBytes);
     setrlimit(RLIMIT_AS, &value);
 }
 

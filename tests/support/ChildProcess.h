@@ -8,7 +8,7 @@
 // ending the whole test program. The body returns the child's exit code
 // (0 for a pass); an exception out of it is exit code 99.
 struct ChildLimits {
-    long long memoryBytes = 0; // address space; 0 keeps the parent's
+    long long memoryBytes = 0; // address space beyond what the process maps already; 0: no limit
     int seconds = 10;          // wall-clock time before the child is killed
 };
 

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr double kEpsilon = 1e-6;
+// A run that would go past this has a design that cannot end (or data no one
+// prints): it stops with an error instead of filling memory.
+constexpr int kMaxPages = 100000;
 // Stands in for the page count until the last page is known.
 const QString kTotalPagesMark = QStringLiteral("\uE000#\uE001");
 
@@ -192,6 +195,8 @@ void ReportEngine::resetTotals(const ReportBand* host)
 
 void ReportEngine::startPage()
 {
+    if (report_.pageCount() >= kMaxPages)
+        throw ReportError(QStringLiteral("The report would have more than %L1 pages.").arg(kMaxPages));
     report_.pages.emplace_back();
     out_ = &report_.pages.back();
     out_->size = page_->paperSize();
@@ -211,8 +216,11 @@ void ReportEngine::startPage()
     }
     // A title longer than a page has already started the pages after it,
     // each with its header.
-    if (page_->pageHeader && page == pageNumber_)
+    if (page_->pageHeader && page == pageNumber_) {
+        headerTop_ = y_;
         printChain(*page_->pageHeader, true);
+        headerTop_ = -1;
+    }
     columnTop_ = y_;
 }
 
@@ -254,7 +262,7 @@ bool ReportEngine::printChain(ReportBand& band, bool fullWidth)
     const bool shown = band.visible();
     if (shown) {
         BandLayout layout = layouter_.layout(band);
-        place(layout, fullWidth);
+        place(band, layout, fullWidth);
         hooks_.after(band);
         if (ReportBand* child = band.child())
             printChain(*child, fullWidth);
@@ -275,7 +283,7 @@ double ReportEngine::freshCapacity() const
 
 // A band that does not fit moves whole to the next column or page; only a
 // band taller than a whole page is split, from where it starts.
-void ReportEngine::place(BandLayout& layout, bool fullWidth)
+void ReportEngine::place(const ReportBand& band, BandLayout& layout, bool fullWidth)
 {
     for (;;) {
         const double x = page_->margins().left() + (fullWidth ? 0 : column_ * page_->columnWidth());
@@ -284,7 +292,16 @@ void ReportEngine::place(BandLayout& layout, bool fullWidth)
             put(layout, x);
             return;
         }
+        // Every page repeats its header, so a header that does not fit from
+        // the top of a page would start page after page without end.
+        if (headerTop_ >= 0 && headerTop_ <= page_->margins().top() + kEpsilon)
+            throw ReportError(
+                QStringLiteral("Band \"%1\" of the page header does not fit on a page.").arg(bandName(band)));
         const bool atTop = y_ <= columnTop_ + kEpsilon;
+        if (atTop && available <= kEpsilon && layout.height > kEpsilon)
+            throw ReportError(
+                QStringLiteral("Band \"%1\" finds no room on a page: the page header and footer fill it.")
+                    .arg(bandName(band)));
         const double fresh = freshCapacity();
         if (layout.height <= fresh + kEpsilon && available + kEpsilon < fresh) {
             nextColumnOrPage();
@@ -299,6 +316,31 @@ void ReportEngine::place(BandLayout& layout, bool fullWidth)
         put(part, x);
         nextColumnOrPage();
     }
+}
+
+QString ReportEngine::bandName(const ReportBand& band)
+{
+    if (!band.name().isEmpty())
+        return band.name();
+    switch (band.type()) {
+    case ReportBand::Type::ReportTitle:
+        return QStringLiteral("ReportTitle");
+    case ReportBand::Type::PageHeader:
+        return QStringLiteral("PageHeader");
+    case ReportBand::Type::MasterData:
+        return QStringLiteral("MasterData");
+    case ReportBand::Type::Child:
+        return QStringLiteral("Child");
+    case ReportBand::Type::GroupHeader:
+        return QStringLiteral("GroupHeader");
+    case ReportBand::Type::GroupFooter:
+        return QStringLiteral("GroupFooter");
+    case ReportBand::Type::ReportSummary:
+        return QStringLiteral("ReportSummary");
+    case ReportBand::Type::PageFooter:
+        break;
+    }
+    return QStringLiteral("PageFooter");
 }
 
 void ReportEngine::put(BandLayout& layout, double x)

@@ -47,7 +47,9 @@ private:
     void nextColumnOrPage();
     // Prints a band and the children under it; false when it was hidden.
     bool printChain(ReportBand& band, bool fullWidth);
-    void place(BandLayout& layout, bool fullWidth);
+    void place(const ReportBand& band, BandLayout& layout, bool fullWidth);
+    // The band's name, or its type for an unnamed band: for error messages.
+    static QString bandName(const ReportBand& band);
     void put(BandLayout& layout, double x);
     double freshCapacity() const;
 
@@ -74,6 +76,7 @@ private:
     int pageNumber_ = 0;
     int column_ = 0;
     double y_ = 0, columnTop_ = 0, lowest_ = 0, bottom_ = 0;
+    double headerTop_ = -1; // where the page header began while it prints, else -1
 
     std::unordered_map<const MemoObject*, std::unique_ptr<CachedText>> texts_;
     std::unordered_map<const AggregateNode*, std::unique_ptr<Total>> totals_;

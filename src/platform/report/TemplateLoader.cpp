@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 
 #include "platform/report/GradientObject.h"
 #include "platform/report/LineObject.h"
@@ -18,10 +19,22 @@ struct PaperName {
     double width, height; // mm, portrait
 };
 
+// Bounds on what a template may ask for, so that a damaged or hostile file
+// gives a clear error instead of a cast out of range, a run that cannot end or
+// a design that fills memory.
+constexpr double kMaxMm = 2000;     // paper sides, margins, object sizes and positions
+constexpr int kMaxCells = 100;      // label columns, grid cells per side
+constexpr double kMaxFontPt = 1000; // a letter about 350 mm high
+constexpr double kMaxLineMm = 100;  // line and frame widths
+constexpr int kMaxObjects = 100000; // objects of one template, grids unfolded
+
 constexpr PaperName kPapers[] = {
     {"A3", 297, 420},        {"A4", 210, 297}, {"A5", 148, 210}, {"Letter", 215.9, 279.4},
     {"Legal", 215.9, 355.6}, {"DL", 110, 220}, {"C5", 162, 229}, {"C4", 229, 324},
 };
+
+// The smallest size that is not none: a paper side or a font size.
+constexpr double kMinPositive = 1e-3;
 
 } // namespace
 
@@ -66,17 +79,22 @@ std::unique_ptr<ReportPage> TemplateLoader::readPage()
         if (!known)
             fail(QStringLiteral("unknown paper \"%1\"").arg(paper));
     }
-    size = QSizeF(number("width", size.width()), number("height", size.height()));
+    size = QSizeF(number("width", size.width(), kMinPositive, kMaxMm),
+                  number("height", size.height(), kMinPositive, kMaxMm));
     const QString orientation = text("orientation", QStringLiteral("portrait"));
     if (orientation == QLatin1String("landscape"))
         size.transpose();
     else if (orientation != QLatin1String("portrait"))
         fail(QStringLiteral("orientation must be portrait or landscape"));
     page->setPaperSize(size);
-    page->setMargins(QMarginsF(number("marginLeft", 10), number("marginTop", 10), number("marginRight", 10),
-                               number("marginBottom", 10)));
-    page->setColumns(int(number("columns", 1)));
-    page->setColumnWidth(number("columnWidth", 0));
+    const QMarginsF margins(number("marginLeft", 10, 0, kMaxMm), number("marginTop", 10, 0, kMaxMm),
+                            number("marginRight", 10, 0, kMaxMm), number("marginBottom", 10, 0, kMaxMm));
+    if (margins.left() + margins.right() >= size.width() || margins.top() + margins.bottom() >= size.height())
+        fail(QStringLiteral("the margins leave no room to print on the page"));
+    page->setMargins(margins);
+    page->setColumns(whole("columns", 1, 1, kMaxCells));
+    page->setColumnWidth(number("columnWidth", 0, 0, kMaxMm));
+    pageHeight_ = size.height();
 
     std::vector<std::unique_ptr<ReportBand>> pendingHeaders;
     while (xml_.readNextStartElement()) {
@@ -118,7 +136,7 @@ std::unique_ptr<ReportBand> TemplateLoader::readBand(ReportBand::Type type)
     auto band = std::make_unique<ReportBand>(type);
     band->setName(text("name"));
     band->setVisible(flag("visible", true));
-    band->setHeight(number("height", 0));
+    band->setHeight(number("height", 0, 0, pageHeight_));
     band->setStretches(flag("stretch", false));
     band->setDatasetName(text("dataset"));
     band->setStartsNewPage(flag("startNewPage", false));
@@ -143,9 +161,10 @@ void TemplateLoader::readBandContent(ReportBand& band)
             band.setFooter(readBand(ReportBand::Type::GroupFooter));
         } else if (name == QLatin1String("Grid"))
             readGrid(band);
-        else if (isObjectElement())
+        else if (isObjectElement()) {
             band.addObject(readObject());
-        else
+            countObjects(1);
+        } else
             fail(QStringLiteral("unexpected <%1> in a band").arg(name));
     }
 }
@@ -154,19 +173,20 @@ void TemplateLoader::readBandContent(ReportBand& band)
 // from the top left and appending the number to each object's name.
 void TemplateLoader::readGrid(ReportBand& band)
 {
-    const int columns = int(number("columns", 1));
-    const int rows = int(number("rows", 1));
-    const QPointF origin(number("left", 0), number("top", 0));
-    const QSizeF cell(number("cellWidth", 0), number("cellHeight", 0));
-    const QSizeF gap(number("columnGap", 0), number("rowGap", 0));
-    if (columns < 1 || rows < 1 || cell.width() <= 0 || cell.height() <= 0)
-        fail(QStringLiteral("<Grid> needs columns, rows, cellWidth and cellHeight"));
+    const int columns = whole("columns", 1, 1, kMaxCells);
+    const int rows = whole("rows", 1, 1, kMaxCells);
+    const QPointF origin(number("left", 0, -kMaxMm, kMaxMm), number("top", 0, -kMaxMm, kMaxMm));
+    const QSizeF cell(number("cellWidth", 0, 0, kMaxMm), number("cellHeight", 0, 0, kMaxMm));
+    const QSizeF gap(number("columnGap", 0, 0, kMaxMm), number("rowGap", 0, 0, kMaxMm));
+    if (cell.width() <= 0 || cell.height() <= 0)
+        fail(QStringLiteral("<Grid> needs cellWidth and cellHeight"));
     std::vector<std::unique_ptr<ReportObject>> prototypes;
     while (xml_.readNextStartElement()) {
         if (!isObjectElement())
             fail(QStringLiteral("unexpected <%1> in <Grid>").arg(xml_.name()));
         prototypes.push_back(readObject());
     }
+    countObjects(std::size_t(rows) * std::size_t(columns) * prototypes.size());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const int number = r * columns + c + 1;
@@ -208,7 +228,8 @@ void TemplateLoader::readObjectCommon(ReportObject& object)
 {
     object.setName(text("name"));
     object.setVisible(flag("visible", true));
-    object.setRect(QRectF(number("left", 0), number("top", 0), number("width", 0), number("height", 0)));
+    object.setRect(QRectF(number("left", 0, -kMaxMm, kMaxMm), number("top", 0, -kMaxMm, kMaxMm),
+                          number("width", 0, 0, kMaxMm), number("height", 0, 0, kMaxMm)));
     object.setFillsBandHeight(flag("fillBand", false));
 }
 
@@ -218,7 +239,7 @@ std::unique_ptr<MemoObject> TemplateLoader::readMemo()
     readObjectCommon(*memo);
     QFont font = memo->font();
     font.setFamily(text("font", font.family()));
-    font.setPointSizeF(number("size", font.pointSizeF()));
+    font.setPointSizeF(number("size", font.pointSizeF(), kMinPositive, kMaxFontPt));
     font.setBold(flag("bold", false));
     font.setItalic(flag("italic", false));
     font.setUnderline(flag("underline", false));
@@ -264,7 +285,7 @@ std::unique_ptr<MemoObject> TemplateLoader::readMemo()
         else
             fail(QStringLiteral("frame sides are all, left, top, right and bottom"));
     }
-    frame.width = number("frameWidth", frame.width);
+    frame.width = number("frameWidth", frame.width, 0, kMaxLineMm);
     frame.color = colour("frameColor", frame.color);
     memo->setTemplateText(xml_.readElementText());
     if (xml_.hasError())
@@ -290,7 +311,7 @@ std::unique_ptr<LineObject> TemplateLoader::readLine()
     auto line = std::make_unique<LineObject>();
     readObjectCommon(*line);
     line->setColor(colour("color", Qt::black));
-    line->setLineWidth(number("lineWidth", line->lineWidth()));
+    line->setLineWidth(number("lineWidth", line->lineWidth(), 0, kMaxLineMm));
     xml_.skipCurrentElement();
     return line;
 }
@@ -309,7 +330,7 @@ std::unique_ptr<ShapeObject> TemplateLoader::readShape()
     else
         fail(QStringLiteral("shape must be rectangle, roundRectangle or ellipse"));
     shape->setLineColor(colour("color", Qt::black));
-    shape->setLineWidth(number("lineWidth", shape->lineWidth()));
+    shape->setLineWidth(number("lineWidth", shape->lineWidth(), 0, kMaxLineMm));
     shape->setFillColor(colour("fill", QColor()));
     xml_.skipCurrentElement();
     return shape;
@@ -339,16 +360,35 @@ QString TemplateLoader::text(const char* name, const QString& fallback) const
     return attributes.hasAttribute(key) ? attributes.value(key).toString() : fallback;
 }
 
-double TemplateLoader::number(const char* name, double fallback) const
+double TemplateLoader::number(const char* name, double fallback, double lowest, double highest) const
 {
     const QString value = text(name);
     if (value.isEmpty())
         return fallback;
     bool ok = false;
     const double result = value.toDouble(&ok);
-    if (!ok)
+    // toDouble takes "nan" and "inf" as numbers; no size or position can be one.
+    if (!ok || !std::isfinite(result))
         fail(QStringLiteral("%1=\"%2\" is not a number").arg(QLatin1String(name), value));
+    if (result < lowest || result > highest)
+        fail(QStringLiteral("%1=\"%2\" must lie from %3 to %4")
+                 .arg(QLatin1String(name), value, QString::number(lowest), QString::number(highest)));
     return result;
+}
+
+int TemplateLoader::whole(const char* name, int fallback, int lowest, int highest) const
+{
+    const double result = number(name, fallback, lowest, highest);
+    if (result != std::floor(result))
+        fail(QStringLiteral("%1=\"%2\" is not a whole number").arg(QLatin1String(name), text(name)));
+    return int(result);
+}
+
+void TemplateLoader::countObjects(std::size_t added)
+{
+    objects_ += added;
+    if (objects_ > std::size_t(kMaxObjects))
+        fail(QStringLiteral("the template holds more than %1 objects").arg(kMaxObjects));
 }
 
 bool TemplateLoader::flag(const char* name, bool fallback) const

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QXmlStreamReader>
+#include <cstddef>
 #include <memory>
 
 #include "platform/report/ReportTemplate.h"
@@ -36,7 +37,11 @@ private:
 
     bool isObjectElement() const;
     QString text(const char* name, const QString& fallback = {}) const;
-    double number(const char* name, double fallback) const;
+    // A number from lowest to highest; anything else, also not-a-number and
+    // infinity, is refused naming the file and line.
+    double number(const char* name, double fallback, double lowest, double highest) const;
+    int whole(const char* name, int fallback, int lowest, int highest) const;
+    void countObjects(std::size_t added);
     bool flag(const char* name, bool fallback) const;
     QColor colour(const char* name, const QColor& fallback) const;
     [[noreturn]] void fail(const QString& message) const;
@@ -44,4 +49,6 @@ private:
     QString path_;
     QString folder_;
     QXmlStreamReader xml_;
+    double pageHeight_ = 0; // of the page being read: no band may be taller
+    std::size_t objects_ = 0;
 };
