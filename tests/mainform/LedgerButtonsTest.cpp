@@ -20,9 +20,10 @@
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
+#include "records/ledgers/SummaryCheck.h"
+#include "records/ledgers/TotalsText.h"
 #include "records/ledgers/graphs/TGraphForm.h"
 #include "records/ledgers/graphs/TGraphForm2.h"
-#include "records/ledgers/TotalsText.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
 
@@ -95,6 +96,35 @@ TEST_F(LedgerButtons, IncomeSumShowsBalanceAndGSTBalInBlueOrRed)
     inc().TotIncBtn->click();
     EXPECT_EQ(text("Balance"), TotalsText::Money(0));
     EXPECT_EQ(textColour("Balance"), QColor(Qt::blue));
+}
+
+TEST_F(LedgerButtons, ABalanceThatRoundsToZeroCentsIsBlue)
+{
+    // 0.1 + 0.2 is a hair above 0.3: the balance is about -5.6e-17.
+    AppendRow(expend(), {{"Office", 0.1}, {"Other", 0.2}, {"Tax", 0.1}, {"Bank", 0.4}});
+    AppendRow(income(), {{"Sales", 0.3}, {"Tax", 0.1}, {"Bank", 0.4}});
+    exp().TotExpBtn->click();
+    inc().TotIncBtn->click();
+    ASSERT_LT(inc().Totals.Balance(exp().Totals), 0.0);
+    EXPECT_EQ(text("Balance"), "$0.00");
+    EXPECT_EQ(textColour("Balance"), QColor(Qt::blue));
+    EXPECT_EQ(textColour("GSTBal"), QColor(Qt::blue));
+}
+
+TEST_F(LedgerButtons, SumAfterASelectionWarnsOncePerUnbalancedRowTheFirstIncluded)
+{
+    {
+        // Entering the rows would warn when it leaves the first one.
+        const Dataset::Event check = std::exchange(expend().BeforeScroll, nullptr);
+        AppendRow(expend(), {{"Office", 10}, {"Bank", 11}, {"Date", QDate(2026, 1, 1)}});
+        AppendRow(expend(), {{"Office", 20}, {"Bank", 20}, {"Date", QDate(2026, 1, 2)}});
+        AppendRow(expend(), {{"Office", 30}, {"Bank", 31}, {"Date", QDate(2026, 1, 3)}});
+        expend().BeforeScroll = check;
+    }
+    services.scripted().expectWarning(SummaryCheck::ExpenseWarning);
+    services.scripted().expectWarning(SummaryCheck::ExpenseWarning);
+    exp().AllExpensesBtn->click(); // reopens on the first row, then "Sum"
+    EXPECT_EQ(text("NoExp"), "3");
 }
 
 TEST_F(LedgerButtons, ASumWhoseWalkFailsStaysRedWithAnEmptyFooter)

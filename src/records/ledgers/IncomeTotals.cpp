@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "common/Money.h"
 #include "platform/data/Dataset.h"
 #include "records/ledgers/ExpenseTotals.h"
 #include "records/ledgers/TotalsText.h"
@@ -30,7 +31,8 @@ double IncomeTotals::GSTBal(const ExpenseTotals& expenses) const
 
 QColor IncomeTotals::BalanceColour(double balance)
 {
-    return balance >= 0 ? QColor(0x00, 0x00, 0xFF) : QColor(0xFF, 0x00, 0x00);
+    // The sign of what the edit shows: a balance that rounds to $0.00 is no loss.
+    return RoundCents(balance) >= 0 ? QColor(0x00, 0x00, 0xFF) : QColor(0xFF, 0x00, 0x00);
 }
 
 QList<QPair<QString, QString>> IncomeTotals::FooterTexts(const ExpenseTotals& expenses) const

@@ -30,7 +30,7 @@ struct IncomeTotals {
     // both against the expense totals as their own "Sum" last left them.
     double Balance(const ExpenseTotals& expenses) const;
     double GSTBal(const ExpenseTotals& expenses) const;
-    // Blue for 0 and above, red below.
+    // Blue when the balance is 0 or more at whole cents, red below.
     static QColor BalanceColour(double balance);
 
     // The footer edits by name with their texts, Balance and GSTBal last.

@@ -1,8 +1,28 @@
 #include "records/ledgers/TotalsWalk.h"
 
+#include <utility>
+
 #include "platform/data/ControlsDisabler.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/BusyCursor.h"
+
+namespace {
+
+// The walk leaves every row itself, the one current before it included, so
+// the move to the first row checks nothing: each unbalanced row warns once.
+void toFirstUnchecked(Dataset& rows)
+{
+    const Dataset::Event check = std::exchange(rows.BeforeScroll, nullptr);
+    try {
+        rows.First();
+    } catch (...) {
+        rows.BeforeScroll = check;
+        throw;
+    }
+    rows.BeforeScroll = check;
+}
+
+} // namespace
 
 void TotalsWalk::EachRow(Dataset& rows, const std::function<void(Dataset&)>& visit)
 {
@@ -13,7 +33,7 @@ void TotalsWalk::EachRow(Dataset& rows, const std::function<void(Dataset&)>& vis
     BusyCursor busy;
     {
         ControlsDisabler still(rows);
-        rows.First();
+        toFirstUnchecked(rows);
         while (!rows.Eof()) {
             visit(rows);
             rows.Next();

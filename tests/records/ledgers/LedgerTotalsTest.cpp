@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "records/ledgers/LedgerFixture.h"
 #include "records/ledgers/ExpenseTotals.h"
 #include "records/ledgers/IncomeTotals.h"
+#include "records/ledgers/LedgerFixture.h"
 #include "records/ledgers/SummaryCheck.h"
 
 namespace {
@@ -88,31 +88,40 @@ TEST_F(LedgerTotalsTest, EmptyQueryGivesZeroTotalsAndBalanceIsMinusTheExpenseTot
     EXPECT_EQ(footer(i.FooterTexts(ExpenseTotals()), "Balance"), "$0.00");
 }
 
-TEST(LedgerBalanceColour, BlueFromZeroUpRedBelow)
+TEST(LedgerBalanceColour, BlueFromZeroCentsUpRedBelow)
 {
     const struct {
         double balance;
         QColor colour;
-    } cases[] = {{0, QColor(0, 0, 255)}, {0.01, QColor(0, 0, 255)}, {-0.01, QColor(255, 0, 0)}};
+    } cases[] = {{0, QColor(0, 0, 255)},        {0.01, QColor(0, 0, 255)},   {-0.01, QColor(255, 0, 0)},
+                 {-5.6e-17, QColor(0, 0, 255)}, {-0.004, QColor(0, 0, 255)}, {-0.005, QColor(255, 0, 0)}};
     for (const auto& c : cases)
         EXPECT_EQ(IncomeTotals::BalanceColour(c.balance), c.colour) << c.balance;
 }
 
-TEST_F(LedgerTotalsTest, WalkWarnsOncePerUnbalancedRowAndStillCountsIt)
+TEST_F(LedgerTotalsTest, WalkWarnsOncePerUnbalancedRowWhereverItStartsAndStillCountsIt)
 {
-    AppendRow(*expend, {{"Office", 10.0}, {"Bank", 10.0}});
-    AppendRow(*expend, {{"Office", 20.0}, {"Bank", 25.0}});
-    AppendRow(*expend, {{"Office", 30.0}, {"Bank", 30.0}});
-    expend->BeforeScroll = [this](Dataset& d) {
-        SummaryCheck::CheckRowLeft(d, SummaryCheck::ExpenseColumns, SummaryCheck::ExpenseWarning, dialogs);
-    };
-    dialogs.expectWarning(SummaryCheck::ExpenseWarning);
+    AppendRow(*expend, {{"Office", 10.0}, {"Bank", 12.0}});
+    AppendRow(*expend, {{"Office", 20.0}, {"Bank", 20.0}});
+    AppendRow(*expend, {{"Office", 30.0}, {"Bank", 33.0}});
+    for (int startRow : {1, 3}) {
+        SCOPED_TRACE(startRow);
+        expend->BeforeScroll = nullptr;
+        expend->MoveBy(startRow - expend->RecNo());
+        ASSERT_EQ(expend->RecNo(), startRow);
+        int warnings = 0;
+        expend->BeforeScroll = [&warnings](Dataset& d) {
+            if (!d.Eof() && !SummaryCheck::IsBalanced(d, SummaryCheck::ExpenseColumns))
+                ++warnings;
+        };
 
-    ExpenseTotals t;
-    ExpenseTotals::Recompute(*expend, t);
+        ExpenseTotals t;
+        ExpenseTotals::Recompute(*expend, t);
 
-    EXPECT_DOUBLE_EQ(t.Office, 60);
-    EXPECT_DOUBLE_EQ(t.Bank, 65);
+        EXPECT_EQ(warnings, 2);
+        EXPECT_DOUBLE_EQ(t.Office, 60);
+        EXPECT_DOUBLE_EQ(t.Bank, 65);
+    }
 }
 
 TEST_F(LedgerTotalsTest, PendingEditIsPostedBeforeTheWalk)
