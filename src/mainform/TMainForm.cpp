@@ -41,6 +41,7 @@
 #include "records/ledgers/ExpensesPage.h"
 #include "records/grid/GridEvents.h"
 #include "records/ledgers/IncomePage.h"
+#include "records/page/BusyLook.h"
 #include "reports/MoneyReports.h"
 #include "reports/ReportDatasets.h"
 #include "reports/ReportQuestions.h"
@@ -583,6 +584,7 @@ void TMainForm::Calculator1Click()
 
 void TMainForm::MateBtnClick()
 {
+    BusyLook::Toggle(*TabDiary->MateBtn, state_->settings);
     const QString& letters = state_->paths.LettersFolder;
     const QString& last = state_->settings.MateStr;
     // The dialog starts on the last document, in the Letters folder unless it names another.

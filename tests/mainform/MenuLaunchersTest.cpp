@@ -280,6 +280,24 @@ TEST_F(MenuLaunchers, MateOffersTheLastDocumentAndOpensTheChosenOne)
     EXPECT_EQ(folders, (QStringList{letters, letters + "Bas.Xls", letters + "Bas.Xls", chosen}));
 }
 
+TEST_F(MenuLaunchers, MateSwapsItsBusyLookOnEachClick)
+{
+    TMainForm& f = createAndShow();
+    ShapeButton& mate = *f.TabDiary->MateBtn;
+    const QColor scheme1 = mate.startColor(), scheme2 = mate.endColor();
+    const QColor silver(0xC0, 0xC0, 0xC0), grey(0x80, 0x80, 0x80);
+    ASSERT_NE(scheme1, silver);
+
+    services.scripted().answerOpenFile(QString());
+    mate.click();
+    EXPECT_EQ(mate.startColor(), silver);
+    EXPECT_EQ(mate.endColor(), grey);
+    services.scripted().answerOpenFile(QString());
+    mate.click();
+    EXPECT_EQ(mate.startColor(), scheme2); // back from grey, colour 2 to colour 1
+    EXPECT_EQ(mate.endColor(), scheme1);
+}
+
 const QString kMissing = "You need to Download the Novolift from the WWW at "
                          "https://www.corvane.example/novolift/ and place it in this programs folder.";
 const QString kQuestion =
