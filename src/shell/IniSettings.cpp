@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/TimeSource.h"
 #include "common/DateTimeText.h"
 #include "common/Dialogs.h"
 #include "common/FontStyle.h"
 #include "common/FormatSettings.h"
 #include "common/NumberText.h"
+#include "common/TimeSource.h"
 #include "platform/store/IniFile.h"
 #include "shell/EditFont.h"
 #include "shell/OfficePage.h"
@@ -72,10 +72,11 @@ IniSettings::IniSettings(ProgramSettings& settings, OfficePage& office, Settings
 {
 }
 
-void IniSettings::ApplyDateFormat(const QString& dateFormat)
+void IniSettings::ApplyDateFormat(QString& dateFormat)
 {
-    FormatSettings::setShortDateFormat(
-        dateFormat == QLatin1String("mm/dd/yyyy") ? dateFormat : QStringLiteral("dd/mm/yyyy"));
+    if (dateFormat != QLatin1String("mm/dd/yyyy"))
+        dateFormat = QStringLiteral("dd/mm/yyyy");
+    FormatSettings::setShortDateFormat(dateFormat);
 }
 
 void IniSettings::LoadIniSettings(const IniFile& ini)
@@ -94,7 +95,8 @@ void IniSettings::readDetail(const IniFile& ini)
     };
     // The user's date order first, so that today's date texts below are
     // written in it.
-    ApplyDateFormat(read("DateFormat", QStringLiteral("dd/mm/yyyy")));
+    s_.DateFormat = read("DateFormat", "dd/mm/yyyy");
+    ApplyDateFormat(s_.DateFormat);
     const QString today = DateToStr(clock_.today());
 
     s_.ApplyRate = read("ApplyRate", "10");
@@ -124,7 +126,6 @@ void IniSettings::readDetail(const IniFile& ini)
     s_.Company = read("Company", "Your Company");
     office_.Co->setText(s_.Company);
     office_.ABN->setText(read("ABN", ""));
-    s_.DateFormat = read("DateFormat", "dd/mm/yyyy");
 
     s_.E1 = read("E1", "100%");
     s_.E2 = read("E2", "80%");
@@ -187,10 +188,23 @@ void IniSettings::readDetail(const IniFile& ini)
 void IniSettings::LoadFontSettings(const IniFile& ini)
 {
     unreadableFontKeys_.clear();
+    try {
+        readFonts([&ini](const char* key, const QString& defaultText) {
+            return ini.ReadString(Font, QString::fromLatin1(key), defaultText);
+        });
+    } catch (const IniFileError&) {
+        // The file object reads its file once, so LoadIniSettings has already
+        // said that it cannot be read; the start goes on with default fonts.
+        readFonts([](const char*, const QString& defaultText) { return defaultText; });
+    }
+}
+
+void IniSettings::readFonts(const FontKeyReader& read)
+{
     // A text that does not convert takes the key's default and is named in
     // the start-up message.
     auto checked = [&](const char* key, const QString& defaultText, bool (*readable)(const QString&)) {
-        const QString text = ini.ReadString(Font, key, defaultText);
+        const QString text = read(key, defaultText);
         if (readable(text))
             return text;
         unreadableFontKeys_ << QString::fromLatin1(key);
@@ -204,13 +218,13 @@ void IniSettings::LoadFontSettings(const IniFile& ini)
     };
 
     // The company style starts bold and the stored bits then decide.
-    const QString company = ini.ReadString(Font, "CompanyFont", "Arial");
+    const QString company = read("CompanyFont", "Arial");
     const int companySize = number("CompanySize", 10, SettingsRepair::SizeReadable);
     const QColor companyColour = colour("CompanyColor", "clBlue");
     const int companyStyle = number("CompanyFontStyle", 0, SettingsRepair::StyleReadable);
     EditFont::Apply(office_.Co, company, companySize, companyColour, companyStyle);
 
-    const QString others = ini.ReadString(Font, "OthersFont", "Arial");
+    const QString others = read("OthersFont", "Arial");
     const int othersSize = number("OthersSize", 10, SettingsRepair::SizeReadable);
     const QColor othersColour = colour("OthersColor", "clBlack");
     const int othersStyle = number("OthersFontStyle", 0, SettingsRepair::StyleReadable);

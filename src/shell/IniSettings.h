@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TimeSource;
 class Dialogs;
@@ -31,7 +32,9 @@ public:
     // effect before any of today's date texts is made.
     void LoadIniSettings(const IniFile& ini);
     // The Company font onto Co, the Others font onto the other Office edits.
-    // A colour, size or style text that does not convert takes its default.
+    // A colour, size or style text that does not convert takes its default;
+    // a file that cannot be read gives every font its default, unreported
+    // (LoadIniSettings reports it, on the same file object).
     void LoadFontSettings(const IniFile& ini);
     // The keys LoadFontSettings replaced by their defaults, in reading order.
     const QStringList& UnreadableFontKeys() const { return unreadableFontKeys_; }
@@ -40,15 +43,18 @@ public:
     // from the run's two diary dates (the zero date when the run set none).
     void SaveIniSettings(IniFile& ini, const QDate& tempDate1, const QDate& tempDate2);
 
-    // "mm/dd/yyyy" is kept; any other value means "dd/mm/yyyy". The result
+    // "mm/dd/yyyy" is kept; any other value becomes "dd/mm/yyyy", in the
+    // setting too, so the close writes a format the program knows. The result
     // becomes the program's short date format.
-    static void ApplyDateFormat(const QString& dateFormat);
+    static void ApplyDateFormat(QString& dateFormat);
 
     // The business-use percentage keys with their defaults, in their order.
     static const QList<QPair<QString, QString>>& PercentageKeys();
 
 private:
+    using FontKeyReader = std::function<QString(const char* key, const QString& defaultText)>;
     void readDetail(const IniFile& ini);
+    void readFonts(const FontKeyReader& read);
     void setCaptions();
 
     ProgramSettings& s_;

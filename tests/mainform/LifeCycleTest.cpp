@@ -268,6 +268,52 @@ TEST_F(LifeCycle, AStoredMonthFirstDateFormatTakesEffect)
     EXPECT_EQ(IniFile(iniFile()).ReadString("Detail", "DateFormat", "?"), "mm/dd/yyyy");
 }
 
+TEST_F(LifeCycle, AnUnknownStoredDateFormatBecomesDayFirstAndIsWrittenSoAtClose)
+{
+    IniFile(iniFile()).WriteString("Detail", "DateFormat", "yyyy-mm-dd");
+    TMainForm& f = createAndShow();
+    EXPECT_EQ(f.state().settings.DateFormat, "dd/mm/yyyy");
+    EXPECT_EQ(f.state().settings.ExpDateStr, "14/12/2026");
+    ASSERT_TRUE(closeWindow());
+    EXPECT_EQ(IniFile(iniFile()).ReadString("Detail", "DateFormat", "?"), "dd/mm/yyyy");
+}
+
+TEST_F(LifeCycle, TheStartReadsTheSettingsFileOnce)
+{
+    IniFile(iniFile()).WriteString("Detail", "Company", "Tarnwick");
+    const int before = IniFile::FileReads();
+    TMainForm& f = createAndShow();
+    EXPECT_EQ(IniFile::FileReads() - before, 1);
+    EXPECT_EQ(f.findChild<QLineEdit*>("Co")->text(), "Tarnwick");
+}
+
+TEST_F(LifeCycle, AnUnreadableSettingsFileIsReportedOnceAndTheStartGoesOnWithTheDefaults)
+{
+    {
+        Connection c;
+        c.open(services.paths.dataFolder + "Quillora.db", true);
+        CreateTables(c, RecordTables());
+        c.execute("INSERT INTO Expense (Ref, Supplier, Office, Bank) VALUES (1, 'Tarnwick', 5, 5)");
+    }
+    programKey().WriteString("NameStr", "Ann Owner");
+    ASSERT_TRUE(QDir().mkpath(iniFile())); // a folder cannot be read as a file
+    services.scripted().expectError("Exception : Failed to load from IniFile.");
+    TMainForm& f = createAndShow();
+    services.scripted().verifyAllConsumed();
+    ASSERT_FALSE(terminated());
+
+    EXPECT_EQ(f.state().Expend.RecordCount(), 1);
+    EXPECT_EQ(f.state().Expend.FieldByName("Supplier").AsString(), "Tarnwick");
+    EXPECT_EQ(f.findChild<QLineEdit*>("OwnerName")->text(), "Ann Owner"); // the registry was read
+    EXPECT_EQ(f.findChild<QLineEdit*>("Co")->font().family(), "Arial");
+    EXPECT_EQ(f.findChild<QLineEdit*>("Co")->font().pointSize(), 10);
+
+    // Once the file can be written again, the close writes it as usual.
+    ASSERT_TRUE(QDir(iniFile()).removeRecursively());
+    ASSERT_TRUE(closeWindow());
+    EXPECT_EQ(Sections(iniFile()), (QStringList{"[Font]", "[Detail]"}));
+}
+
 TEST_F(LifeCycle, UncaughtErrorsAreLoggedOneLineEachAndShown)
 {
     createAndShow();

@@ -146,15 +146,22 @@ TEST_F(IniSettingsTest, TheStoredDateOrderComesBeforeTodaysTexts)
     ini.WriteString("Detail", "DateFormat", "yyyy-mm-dd");
     load();
     EXPECT_EQ(FormatSettings::shortDateFormat(), "dd/mm/yyyy");
+    EXPECT_EQ(settings.DateFormat, "dd/mm/yyyy"); // what the close writes back
 }
 
 TEST_F(IniSettingsTest, AnUnreadableFileShowsTheLoadMessage)
 {
     ASSERT_TRUE(QDir().mkpath(iniPath())); // a folder cannot be read as a file
     services.scripted().expectError("Exception : Failed to load from IniFile.");
+    office.Co->setFont(QFont("Courier", 20));
     store.LoadIniSettings(ini);
+    EXPECT_NO_THROW(store.LoadFontSettings(ini)); // reported once, by the "Detail" read
     EXPECT_EQ(apply.text(), "");
     EXPECT_EQ(settings.Company, "");
+    EXPECT_EQ(office.Co->font().family(), "Arial");
+    EXPECT_EQ(office.Co->font().pointSize(), 10);
+    EXPECT_EQ(EditFont::ColourText(office.CoDet), "clBlack");
+    EXPECT_TRUE(store.UnreadableFontKeys().isEmpty());
     services.scripted().verifyAllConsumed();
 }
 

@@ -10,12 +10,34 @@
 
 namespace {
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
-}
+int fileReads = 0;
+} // namespace
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
-IniLines IniFile::load() const
+int IniFile::FileReads()
 {
+    return fileReads;
+}
+
+const IniLines& IniFile::lines() const
+{
+    if (readError_)
+        throw *readError_;
+    if (!lines_) {
+        try {
+            lines_ = read();
+        } catch (const IniFileError& e) {
+            readError_ = e;
+            throw;
+        }
+    }
+    return *lines_;
+}
+
+IniLines IniFile::read() const
+{
+    ++fileReads;
     const QFileInfo info(path_);
     if (!info.exists())
         return IniLines::parse(QString());
@@ -33,35 +55,37 @@ IniLines IniFile::load() const
     return IniLines::parse(Cp1252::decode(bytes));
 }
 
-void IniFile::save(const IniLines& lines)
+void IniFile::save(IniLines lines)
 {
     const QString text = lines.text();
     const QByteArray bytes = Cp1252::canEncode(text) ? Cp1252::encode(text) : kUtf8Bom + text.toUtf8();
     QString error;
     if (!AtomicFile::write(path_, bytes, error))
         throw IniFileError(QStringLiteral("Cannot write the settings file %1: %2").arg(path_, error));
+    // Only what reached the file is held, so a failed write changes nothing.
+    lines_ = std::move(lines);
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    return load().value(section, key).value_or(defaultValue);
+    return lines().value(section, key).value_or(defaultValue);
 }
 
 int IniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const
 {
-    const auto text = load().value(section, key);
+    const auto text = lines().value(section, key);
     int value = 0;
     return text && TryStrToInt(*text, value) ? value : defaultValue;
 }
 
 bool IniFile::SectionExists(const QString& section) const
 {
-    return load().hasSection(section);
+    return lines().hasSection(section);
 }
 
 bool IniFile::ValueExists(const QString& section, const QString& key) const
 {
-    return load().value(section, key).has_value();
+    return lines().value(section, key).has_value();
 }
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value)
@@ -70,9 +94,9 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     for (QChar& c : oneLine)
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.isNull())
             c = QLatin1Char(' ');
-    IniLines lines = load();
-    lines.setValue(section, key, oneLine);
-    save(lines);
+    IniLines changed = lines();
+    changed.setValue(section, key, oneLine);
+    save(std::move(changed));
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value)
@@ -82,18 +106,18 @@ void IniFile::WriteInteger(const QString& section, const QString& key, int value
 
 void IniFile::EraseSection(const QString& section)
 {
-    IniLines lines = load();
-    if (!lines.hasSection(section))
+    if (!lines().hasSection(section))
         return;
-    lines.removeSection(section);
-    save(lines);
+    IniLines changed = lines();
+    changed.removeSection(section);
+    save(std::move(changed));
 }
 
 void IniFile::DeleteKey(const QString& section, const QString& key)
 {
-    IniLines lines = load();
-    if (!lines.value(section, key))
+    if (!lines().value(section, key))
         return;
-    lines.removeKey(section, key);
-    save(lines);
+    IniLines changed = lines();
+    changed.removeKey(section, key);
+    save(std::move(changed));
 }

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-#include "common/AppError.h"
+#include <optional>
 
-class IniLines;
+#include "common/AppError.h"
+#include "platform/store/IniLines.h"
 
 // A settings file that cannot be read or written.
 class IniFileError : public AppError {
@@ -14,9 +15,13 @@ public:
 
 // A profile ("INI") file, read and written key by key as the desktop's
 // profile functions do (see IniLines for the rules of names and lines).
-// Every call reads the file afresh; every write reaches the file at once
-// and atomically, so a failed write leaves the old file whole. A missing file
-// reads as empty and is created by the first write; its folder must exist.
+// An object reads and parses the file once, at its first call, and answers
+// every later read from those lines (a start reads some 90 keys); a file that
+// cannot be read fails every call of that object alike. Every write reaches
+// the file at once and atomically, so a failed write leaves the old file
+// whole. An object serves one batch of reads or writes: a change another
+// program makes meanwhile is seen by the next object. A missing file reads as
+// empty and is created by the first write; its folder must exist.
 //
 // The file is Windows-1252, or UTF-8 when it starts with a byte-order mark.
 // It is written in Windows-1252 when every character fits, else in UTF-8 with
@@ -40,9 +45,17 @@ public:
     void EraseSection(const QString& section);
     void DeleteKey(const QString& section, const QString& key);
 
+    // How many times IniFile objects of this process have read a file: the
+    // seam that lets a test see one read per opening.
+    static int FileReads();
+
 private:
-    IniLines load() const;
-    void save(const IniLines& lines);
+    // The file's lines, read at the first call.
+    const IniLines& lines() const;
+    IniLines read() const;
+    void save(IniLines lines);
 
     QString path_;
+    mutable std::optional<IniLines> lines_;
+    mutable std::optional<IniFileError> readError_;
 };

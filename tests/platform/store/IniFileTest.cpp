@@ -135,6 +135,29 @@ TEST_F(IniFileTest, ReadAndWriteFailuresRaiseTheSettingsFileError)
     EXPECT_EQ(bytesOf("Plain"), QByteArray("not a folder"));
 }
 
+TEST_F(IniFileTest, AnObjectReadsItsFileOnceForAllItsReadsAndWrites)
+{
+    put("[Detail]\r\nPeriod=3\r\n");
+    const int before = IniFile::FileReads();
+    IniFile ini(path());
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(ini.ReadString("Detail", "Period", ""), "3");
+    ini.WriteString("Detail", "Company", "Tarnwick");
+    EXPECT_TRUE(ini.ValueExists("Detail", "Company"));
+    EXPECT_EQ(IniFile::FileReads() - before, 1);
+
+    put("[Detail]\r\nPeriod=6\r\n"); // another program writes meanwhile
+    EXPECT_EQ(ini.ReadString("Detail", "Period", ""), "3");
+    EXPECT_EQ(IniFile(path()).ReadString("Detail", "Period", ""), "6");
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Folder.Ini"));
+    const int beforeFailure = IniFile::FileReads();
+    IniFile folder(path("Folder.Ini"));
+    EXPECT_THROW(folder.ReadString("Detail", "Company", ""), IniFileError);
+    EXPECT_THROW(folder.ReadInteger("Font", "CompanySize", 10), IniFileError);
+    EXPECT_EQ(IniFile::FileReads() - beforeFailure, 1);
+}
+
 TEST_F(IniFileTest, AFailedWriteLeavesTheOldFileWhole)
 {
     const QByteArray old = "[Detail]\r\nCompany=Tarnwick\r\nPeriod=3\r\n";
