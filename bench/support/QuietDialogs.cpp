@@ -26,10 +26,10 @@ QString QuietDialogs::InputBox(const QString& caption, const QString&, const QSt
     return defaultText;
 }
 
-QString QuietDialogs::PasswordBox(const QString& caption, const QString&)
+std::optional<QString> QuietDialogs::InputQuery(const QString& caption, const QString&, const QString&, InputEcho)
 {
-    note("password", caption);
-    return {};
+    note("input", caption);
+    return std::nullopt;
 }
 
 void QuietDialogs::ShowException(const QString& text) { note("exception", text); }

@@ -13,7 +13,8 @@ public:
     void ShowMessage(const QString& text) override;
     ModalResult MessageDlg(const QString& text, MsgType type, MsgButtons buttons) override;
     QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
-    QString PasswordBox(const QString& caption, const QString& prompt) override;
+    std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& defaultText,
+                                      InputEcho echo) override;
     void ShowException(const QString& text) override;
     QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString SaveFileName(const QString& caption, const QString& folder, const QString& filter) override;

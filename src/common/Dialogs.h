@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The message boxes and standard dialogs the program shows. Production shows
 // Qt dialogs (platform/ui/QtDialogs); tests install a scripted double that
@@ -27,6 +28,9 @@ constexpr MsgButtons mbYesNo = mbYes | mbNo;
 constexpr MsgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
 constexpr MsgButtons mbOKCancel = mbOK | mbCancel;
 
+// How an input box shows what is typed.
+enum class InputEcho { Shown, Hidden };
+
 enum class ModalResult { None, OK, Cancel, Abort, Retry, Ignore, Yes, No, All, NoToAll, YesToAll };
 
 class Dialogs {
@@ -39,8 +43,10 @@ public:
     virtual ModalResult MessageDlg(const QString& text, MsgType type, MsgButtons buttons) = 0;
     // Asks for one line of text; Cancel returns the default.
     virtual QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
-    // Asks for a password, the typed characters hidden; Cancel returns the empty text.
-    virtual QString PasswordBox(const QString& caption, const QString& prompt) = 0;
+    // Asks for one line of text starting from defaultText; nothing when the
+    // user cancels, so that Cancel can be told from an empty answer.
+    virtual std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
+                                              const QString& defaultText, InputEcho echo) = 0;
     // The platform's standard error box for an exception (message, OK).
     virtual void ShowException(const QString& text) = 0;
 

@@ -51,6 +51,7 @@
 #include "shell/ExceptionLog.h"
 #include "shell/IniSettings.h"
 #include "shell/OfficePage.h"
+#include "shell/PasswordChange.h"
 #include "shell/RecordCounters.h"
 #include "shell/RegistrySettings.h"
 #include "shell/SettingsRepair.h"
@@ -122,6 +123,13 @@ void TMainForm::buildPages()
 {
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
+    // No page shows before the start-up password is given: FormShow shows
+    // them. The window keeps their room meanwhile, so it is laid out at its
+    // final size from the first show.
+    QSizePolicy keepRoom = PageControl->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    PageControl->setSizePolicy(keepRoom);
+    PageControl->hide();
     TabOffice = new OfficePage(state_->settings, services_.dlg(), PageControl);
     TabOffice->setObjectName("TabOffice");
     TabDiary = new DiaryPage(*state_, services_, *TabOffice->Impt, PageControl);
@@ -356,11 +364,13 @@ void TMainForm::FormShow()
         counters_->InitIncomeRef();
         counters_->InitNamesRef();
     });
-    if (!s.settings.EntryStr.isEmpty()) {
-        TPasswordDlg password(s.settings, services_.dlg(), this);
-        password.exec();
-    }
-    if (!counted || Terminated())
+    if (!s.settings.EntryStr.isEmpty())
+        ToolWindowLauncher(*this, services_.dlg()).Show<TPasswordDlg>(s.settings, services_.dlg());
+    // A refused password ends the start here: nothing more is shown or written.
+    if (Terminated())
+        return;
+    PageControl->show();
+    if (!counted)
         return;
 
     TabExpenses->ExpendSel->setCurrentIndex(0);
@@ -529,7 +539,7 @@ void TMainForm::Program1Click()
 
 void TMainForm::Change1Click()
 {
-    showNotAvailable(QStringLiteral("Change Password"));
+    PasswordChange(state_->settings.EntryStr, services_.dlg()).Run();
 }
 
 void TMainForm::PrintOptions1Click()

@@ -27,7 +27,12 @@ QString PasswordHash::Hash(const QString& password)
 
 bool PasswordHash::IsHashed(const QString& stored)
 {
-    return stored.startsWith(QLatin1String("$argon2"));
+    // Only a text the library can read as a hash counts: a plain password
+    // that happens to start like one must still be compared as plain text.
+    Ready();
+    const QByteArray text = stored.toUtf8();
+    return crypto_pwhash_str_needs_rehash(text.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
 }
 
 bool PasswordHash::Matches(const QString& typed, const QString& stored)
@@ -35,8 +40,17 @@ bool PasswordHash::Matches(const QString& typed, const QString& stored)
     if (!IsHashed(stored))
         return typed == stored;
     Ready();
-    const QByteArray hash = stored.toLatin1();
+    const QByteArray hash = stored.toUtf8();
     const QByteArray bytes = typed.toUtf8();
     return crypto_pwhash_str_verify(hash.constData(), bytes.constData(),
                                     static_cast<unsigned long long>(bytes.size())) == 0;
+}
+
+bool PasswordHash::Accept(const QString& typed, QString& stored)
+{
+    if (!Matches(typed, stored))
+        return false;
+    if (!stored.isEmpty() && !IsHashed(stored))
+        stored = Hash(typed);
+    return true;
 }

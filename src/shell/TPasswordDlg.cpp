@@ -68,13 +68,10 @@ void TPasswordDlg::refuse(const QString& text, MsgType type)
 void TPasswordDlg::OKBtnClick()
 {
     const QString typed = PasswordInfo->text();
-    if (typed.isEmpty() || !PasswordHash::Matches(typed, settings_.EntryStr)) {
+    if (typed.isEmpty() || !PasswordHash::Accept(typed, settings_.EntryStr)) {
         refuse("You MUST enter the correct PASSWORD.", MsgType::Warning);
         return;
     }
-    // A password still kept as plain text is kept hashed from now on.
-    if (!PasswordHash::IsHashed(settings_.EntryStr))
-        settings_.EntryStr = PasswordHash::Hash(typed);
     finished_ = true;
     accept();
 }

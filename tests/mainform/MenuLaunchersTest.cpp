@@ -87,13 +87,13 @@ QString MenuOf(const QAction* item)
     return menu ? menu->objectName() : QStringLiteral("bar");
 }
 
-TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndSaysItsWindowIsNotAvailable)
+TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndTheMissingOnesSaySo)
 {
     struct Case {
         const char* item;
         const char* menu;
         const char* caption;
-        const char* window;
+        const char* missingWindow; // null: the item opens its window
     };
     const Case cases[] = {
         {"Borrow1", "Loans1", "Borrow", "Borrow"},
@@ -104,7 +104,7 @@ TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndSaysItsWindowIsNotAvail
         {"Generate1", "Password1", "Generate", "Password Generator"},
         {"About1", "bar", "About", "About"},
         {"NetConnect1", "Extras1", "Check Net Connect", "Check Net Connect"},
-        {"Change1", "Password1", "Change", "Change Password"},
+        {"Change1", "Password1", "Change", nullptr},
         {"Save1", "File1", "Save", "Help Information"},
         {"SplashScreen1", "File1", "Splash Screen", "Help Information"},
         {"HelpBeginners", "Help1", "Beginners", "Help Information"},
@@ -116,7 +116,9 @@ TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndSaysItsWindowIsNotAvail
         ASSERT_TRUE(item);
         EXPECT_EQ(MenuOf(item), c.menu) << c.item;
         EXPECT_EQ(item->text(), c.caption);
-        services.scripted().expectMessage(ToolWindowLauncher::NotAvailableText(c.window));
+        if (!c.missingWindow)
+            continue;
+        services.scripted().expectMessage(ToolWindowLauncher::NotAvailableText(c.missingWindow));
         item->trigger();
         services.scripted().verifyAllConsumed();
     }

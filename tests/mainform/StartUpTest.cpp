@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -14,6 +15,8 @@
 #include "platform/store/RegistryKey.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/AppState.h"
+#include "records/diary/DiaryPage.h"
+#include "shell/PasswordChange.h"
 #include "shell/PasswordHash.h"
 #include "shell/TPasswordDlg.h"
 
@@ -25,10 +28,12 @@ protected:
     // Answers the start-up password window once it is up.
     void typePassword(const QString& text, Leave leave = Leave::OK)
     {
-        QTimer::singleShot(0, [text, leave] {
+        pageSeenDuringPrompt = true;
+        QTimer::singleShot(0, [this, text, leave] {
             auto* dlg = qobject_cast<TPasswordDlg*>(QApplication::activeModalWidget());
             ASSERT_TRUE(dlg) << "no password window";
             EXPECT_EQ(dlg->windowTitle(), " Password  Required");
+            pageSeenDuringPrompt = form->PageControl->isVisible() || form->TabDiary->isVisible();
             dlg->PasswordInfo->setText(text);
             if (leave == Leave::Close)
                 dlg->close();
@@ -36,6 +41,8 @@ protected:
                 (leave == Leave::Cancel ? dlg->CancelBtn : dlg->OKBtn)->click();
         });
     }
+    bool pageSeenDuringPrompt = false;
+
     int diaryRows()
     {
         AppState check(FixedPaths::From(services.paths));
@@ -87,6 +94,21 @@ TEST_F(StartUp, APlainStoredPasswordIsAcceptedAndKeptHashed)
     EXPECT_FALSE(PasswordHash::Matches("secret", stored));
 }
 
+TEST_F(StartUp, AStoredHashLetsTheRightPasswordInAndShowsNoPageWhileAsking)
+{
+    const QString hash = PasswordHash::Hash("Secret");
+    programKey().WriteString("EntryStr", hash);
+    typePassword("Secret");
+    TMainForm& f = createAndShow();
+    services.scripted().verifyAllConsumed();
+    EXPECT_FALSE(terminated());
+    EXPECT_FALSE(pageSeenDuringPrompt);
+    EXPECT_TRUE(f.TabDiary->isVisible());
+    endRun();
+    EXPECT_EQ(diaryRows(), 1) << "the start went on to today's diary row";
+    EXPECT_EQ(programKey().ReadString("EntryStr"), hash);
+}
+
 TEST_F(StartUp, ARefusedPasswordEndsTheProgramTouchingNoData)
 {
     struct Case {
@@ -107,11 +129,36 @@ TEST_F(StartUp, ARefusedPasswordEndsTheProgramTouchingNoData)
         typePassword(c.typed, c.leave);
         createAndShow();
         EXPECT_TRUE(terminated()) << c.message;
+        EXPECT_FALSE(pageSeenDuringPrompt) << c.message;
+        EXPECT_FALSE(form->PageControl->isVisible()) << c.message;
         endRun();
         services.scripted().verifyAllConsumed();
         EXPECT_EQ(diaryRows(), 0) << "no diary row for today";
         EXPECT_FALSE(QFile::exists(iniFile()));
     }
+}
+
+TEST_F(StartUp, PasswordChangeStoresAHashThatTheNextStartAsksFor)
+{
+    TMainForm& f = createAndShow();
+    auto* change = f.findChild<QAction*>("Change1");
+    ASSERT_TRUE(change);
+    ScriptedDialogs& dialogs = services.scripted();
+    dialogs.answerInput("");
+    dialogs.answerInput("pw");
+    dialogs.answerInput("pw");
+    dialogs.expectInformation(PasswordChange::ChangedText);
+    change->trigger();
+    dialogs.verifyAllConsumed();
+    endRun();
+    const QString stored = programKey().ReadString("EntryStr");
+    EXPECT_TRUE(PasswordHash::Matches("pw", stored));
+    EXPECT_FALSE(stored.contains("pw"));
+
+    typePassword("pw");
+    createAndShow();
+    EXPECT_FALSE(terminated());
+    EXPECT_FALSE(pageSeenDuringPrompt);
 }
 
 TEST_F(StartUp, ActivationResetsTheBirthdayPrompt)

@@ -263,11 +263,12 @@ QString ScriptedDialogs::InputBox(const QString& caption, const QString& prompt,
     return e && e->textAnswer ? *e->textAnswer : defaultText;
 }
 
-QString ScriptedDialogs::PasswordBox(const QString& caption, const QString& prompt)
+std::optional<QString> ScriptedDialogs::InputQuery(const QString& caption, const QString& prompt,
+                                                   const QString&, InputEcho echo)
 {
-    const std::optional<Expected> e =
-        take({.kind = DialogKind::Password, .text = prompt, .caption = caption});
-    return e && e->textAnswer ? *e->textAnswer : QString();
+    const DialogKind kind = echo == InputEcho::Hidden ? DialogKind::Password : DialogKind::Input;
+    const std::optional<Expected> e = take({.kind = kind, .text = prompt, .caption = caption});
+    return e ? e->textAnswer : std::nullopt;
 }
 
 void ScriptedDialogs::ShowException(const QString& text)

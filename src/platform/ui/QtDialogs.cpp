@@ -161,11 +161,15 @@ QString QtDialogs::InputBox(const QString& caption, const QString& prompt, const
     return accepted ? text : defaultText;
 }
 
-QString QtDialogs::PasswordBox(const QString& caption, const QString& prompt)
+std::optional<QString> QtDialogs::InputQuery(const QString& caption, const QString& prompt,
+                                             const QString& defaultText, InputEcho echo)
 {
     bool accepted = false;
-    const QString text = AskText(caption, prompt, QString(), QLineEdit::Password, &accepted);
-    return accepted ? text : QString();
+    const QString text = AskText(caption, prompt, defaultText,
+                                 echo == InputEcho::Hidden ? QLineEdit::Password : QLineEdit::Normal, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text;
 }
 
 void QtDialogs::ShowException(const QString& text)

@@ -61,8 +61,21 @@ TEST(QtDialogs, InputBoxCancelGivesTheDefaultAndOKTheText)
         input->setTextValue("secret");
         Press(w, QDialogButtonBox::Cancel);
     });
-    EXPECT_EQ(dialogs.PasswordBox("Enter Your Current Password", "Enter (CASE SENSITIVE) Password"), "");
+    EXPECT_EQ(dialogs.InputQuery("Enter Your Current Password", "Enter (CASE SENSITIVE) Password", QString(),
+                                 InputEcho::Hidden),
+              std::nullopt);
     EXPECT_EQ(echo, QLineEdit::Password);
+
+    for (const QString& typed : {QString(), QString("pw")}) {
+        WhenModal([&](QWidget* w) {
+            auto* input = qobject_cast<QInputDialog*>(w);
+            echo = input->textEchoMode();
+            input->setTextValue(typed);
+            Press(w, QDialogButtonBox::Ok);
+        });
+        EXPECT_EQ(dialogs.InputQuery("Caption", "Prompt", "start", InputEcho::Shown), typed);
+        EXPECT_EQ(echo, QLineEdit::Normal);
+    }
 }
 
 TEST(QtDialogs, MessageBoxesTakeTheClassicCaptionsDefaultAndEscapeButtons)

@@ -22,7 +22,8 @@ TEST(ScriptedDialogs, AnswersFromTheQueueInOrderAndRecordsEveryDialog)
     EXPECT_EQ(d.MessageDlg("Do you wish to Quit ?", MsgType::Confirmation, mbYesNo), ModalResult::Yes);
     EXPECT_EQ(d.InputBox("Format dd/mm/yyyy", "Enter DOB", "01/01/2000"), "42");
     EXPECT_EQ(d.MessageDlg("Any text", MsgType::Warning, mbOKCancel), ModalResult::Cancel);
-    EXPECT_EQ(d.PasswordBox("Enter Your Current Password", "Enter (CASE SENSITIVE) Password"), "");
+    EXPECT_EQ(d.InputQuery("Enter Your Current Password", "Enter (CASE SENSITIVE) Password", "", InputEcho::Hidden),
+              std::nullopt);
     EXPECT_EQ(d.OpenFileName("Open", "/x/Letters/", "All|*.*"), "/x/Letters/Manual.pdf");
     QColor colour = Qt::blue;
     EXPECT_TRUE(d.ChooseColour(colour));
