@@ -17,6 +17,11 @@
 #include <QWindow>
 #include <exception>
 
+#include "calculators/TAnnRForm.h"
+#include "calculators/TAnnSForm.h"
+#include "calculators/TBorrowDetailForm.h"
+#include "calculators/TBorrowForm.h"
+#include "calculators/TInvestForm.h"
 #include "common/AppError.h"
 #include "common/DateTimeText.h"
 #include "common/FormatSettings.h"
@@ -486,27 +491,27 @@ void TMainForm::showNotAvailable(const QString& windowTitle)
 
 void TMainForm::Borrow1Click()
 {
-    showNotAvailable(QStringLiteral("Borrow"));
+    ToolWindowLauncher(*this, services_.dlg()).Show<TBorrowForm>(*state_, services_);
 }
 
 void TMainForm::BorrowDetail1Click()
 {
-    showNotAvailable(QStringLiteral("Borrow Detail"));
+    ToolWindowLauncher(*this, services_.dlg()).Show<TBorrowDetailForm>(*state_, services_);
 }
 
 void TMainForm::Invest1Click()
 {
-    showNotAvailable(QStringLiteral("Invest"));
+    ToolWindowLauncher(*this, services_.dlg()).Show<TInvestForm>(*state_, services_);
 }
 
 void TMainForm::RisingAnnuity1Click()
 {
-    showNotAvailable(QStringLiteral("Rising Annuity"));
+    ToolWindowLauncher(*this, services_.dlg()).Show<TAnnRForm>(*state_, services_);
 }
 
 void TMainForm::SinkingAnnuity1Click()
 {
-    showNotAvailable(QStringLiteral("Sinking Annuity"));
+    ToolWindowLauncher(*this, services_.dlg()).Show<TAnnSForm>(*state_, services_);
 }
 
 void TMainForm::Calendar1Click()

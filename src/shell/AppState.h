@@ -49,6 +49,9 @@ public:
     QString ReportInfoText;
     // The last answer to "Omit Note Printing ?": "Yes", "No", empty before the first.
     QString OmitNotes;
+    // The alternate repayment last left in the loan schedule window; kept for
+    // the run only, empty at start.
+    QString LastAltRepayment;
     // The last diary jump or range dates of the run; null until set.
     QDate TempDate1, TempDate2;
 };

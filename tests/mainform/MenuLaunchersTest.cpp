@@ -96,11 +96,6 @@ TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndTheMissingOnesSaySo)
         const char* missingWindow; // null: the item opens its window
     };
     const Case cases[] = {
-        {"Borrow1", "Loans1", "Borrow", "Borrow"},
-        {"BorrowDetail1", "Loans1", "Borrow Detail", "Borrow Detail"},
-        {"Invest1", "Loans1", "Invest", "Invest"},
-        {"RisingAnnuity1", "Loans1", "Rising Annuity", "Rising Annuity"},
-        {"SinkingAnnuity1", "Loans1", "Sinking Annuity", "Sinking Annuity"},
         {"Generate1", "Password1", "Generate", "Password Generator"},
         {"About1", "bar", "About", "About"},
         {"NetConnect1", "Extras1", "Check Net Connect", "Check Net Connect"},
@@ -122,7 +117,7 @@ TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndTheMissingOnesSaySo)
         item->trigger();
         services.scripted().verifyAllConsumed();
     }
-    EXPECT_EQ(ToolWindowLauncher::NotAvailableText("Invest"), "The Invest window is not available yet.");
+    EXPECT_EQ(ToolWindowLauncher::NotAvailableText("About"), "The About window is not available yet.");
     EXPECT_FALSE(f.findChild<QMenu*>("Extras1")->menuAction()->isVisible());
     EXPECT_EQ(Item(f, "Tools1")->statusTip(), "Modify records\nBackup before use");
     EXPECT_EQ(Item(f, "Calendar1")->statusTip(), "Access a spare calendar");
