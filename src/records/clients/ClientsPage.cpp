@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/Services.h"
@@ -18,10 +19,11 @@
 #include "platform/ui/db/DBNavigator.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/page/BusyLook.h"
 #include "records/grid/GridColumns.h"
+#include "records/page/BusyLook.h"
 #include "records/page/PageHeader.h"
 #include "records/selection/RecordSelection.h"
+#include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
 #include "shell/NamedControl.h"
 #include "shell/SettingsTargets.h"
@@ -107,8 +109,16 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
                                     {"Business cards", "Home Labels - Single", "Work Labels - Single",
                                      "Return Labels", "User Defined Fields"},
                                     true);
+    TagNamesBtn = PageHeader::GlyphButton(ClientSubHead, "TagNamesBtn", QStyle::SP_DialogApplyButton,
+                                          "Tag All CURRENT Records");
+    ClrNamesTagsBtn = PageHeader::GlyphButton(ClientSubHead, "ClrNamesTagsBtn", QStyle::SP_DialogResetButton,
+                                              "Clear Tags from CURRENTLY FILTERED Records.");
+    SwapNamesBtn =
+        PageHeader::GlyphButton(ClientSubHead, "SwapNamesBtn", QStyle::SP_BrowserReload,
+                                "Reverse the Tags on all Records and Filter on newly tagged records.");
     PageHeader::Arrange(ClientSubHead, {NamesSel, NamesFilter, NamesCombo, AllNamesBtn, LocateAsurname,
-                                        FinanceRptPicker, HomeRptCombo, WorkRptCombo, OtherCombo});
+                                        TagNamesBtn, ClrNamesTagsBtn, SwapNamesBtn, FinanceRptPicker,
+                                        HomeRptCombo, WorkRptCombo, OtherCombo});
 
     NamesGrid = Named(new DBGrid(this), "NamesGrid");
     GridColumns::Add(*NamesGrid, kColumns);
@@ -162,6 +172,34 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
     selection_->connectTo(this, &ClientsPage::NamesSelChange);
     connect(AllNamesBtn, &ShapeButton::clicked, this, &ClientsPage::AllNamesBtnClick);
     connect(LocateAsurname, &ShapeButton::clicked, this, &ClientsPage::LocateAsurnameClick);
+
+    tags_ = std::make_unique<TagTools>(TagTools::Page{.rows = state_.Names,
+                                                      .selector = *NamesSel,
+                                                      .filter = *NamesFilter,
+                                                      .grid = *NamesGrid,
+                                                      .sum = nullptr,
+                                                      .endOnFirstRow = true,
+                                                      .showAll = [this] { AllNamesBtn->click(); },
+                                                      .selectorChanged = [this] { NamesSelChange(); }},
+                                       state_.settings);
+    connect(TagNamesBtn, &ShapeButton::clicked, this, &ClientsPage::TagNamesBtnClick);
+    connect(ClrNamesTagsBtn, &ShapeButton::clicked, this, &ClientsPage::ClrNamesTagsBtnClick);
+    connect(SwapNamesBtn, &ShapeButton::clicked, this, &ClientsPage::SwapNamesBtnClick);
+}
+
+void ClientsPage::TagNamesBtnClick()
+{
+    tags_->TagAll();
+}
+
+void ClientsPage::ClrNamesTagsBtnClick()
+{
+    tags_->ClearTags(*ClrNamesTagsBtn);
+}
+
+void ClientsPage::SwapNamesBtnClick()
+{
+    tags_->Swap(*SwapNamesBtn);
 }
 
 ClientsPage::~ClientsPage() = default;

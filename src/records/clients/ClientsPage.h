@@ -14,6 +14,7 @@ class GradientPanel;
 class QComboBox;
 class QLineEdit;
 class SelectionRunner;
+class TagTools;
 class Services;
 class ShapeButton;
 struct SettingsTargets;
@@ -35,6 +36,10 @@ public:
     void AllNamesBtnClick();
     // The clients whose surname holds the typed text, with case.
     void LocateAsurnameClick();
+    // The tag buttons of the header; other tools press them too.
+    void TagNamesBtnClick();
+    void ClrNamesTagsBtnClick();
+    void SwapNamesBtnClick();
     // What the selector's "DOB Tool" runs in place of a selection.
     void setBirthdayTool(std::function<void()> tagBirthdayMonth);
 
@@ -45,6 +50,9 @@ public:
     QComboBox* NamesCombo;
     ShapeButton* AllNamesBtn;
     ShapeButton* LocateAsurname;
+    ShapeButton* TagNamesBtn;
+    ShapeButton* ClrNamesTagsBtn;
+    ShapeButton* SwapNamesBtn;
     QComboBox* FinanceRptPicker;
     QComboBox* HomeRptCombo;
     QComboBox* WorkRptCombo;
@@ -62,5 +70,6 @@ private:
     AppState& state_;
     Services& services_;
     std::unique_ptr<SelectionRunner> selection_;
+    std::unique_ptr<TagTools> tags_;
     std::function<void()> tagBirthdayMonth_;
 };

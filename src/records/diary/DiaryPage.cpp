@@ -23,17 +23,17 @@
 #include "platform/ui/widgets/Clock.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/page/BusyLook.h"
 #include "records/diary/CalendarSteps.h"
 #include "records/diary/DiaryDayRow.h"
+#include "records/diary/MemoFile.h"
+#include "records/grid/GridColumns.h"
+#include "records/page/BusyLook.h"
+#include "records/page/PageHeader.h"
+#include "records/page/StampText.h"
 #include "records/selection/DiaryReplace.h"
 #include "records/selection/DiarySearch.h"
 #include "records/selection/DiarySelection.h"
-#include "records/grid/GridColumns.h"
-#include "records/diary/MemoFile.h"
-#include "records/page/PageHeader.h"
 #include "records/selection/SelectionPlan.h"
-#include "records/page/StampText.h"
 #include "shell/AppState.h"
 #include "shell/NamedControl.h"
 
@@ -86,11 +86,7 @@ void SaveFile(const QPlainTextEdit& memo, const QString& path)
 
 ShapeButton* DiaryPage::glyphButton(const char* name, int glyph, const QString& hint)
 {
-    auto* b = Named(new ShapeButton(DiaryHeadPanel), name, hint);
-    b->setIcon(style()->standardIcon(QStyle::StandardPixmap(glyph)));
-    b->setIconSize(QSize(16, 16));
-    b->setFixedSize(22, 22);
-    return b;
+    return PageHeader::GlyphButton(DiaryHeadPanel, name, glyph, hint);
 }
 
 ShapeButton* DiaryPage::button(const char* name, const QString& caption, const QString& hint)

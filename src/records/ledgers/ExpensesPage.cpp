@@ -7,12 +7,13 @@
 #include "common/Dialogs.h"
 #include "common/Services.h"
 #include "platform/ui/widgets/GradientPanel.h"
-#include "records/ledgers/graphs/GraphPoints.h"
 #include "records/ledgers/IncomePage.h"
 #include "records/ledgers/PeriodStamper.h"
 #include "records/ledgers/SummaryCheck.h"
+#include "records/ledgers/graphs/GraphPoints.h"
 #include "records/ledgers/graphs/TGraphForm.h"
 #include "records/ledgers/graphs/TGraphForm2.h"
+#include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
 #include "shell/SettingsTargets.h"
 
@@ -67,7 +68,10 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
                   .dateButton = "ExpDateBtn",
                   .grid = "ExpendGrid",
                   .navigator = "ExpNavigator",
-                  .notes = "NoteExp"},
+                  .notes = "NoteExp",
+                  .tagAll = "TagExpendBtn",
+                  .clearTags = "ClrExpendTagsBtn",
+                  .swapTags = "SwapExpBtn"},
                  parent)
 {
     ExpHeadPanel = headPanel_;
@@ -91,6 +95,13 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
     state_.Expend.BeforeScroll = [this](Dataset& d) { ExpendBeforeScroll(d); };
     connectSelection(&ExpensesPage::ExpendSelChange, &ExpensesPage::AllExpensesBtnClick,
                      &ExpensesPage::ExpDateBtnClick);
+    addTagTools();
+    TagExpendBtn = tagAllButton_;
+    ClrExpendTagsBtn = clearTagsButton_;
+    SwapExpBtn = swapButton_;
+    connect(TagExpendBtn, &ShapeButton::clicked, this, &ExpensesPage::TagExpendBtnClick);
+    connect(ClrExpendTagsBtn, &ShapeButton::clicked, this, &ExpensesPage::ClrExpendTagsBtnClick);
+    connect(SwapExpBtn, &ShapeButton::clicked, this, &ExpensesPage::SwapExpBtnClick);
 }
 
 void ExpensesPage::ExpendSelChange()
@@ -103,6 +114,21 @@ void ExpensesPage::AllExpensesBtnClick()
 {
     ExpendSel->setCurrentIndex(0);
     ExpendSelChange();
+}
+
+void ExpensesPage::TagExpendBtnClick()
+{
+    tags_->TagAll();
+}
+
+void ExpensesPage::ClrExpendTagsBtnClick()
+{
+    tags_->ClearTags(*ClrExpendTagsBtn);
+}
+
+void ExpensesPage::SwapExpBtnClick()
+{
+    tags_->Swap(*SwapExpBtn);
 }
 
 void ExpensesPage::ExpDateBtnClick()

@@ -46,6 +46,10 @@ public:
     // totals follow the rows it leaves.
     void ExpendSelChange();
     void AllExpensesBtnClick();
+    // The tag buttons of the header.
+    void TagExpendBtnClick();
+    void ClrExpendTagsBtnClick();
+    void SwapExpBtnClick();
     // The rows of one typed date; "All" again when there are none.
     void ExpDateBtnClick();
 
@@ -58,6 +62,9 @@ public:
     QLineEdit* ExpendFilter;
     QComboBox* ExpendCombo;
     ShapeButton* AllExpensesBtn;
+    ShapeButton* TagExpendBtn;
+    ShapeButton* ClrExpendTagsBtn;
+    ShapeButton* SwapExpBtn;
     ShapeButton* ExpDateBtn;
     DBGrid* ExpendGrid;
     DBNavigator* ExpNavigator;

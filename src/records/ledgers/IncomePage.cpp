@@ -6,13 +6,14 @@
 
 #include "common/Services.h"
 #include "platform/ui/widgets/GradientPanel.h"
-#include "records/page/BusyLook.h"
 #include "records/ledgers/ExpensesPage.h"
-#include "records/ledgers/graphs/GraphPoints.h"
 #include "records/ledgers/PeriodStamper.h"
 #include "records/ledgers/SummaryCheck.h"
+#include "records/ledgers/graphs/GraphPoints.h"
 #include "records/ledgers/graphs/TGraphForm.h"
 #include "records/ledgers/graphs/TGraphForm2.h"
+#include "records/page/BusyLook.h"
+#include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
 #include "shell/SettingsTargets.h"
 
@@ -70,7 +71,10 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
                   .dateButton = "IncomeDateBtn",
                   .grid = "IncomeGrid",
                   .navigator = "IncNavigator",
-                  .notes = "NoteInc"},
+                  .notes = "NoteInc",
+                  .tagAll = "TagIncomeBtn",
+                  .clearTags = "ClrIncomeTagsBtn",
+                  .swapTags = "SwapIncBtn"},
                  parent)
 {
     IncHeadPanel = headPanel_;
@@ -94,6 +98,13 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
     state_.Income.BeforeScroll = [this](Dataset& d) { IncomeBeforeScroll(d); };
     connectSelection(&IncomePage::IncomeSelChange, &IncomePage::AllIncomeBtnClick,
                      &IncomePage::IncomeDateBtnClick);
+    addTagTools();
+    TagIncomeBtn = tagAllButton_;
+    ClrIncomeTagsBtn = clearTagsButton_;
+    SwapIncBtn = swapButton_;
+    connect(TagIncomeBtn, &ShapeButton::clicked, this, &IncomePage::TagIncomeBtnClick);
+    connect(ClrIncomeTagsBtn, &ShapeButton::clicked, this, &IncomePage::ClrIncomeTagsBtnClick);
+    connect(SwapIncBtn, &ShapeButton::clicked, this, &IncomePage::SwapIncBtnClick);
 }
 
 void IncomePage::IncomeSelChange()
@@ -106,6 +117,22 @@ void IncomePage::AllIncomeBtnClick()
 {
     IncomeSel->setCurrentIndex(0);
     IncomeSelChange();
+}
+
+void IncomePage::TagIncomeBtnClick()
+{
+    tags_->TagAll();
+    BusyLook::Restore(*TagIncomeBtn, state_.settings);
+}
+
+void IncomePage::ClrIncomeTagsBtnClick()
+{
+    tags_->ClearTags(*ClrIncomeTagsBtn);
+}
+
+void IncomePage::SwapIncBtnClick()
+{
+    tags_->Swap(*SwapIncBtn);
 }
 
 void IncomePage::IncomeDateBtnClick()

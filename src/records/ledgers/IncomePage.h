@@ -35,6 +35,11 @@ public:
     // totals follow the rows it leaves.
     void IncomeSelChange();
     void AllIncomeBtnClick();
+    // The tag buttons of the header.
+    // Tag all, then the button takes the scheme's look again.
+    void TagIncomeBtnClick();
+    void ClrIncomeTagsBtnClick();
+    void SwapIncBtnClick();
     // The rows of one typed date; "All" again when there are none.
     void IncomeDateBtnClick();
     void GraphIncBtnClick();
@@ -56,6 +61,9 @@ public:
     QLineEdit* IncomeFilter;
     QComboBox* IncomeCombo;
     ShapeButton* AllIncomeBtn;
+    ShapeButton* TagIncomeBtn;
+    ShapeButton* ClrIncomeTagsBtn;
+    ShapeButton* SwapIncBtn;
     ShapeButton* IncomeDateBtn;
     DBGrid* IncomeGrid;
     DBNavigator* IncNavigator;

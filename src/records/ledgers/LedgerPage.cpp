@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/DateTimeText.h"
@@ -16,17 +17,18 @@
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/db/DBNavigator.h"
 #include "platform/ui/widgets/GradientPanel.h"
-#include "records/page/BusyLook.h"
-#include "records/ledgers/graphs/GraphPoints.h"
-#include "records/page/PageHeader.h"
 #include "records/ledgers/PeriodStamper.h"
+#include "records/ledgers/graphs/GraphPoints.h"
+#include "records/page/BusyLook.h"
+#include "records/page/PageHeader.h"
 #include "records/selection/RecordSelection.h"
+#include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
 #include "shell/NamedControl.h"
 
 LedgerPage::LedgerPage(AppState& state, Services& services, const Book& book, const Names& names,
                        QWidget* parent)
-    : QWidget(parent), state_(state), services_(services), book_(book)
+    : QWidget(parent), state_(state), services_(services), book_(book), names_(names)
 {
     Named(this, names.page);
     headPanel_ = Named(new GradientPanel(this), names.headPanel);
@@ -182,6 +184,27 @@ void LedgerPage::runSelection()
 {
     selection_->run();
     book_.sortField.clear();
+}
+
+void LedgerPage::addTagTools()
+{
+    tagAllButton_ = PageHeader::GlyphButton(subHead_, names_.tagAll, QStyle::SP_DialogApplyButton,
+                                            "Tags all CURRENT records.");
+    clearTagsButton_ = PageHeader::GlyphButton(subHead_, names_.clearTags, QStyle::SP_DialogResetButton,
+                                               "Clear Tags from all CURRENT records.");
+    swapButton_ =
+        PageHeader::GlyphButton(subHead_, names_.swapTags, QStyle::SP_BrowserReload,
+                                "Reverse the Tags on all Records and Filter on newly tagged records.");
+    PageHeader::Append(subHead_, {tagAllButton_, clearTagsButton_, swapButton_});
+    tags_ = std::make_unique<TagTools>(TagTools::Page{.rows = book_.rows,
+                                                      .selector = *selector_,
+                                                      .filter = *filter_,
+                                                      .grid = *grid_,
+                                                      .sum = sumButton_,
+                                                      .endOnFirstRow = false,
+                                                      .showAll = [this] { allButton_->click(); },
+                                                      .selectorChanged = [this] { selectorChanged_(); }},
+                                       state_.settings);
 }
 
 bool LedgerPage::findDate(QString& offered)

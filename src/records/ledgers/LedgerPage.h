@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/ledgers/graphs/GraphPoint.h"
 #include "records/grid/GridColumns.h"
+#include "records/ledgers/TaxAllocation.h"
+#include "records/ledgers/graphs/GraphPoint.h"
 #include "records/selection/SelectionMaps.h"
 #include "records/selection/SelectionRunner.h"
-#include "records/ledgers/TaxAllocation.h"
 
 class AppState;
 class DBEdit;
@@ -31,6 +31,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class Services;
+class TagTools;
 
 // What the Expenses and Income pages have in common. Both lay out a header
 // with the selection controls, the navigator, the grid of their query beside
@@ -65,6 +66,9 @@ protected:
         const char* grid;
         const char* navigator;
         const char* notes;
+        const char* tagAll;
+        const char* clearTags;
+        const char* swapTags;
     };
     // The footer buttons both pages have, each in its own column.
     enum class Button { Sum, Pie, Bars, Taxation, Split, Add };
@@ -91,6 +95,13 @@ protected:
     void connectSelection(void (Page::*changed)(), void (Page::*all)(), void (Page::*date)());
     // The selection of the header's current texts (the page sums after it).
     void runSelection();
+    // The tag buttons of the header, once the footer's "Sum" is there; the
+    // page connects them to its handlers, which run these tools.
+    void addTagTools();
+    std::unique_ptr<TagTools> tags_;
+    ShapeButton* tagAllButton_ = nullptr;
+    ShapeButton* clearTagsButton_ = nullptr;
+    ShapeButton* swapButton_ = nullptr;
     // The rows of one date asked for, offering and keeping the last answer;
     // false, after the message, when no row has that date.
     bool findDate(QString& offered);
@@ -135,6 +146,8 @@ private:
     QGridLayout* footerGrid_;
     std::span<QLineEdit*> totals_;
     std::unique_ptr<SelectionRunner> selection_;
+    std::function<void()> selectorChanged_;
+    const Names names_;
 };
 
 template <class Page>
@@ -160,6 +173,7 @@ void LedgerPage::connectSelection(void (Page::*changed)(), void (Page::*all)(), 
 {
     auto* page = static_cast<Page*>(this);
     selection_->connectTo(page, changed);
+    selectorChanged_ = [page, changed] { (page->*changed)(); };
     connect(allButton_, &ShapeButton::clicked, page, all);
     connect(dateButton_, &ShapeButton::clicked, page, date);
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
 
 #include "platform/ui/widgets/FlowLayout.h"
 #include "platform/ui/widgets/ShapeButton.h"
@@ -60,4 +61,19 @@ void PageHeader::Arrange(QWidget* panel, std::initializer_list<QWidget*> control
     row->setContentsMargins(4, 2, 4, 2);
     for (QWidget* control : controls)
         row->addWidget(control);
+}
+
+ShapeButton* PageHeader::GlyphButton(QWidget* parent, const char* name, int glyph, const QString& hint)
+{
+    auto* button = Named(new ShapeButton(parent), name, hint);
+    button->setIcon(parent->style()->standardIcon(QStyle::StandardPixmap(glyph)));
+    button->setIconSize(QSize(16, 16));
+    button->setFixedSize(22, 22);
+    return button;
+}
+
+void PageHeader::Append(QWidget* panel, std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* control : controls)
+        panel->layout()->addWidget(control);
 }

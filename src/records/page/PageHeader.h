@@ -20,6 +20,10 @@ public:
     // A plain drop-down list (the report pickers, the diary selector).
     static QComboBox* Picker(QWidget* parent, const char* name, const QString& hint, const QStringList& items,
                              bool editable);
+    // A small shape button showing one of the style's standard glyphs, no caption.
+    static ShapeButton* GlyphButton(QWidget* parent, const char* name, int glyph, const QString& hint);
     // Lines the controls up from the left of their panel, on more lines when it is narrow.
     static void Arrange(QWidget* panel, std::initializer_list<QWidget*> controls);
+    // Adds controls after those Arrange lined up.
+    static void Append(QWidget* panel, std::initializer_list<QWidget*> controls);
 };

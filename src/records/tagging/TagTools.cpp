@@ -1,0 +1,128 @@
+#include "records/tagging/TagTools.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/data/ControlsDisabler.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/RowWalk.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/db/DBGrid.h"
+#include "platform/ui/widgets/ShapeButton.h"
+#include "records/page/BusyLook.h"
+
+namespace {
+
+const QString kTag = QStringLiteral("Tag");
+const QString kTagged = QStringLiteral("y");
+constexpr int kTagItem = 1;
+
+// Runs the finishing steps after the walk, also when it failed; the walk's
+// error then goes on.
+template <class Walk, class Finish> void WalkThenFinish(Walk walk, Finish finish)
+{
+    try {
+        walk();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+} // namespace
+
+TagTools::TagTools(Page page, const ProgramSettings& settings) : page_(std::move(page)), settings_(settings)
+{
+}
+
+void TagTools::prepareWalk()
+{
+    if (!page_.rows.active())
+        page_.rows.open();
+    if (page_.rows.state() == DatasetState::Edit)
+        page_.rows.Post();
+}
+
+void TagTools::endOnRow()
+{
+    if (page_.endOnFirstRow)
+        page_.rows.First();
+    else
+        page_.rows.Last();
+}
+
+void TagTools::TagAll()
+{
+    const BusyCursor busy;
+    prepareWalk();
+    const ControlsDisabler still(page_.rows);
+    WalkThenFinish(
+        [this] {
+            RowWalk::Run(page_.rows, [](Dataset& row) {
+                row.Edit();
+                row.FieldByName(kTag).setAsString(kTagged);
+                row.Post();
+            });
+        },
+        [this] {
+            endOnRow();
+            page_.selector.setCurrentIndex(kTagItem);
+            // Selects the tagged rows anew only when the filter read something else.
+            page_.filter.setText(kTagged);
+            page_.grid.setFocus();
+        });
+}
+
+void TagTools::ClearTags(ShapeButton& pressed)
+{
+    BusyLook::Toggle(pressed, settings_);
+    const BusyCursor busy;
+    prepareWalk();
+    const ControlsDisabler still(page_.rows);
+    WalkThenFinish(
+        [this] {
+            RowWalk::Run(page_.rows, [](Dataset& row) {
+                if (row.FieldByName(kTag).AsString().isEmpty())
+                    return;
+                row.Edit();
+                row.FieldByName(kTag).Clear();
+                row.Post();
+            });
+        },
+        [this] {
+            endOnRow();
+            page_.grid.setFocus();
+        });
+}
+
+void TagTools::Swap(ShapeButton& pressed)
+{
+    BusyLook::Toggle(pressed, settings_);
+    const BusyCursor busy;
+    prepareWalk();
+    const ControlsDisabler still(page_.rows);
+    page_.showAll();
+    WalkThenFinish(
+        [this] {
+            RowWalk::Run(page_.rows, [](Dataset& row) {
+                const bool marked = !row.FieldByName(kTag).AsString().isEmpty();
+                row.Edit();
+                if (marked)
+                    row.FieldByName(kTag).Clear();
+                else
+                    row.FieldByName(kTag).setAsString(kTagged);
+                row.Post();
+            });
+        },
+        [this] {
+            page_.selector.setCurrentIndex(kTagItem);
+            page_.selectorChanged();
+            if (page_.endOnFirstRow)
+                page_.rows.First();
+            page_.grid.setFocus();
+        });
+    if (page_.sum)
+        page_.sum->click();
+    page_.grid.setFocus();
+}

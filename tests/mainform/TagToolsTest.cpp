@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabWidget>
+
+#include "MainFormFixture.h"
+#include "platform/ui/db/DBGrid.h"
+#include "platform/ui/widgets/ShapeButton.h"
+#include "records/clients/ClientsPage.h"
+#include "records/ledgers/ExpensesPage.h"
+#include "records/ledgers/IncomePage.h"
+#include "shell/AppState.h"
+#include "support/DatasetRows.h"
+
+namespace {
+
+// A press the way the mouse gives it, so what escapes the handler reaches
+// the program-wide handler.
+void PressByMouse(QWidget& button)
+{
+    const QPointF centre(button.width() / 2.0, button.height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, button.mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, button.mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&button, &press);
+    QApplication::sendEvent(&button, &release);
+}
+
+class TagTools : public StartedMainForm {
+protected:
+    ExpensesPage& exp() { return *form->TabExpenses; }
+    Dataset& expend() { return form->state().Expend; }
+
+    // Balanced rows, so the walks draw no summary warning.
+    void addExpenses(const QStringList& tags)
+    {
+        for (const QString& tag : tags)
+            AppendRow(expend(), {{"Office", 10}, {"Bank", 10}, {"Tag", tag.isEmpty() ? QVariant() : tag}});
+    }
+    QStringList storedTags(const char* table = "Expense")
+    {
+        Dataset probe(form->state().FDCon);
+        probe.setSQL(QString("SELECT Tag FROM %1 ORDER BY Ref").arg(table));
+        probe.open();
+        QStringList tags;
+        for (probe.First(); !probe.Eof(); probe.Next())
+            tags << probe.FieldByName("Tag").AsString();
+        return tags;
+    }
+    QStringList heldRefs(Dataset& ds)
+    {
+        QStringList refs;
+        for (int r = 0; r < ds.heldRowCount(); ++r)
+            refs << ds.heldText(r, ds.fieldIndex("Ref"));
+        return refs;
+    }
+};
+
+TEST_F(TagTools, TagAllOnExpensesShowingAllRowsMarksEveryRowAndQueriesNothing)
+{
+    for (const QString index : {"", "Tag"}) {
+        SCOPED_TRACE(index.toStdString());
+        form->PageControl->setCurrentWidget(&exp());
+        addExpenses({"", "X", "y", ""});
+        exp().AllExpensesBtn->click();
+        if (!index.isEmpty())
+            expend().setIndexFieldNames(index); // a title click in the Tag column
+        const QStringList shown = heldRefs(expend());
+        exp().TotExpBtn->setFontColor(Qt::red);
+
+        exp().TagExpendBtn->click();
+
+        EXPECT_EQ(storedTags(), QStringList(shown.size(), "y"));
+        EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
+        EXPECT_EQ(exp().ExpendFilter->text(), "y");
+        EXPECT_EQ(heldRefs(expend()).size(), shown.size());
+        EXPECT_EQ(expend().RecNo(), shown.size());                // on the last row
+        EXPECT_EQ(exp().TotExpBtn->fontColor(), QColor(Qt::red)); // no new totals
+        form->state().FDCon.execute("DELETE FROM Expense");
+        expend().setIndexFieldNames("Date");
+    }
+}
+
+TEST_F(TagTools, TagAllOnASelectionSelectsEveryTaggedRowAfresh)
+{
+    IncomePage& inc = *form->TabIncome;
+    form->PageControl->setCurrentWidget(&inc);
+    for (const char* cat : {"Sales", "Fees", "Sales"})
+        AppendRow(form->state().Income, {{"Cat", cat}, {"Sales", 5}, {"Bank", 5}});
+    AppendRow(form->state().Income, {{"Cat", "Rent"}, {"Sales", 5}, {"Bank", 5}, {"Tag", "y"}});
+    inc.IncomeSel->setCurrentText("Cat");
+    inc.IncomeFilter->setText("Sales");
+    ASSERT_EQ(form->state().Income.RecordCount(), 2);
+
+    inc.TagIncomeBtn->click();
+
+    EXPECT_EQ(storedTags("Income"), QStringList({"y", "", "y", "y"}));
+    EXPECT_EQ(form->state().Income.RecordCount(), 3); // both Sales rows and the Rent row tagged before
+    EXPECT_EQ(form->findChild<QLineEdit*>("NoInc")->text(), "3");
+}
+
+TEST_F(TagTools, ClearTagsUnmarksTheRowsHeldAndKeepsTheSelection)
+{
+    form->PageControl->setCurrentWidget(&exp());
+    addExpenses({"y", "X", "", "y"});
+    exp().ExpendSel->setCurrentText("Tag");
+    exp().ExpendFilter->setText("X");
+    ASSERT_EQ(expend().RecordCount(), 1);
+    exp().ExpendFilter->setText("y");
+    ASSERT_EQ(expend().RecordCount(), 2);
+
+    exp().ClrExpendTagsBtn->click();
+
+    EXPECT_EQ(storedTags(), QStringList({"", "X", "", ""}));
+    EXPECT_EQ(expend().RecordCount(), 2); // the same rows, unmarked
+    EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
+}
+
+TEST_F(TagTools, SwapReversesEveryMarkOfTheTableAndShowsTheRowsTaggedNow)
+{
+    form->PageControl->setCurrentWidget(&exp());
+    addExpenses({"", "", ""});
+    exp().SwapExpBtn->click();
+    EXPECT_EQ(storedTags(), QStringList({"y", "y", "y"}));
+    EXPECT_EQ(expend().RecordCount(), 3);
+
+    // Every row marked: the page shows none, with zero totals.
+    exp().SwapExpBtn->click();
+    EXPECT_EQ(storedTags(), QStringList({"", "", ""}));
+    EXPECT_EQ(expend().RecordCount(), 0);
+    EXPECT_EQ(form->findChild<QLineEdit*>("NoExp")->text(), "0");
+    EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
+
+    // An "X" loses its mark on the first swap and carries "y" after the second.
+    form->state().FDCon.execute("UPDATE Expense SET Tag = 'X' WHERE Ref = 2");
+    exp().SwapExpBtn->click();
+    EXPECT_EQ(storedTags(), QStringList({"y", "", "y"}));
+    exp().SwapExpBtn->click();
+    EXPECT_EQ(storedTags(), QStringList({"", "y", ""}));
+    EXPECT_EQ(heldRefs(expend()), QStringList({"2"}));
+}
+
+TEST_F(TagTools, APostRefusedMidWalkKeepsTheRowsBeforeItAndStillFinishes)
+{
+    form->PageControl->setCurrentWidget(&exp());
+    addExpenses({"", "", "", ""});
+    form->state().FDCon.execute("UPDATE Expense SET Cat = 'Stock'");
+    // A selection whose filter is not "y": the finishing steps select the tagged rows anew.
+    exp().ExpendSel->setCurrentText("Cat");
+    exp().ExpendFilter->setText("Stock");
+    ASSERT_EQ(expend().RecordCount(), 4);
+    form->state().FDCon.execute("CREATE TRIGGER refuse BEFORE UPDATE ON Expense WHEN NEW.Ref = 3 "
+                                "BEGIN SELECT RAISE(ABORT, 'the disk refused it'); END");
+    services.scripted().expectException("the disk refused it");
+
+    PressByMouse(*exp().TagExpendBtn);
+
+    EXPECT_EQ(storedTags(), QStringList({"y", "y", "", ""}));
+    EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
+    EXPECT_EQ(exp().ExpendFilter->text(), "y");
+    EXPECT_EQ(heldRefs(expend()), QStringList({"1", "2"}));
+    EXPECT_EQ(expend().state(), DatasetState::Browse);
+    EXPECT_FALSE(expend().ControlsDisabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QFile log(services.paths.logFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("the disk refused it"));
+}
+
+TEST_F(TagTools, ClientsTagAllEndsOnTheFirstRowAndClearTagsClearsThem)
+{
+    ClientsPage& clients = *form->TabClients;
+    form->PageControl->setCurrentWidget(&clients);
+    Dataset& names = form->state().Names;
+    for (const char* surname : {"Brown", "Adams", "Cole"})
+        AppendRow(names, {{"Surname", surname}});
+    clients.AllNamesBtn->click();
+
+    clients.TagNamesBtn->click();
+    EXPECT_EQ(storedTags("Names"), QStringList({"y", "y", "y"}));
+    EXPECT_EQ(names.RecNo(), 1);
+    EXPECT_EQ(clients.NamesSel->currentText(), "Tag");
+
+    clients.ClrNamesTagsBtn->click();
+    EXPECT_EQ(storedTags("Names"), QStringList({"", "", ""}));
+    clients.SwapNamesBtn->click();
+    EXPECT_EQ(storedTags("Names"), QStringList({"y", "y", "y"}));
+    EXPECT_EQ(names.RecordCount(), 3);
+}
+
+} // namespace
