@@ -19,12 +19,22 @@ NovoliftSettings NovoliftSettings::Load(const QString& iniPath)
             MakePrivateFolder(QFileInfo(iniPath).absolutePath());
             ini.WriteString(Section, ServerAddressKey, settings.UpdateServerAddress);
             ini.WriteString(Section, PublicKeyKey, settings.UpdatePublicKey);
+            ini.WriteString(Section, InstallFolderKey, settings.InstallFolder);
         }
         settings.UpdateServerAddress =
             ini.ReadString(Section, ServerAddressKey, settings.UpdateServerAddress);
         settings.UpdatePublicKey = ini.ReadString(Section, PublicKeyKey, settings.UpdatePublicKey);
+        settings.InstallFolder = ini.ReadString(Section, InstallFolderKey, settings.InstallFolder).trimmed();
     } catch (const IniFileError& e) {
         qWarning("Novolift: %s", qPrintable(e.message()));
     }
     return settings;
+}
+
+QString NovoliftSettings::InstallFolderOr(const QString& programFolder) const
+{
+    QString folder = InstallFolder.isEmpty() ? programFolder : InstallFolder;
+    if (!folder.endsWith('/'))
+        folder += '/';
+    return folder;
 }

@@ -9,6 +9,7 @@ struct NovoliftSettings {
     static constexpr const char* Section = "Update";
     static constexpr const char* ServerAddressKey = "UpdateServerAddress";
     static constexpr const char* PublicKeyKey = "UpdatePublicKey";
+    static constexpr const char* InstallFolderKey = "InstallFolder";
     // The maker's server; an address of the reserved example domain until
     // the installer sets the real one.
     static constexpr const char* DefaultServerAddress = "https://www.corvane.example/";
@@ -18,6 +19,13 @@ struct NovoliftSettings {
     // Base64 of the 32-byte Ed25519 key that signs the downloads. No key is
     // built in: until one is set, every download fails its check.
     QString UpdatePublicKey;
+    // The folder the maker's programs are installed in, side by side, each as
+    // <folder>/<product>. Empty: Novolift's own program folder, since the
+    // main programs start Novolift from theirs.
+    QString InstallFolder;
+
+    // InstallFolder, or programFolder when it is empty; ending in '/'.
+    QString InstallFolderOr(const QString& programFolder) const;
 
     // Reads the file, writing it with the defaults first when it is missing
     // (its folder is made too). A file that cannot be read or written leaves

@@ -1,6 +1,7 @@
 #include "update/TMainForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +18,8 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/GradientPanel.h"
-#include "update/InstalledVersion.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "update/InstalledVersion.h"
 #include "update/UpgradeDownloader.h"
 
 namespace {
@@ -39,7 +40,7 @@ bool IsWebAddress(const QString& address)
 
 TMainForm::TMainForm(Services& services, const NovoliftSettings& settings, QWidget* parent)
     : QMainWindow(parent), services_(services), settings_(settings),
-      values_(settings.UpdateServerAddress, services.paths.userProgramsFolder)
+      values_(settings.UpdateServerAddress, settings.InstallFolderOr(services.paths.programFolder))
 {
     setObjectName("MainForm");
     setWindowTitle(" Riseward");
@@ -212,9 +213,24 @@ void TMainForm::DownloadUpgrade()
         return;
     }
     MemoReplace({"", "Downloading  " + values_.ExeFileName, "", "Please Wait"});
-    UpgradeDownloader downloader(SignatureVerifier(settings_.UpdatePublicKey),
-                                 [this] { QApplication::alert(this); });
-    if (downloader.DownloadFile(values_.DownloadUrl, values_.InstallPath)) {
+    // The window keeps answering while the download runs on this thread;
+    // the buttons that would start another one wait until it is done.
+    downloading_ = true;
+    stopDownload_ = false;
+    Selecta->setEnabled(false);
+    CheckBtn->setEnabled(false);
+    UpgradeDownloader downloader(
+        SignatureVerifier(settings_.UpdatePublicKey), [this] { QApplication::alert(this); },
+        [this] {
+            QCoreApplication::processEvents();
+            return !stopDownload_;
+        },
+        downloadLimits_);
+    const bool done = downloader.DownloadFile(values_.DownloadUrl, values_.InstallPath);
+    downloading_ = false;
+    Selecta->setEnabled(true);
+    CheckBtn->setEnabled(true);
+    if (done) {
         MemoReplace({values_.ExeFileName + "  Download was Successful.", "", "Close Riseward", "",
                      "Then re-start  " + values_.ExeFileName});
         CurVer->setBlinking(false);
@@ -223,6 +239,21 @@ void TMainForm::DownloadUpgrade()
         MemoReplace({"", values_.ExeFileName + " Download Error."});
     }
     CancelBtn->setText("OK - Close Novolift");
+    if (closeAfterDownload_)
+        close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    // Closing in the middle of a download stops it, as any failure does; the
+    // window closes once the download has cleaned up after itself.
+    if (downloading_) {
+        stopDownload_ = true;
+        closeAfterDownload_ = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TMainForm::CancelBtnClick()

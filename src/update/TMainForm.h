@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "platform/os/HttpGet.h"
 #include "update/NovoliftSettings.h"
 #include "update/UpdateValues.h"
 
@@ -9,6 +10,7 @@ class BlinkLabel;
 class GradientPanel;
 class QComboBox;
 class QLabel;
+class QCloseEvent;
 class QShowEvent;
 class QStatusBar;
 class QTextEdit;
@@ -32,9 +34,12 @@ public:
     void DownloadUpgrade();
 
     const UpdateValues& values() const { return values_; }
+    // How long a download may take; the defaults except in tests.
+    void setDownloadLimits(const HttpLimits& limits) { downloadLimits_ = limits; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildControls();
@@ -50,6 +55,10 @@ private:
     // -1 while the list's text was typed rather than chosen from the list.
     int selectaItemIndex_ = -1;
     bool memoHasLines_ = false;
+    HttpLimits downloadLimits_;
+    bool downloading_ = false;
+    bool stopDownload_ = false;
+    bool closeAfterDownload_ = false;
 
     GradientPanel* BodyPanel = nullptr;
     QLabel* Label1 = nullptr;

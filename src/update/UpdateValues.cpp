@@ -7,8 +7,8 @@ const QStringList& ProductList()
     return products;
 }
 
-UpdateValues::UpdateValues(QString serverAddress, QString programsFolder)
-    : UpdateServerAddress(std::move(serverAddress)), ProgramsFolder(std::move(programsFolder)),
+UpdateValues::UpdateValues(QString serverAddress, QString installFolder)
+    : UpdateServerAddress(std::move(serverAddress)), InstallFolder(std::move(installFolder)),
       UpgradesPageUrl(UpdateServerAddress + "upgrades.htm")
 {
 }
@@ -17,6 +17,6 @@ void UpdateValues::SelectProduct(const QString& product)
 {
     SelectedProduct = product;
     ExeFileName = product + ".exe";
-    InstallPath = ProgramsFolder + product + "/" + product + ".exe";
+    InstallPath = InstallFolder + product;
     DownloadUrl = UpdateServerAddress + "FTP/" + product + ".exe";
 }

@@ -10,17 +10,17 @@ const QStringList& ProductList();
 // The values the window works from. Choosing a product rebuilds the file
 // name, the installed path and the download address from it.
 struct UpdateValues {
-    // serverAddress: scheme and host, ending in '/'; programsFolder: the
-    // per-user programs folder, ending in '/'.
-    UpdateValues(QString serverAddress, QString programsFolder);
+    // serverAddress: scheme and host, ending in '/'; installFolder: where the
+    // products' executables lie side by side, ending in '/'.
+    UpdateValues(QString serverAddress, QString installFolder);
 
     void SelectProduct(const QString& product);
 
     QString UpdateServerAddress;
-    QString ProgramsFolder;
+    QString InstallFolder;
     QString SelectedProduct;
-    QString ExeFileName;
-    QString InstallPath;
+    QString ExeFileName; // as the window's texts name it
+    QString InstallPath; // InstallFolder + product
     QString DownloadUrl;
     QString UpgradesPageUrl;
     // Empty until the connection has been checked, then "Connected" or "Not Connected".

@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <cstdio>
 
+#include "platform/os/FileVersion.h"
 #include "platform/os/HttpGet.h"
 
 namespace {
@@ -22,10 +23,17 @@ mode_t ModeFor(const QString& target)
     return NewExecutableMode;
 }
 
+QString VersionText(const FileVersion& v)
+{
+    return QStringLiteral("%1.%2.%3.%4").arg(v.major).arg(v.minor).arg(v.release).arg(v.build);
+}
+
 } // namespace
 
-UpgradeDownloader::UpgradeDownloader(SignatureVerifier verifier, std::function<void()> onBlock)
-    : verifier_(std::move(verifier)), onBlock_(std::move(onBlock))
+UpgradeDownloader::UpgradeDownloader(SignatureVerifier verifier, std::function<void()> onBlock,
+                                     HttpKeepGoing keepGoing, HttpLimits limits)
+    : verifier_(std::move(verifier)), onBlock_(std::move(onBlock)), keepGoing_(std::move(keepGoing)),
+      limits_(limits)
 {
 }
 
@@ -38,15 +46,30 @@ bool UpgradeDownloader::Fail(const QString& why)
 bool UpgradeDownloader::FetchSignature(const QString& address, QByteArray& signature)
 {
     const QString sigAddress = address + QStringLiteral(".sig");
-    const HttpGetResult got =
-        HttpGet(sigAddress, SignatureVerifier::SignatureSize, [&signature](QByteArrayView block) {
+    const HttpGetResult got = HttpGet(
+        sigAddress, SignatureVerifier::SignatureSize,
+        [&signature](QByteArrayView block) {
             signature.append(block);
             return true;
-        });
+        },
+        limits_, keepGoing_);
     if (!got.ok)
         return Fail(sigAddress + QStringLiteral(": ") + got.error);
     if (signature.size() != SignatureVerifier::SignatureSize)
         return Fail(sigAddress + QStringLiteral(": not a signature"));
+    return true;
+}
+
+bool UpgradeDownloader::CheckVersion(const QString& address, const QString& downloaded, const QString& target)
+{
+    const std::optional<FileVersion> offered = ReadFileVersion(downloaded);
+    if (!offered)
+        return Fail(address + QStringLiteral(": the file carries no version block"));
+    // An installed file without a block cannot be compared: any version replaces it.
+    const std::optional<FileVersion> installed = ReadFileVersion(target);
+    if (installed && *offered < *installed)
+        return Fail(address + QStringLiteral(": version %1 is older than the installed %2")
+                                  .arg(VersionText(*offered), VersionText(*installed)));
     return true;
 }
 
@@ -67,19 +90,24 @@ bool UpgradeDownloader::DownloadFile(const QString& address, const QString& targ
     if (!temp.open())
         return Fail(temp.fileName() + QStringLiteral(": ") + temp.errorString());
 
-    const HttpGetResult got = HttpGet(address, MaxDownloadBytes, [this, &temp](QByteArrayView block) {
-        if (temp.write(block.data(), block.size()) != block.size())
-            return false;
-        if (onBlock_)
-            onBlock_();
-        return true;
-    });
+    const HttpGetResult got = HttpGet(
+        address, MaxDownloadBytes,
+        [this, &temp](QByteArrayView block) {
+            if (temp.write(block.data(), block.size()) != block.size())
+                return false;
+            if (onBlock_)
+                onBlock_();
+            return true;
+        },
+        limits_, keepGoing_);
     if (!got.ok)
         return Fail(address + QStringLiteral(": ") + got.error);
     if (!temp.flush() || ::fsync(temp.handle()) != 0)
         return Fail(temp.fileName() + QStringLiteral(": could not be written"));
     if (!verifier_.verifyFile(temp.fileName(), signature))
         return Fail(address + QStringLiteral(": the signature does not match"));
+    if (!CheckVersion(address, temp.fileName(), target))
+        return false;
     if (::fchmod(temp.handle(), ModeFor(target)) != 0)
         return Fail(temp.fileName() + QStringLiteral(": its mode could not be set"));
     temp.close();

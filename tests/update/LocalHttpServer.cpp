@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -78,11 +79,28 @@ private:
         const LocalHttpServer::Answer answer =
             found ? *found : LocalHttpServer::Answer{404, "Not Found", std::nullopt, {}};
         const qint64 length = answer.contentLength.value_or(answer.body.size());
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + ReasonFor(answer.status) +
-                         "\r\nContent-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n" +
-                         answer.extraHeaders + "\r\n" + answer.body;
-        socket->write(out);
-        socket->disconnectFromHost();
+        const QByteArray status = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' +
+                                ReasonFor(answer.status) +
+                                "\r\nContent-Length: " + QByteArray::number(length) +
+                                "\r\nConnection: close\r\n" + answer.extraHeaders + "\r\n";
+        if (answer.dripIntervalMs <= 0) {
+            socket->write(status + answer.body);
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(status);
+        // The timer belongs to the socket, so it stops when the client goes away.
+        auto* drip = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        QObject::connect(drip, &QTimer::timeout, socket, [socket, drip, sent, body = answer.body] {
+            if (*sent >= body.size()) {
+                drip->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+        });
+        drip->start(answer.dripIntervalMs);
     }
 
     LocalHttpServer& owner_;

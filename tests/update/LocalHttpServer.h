@@ -22,6 +22,9 @@ public:
         // closes early, as a broken transfer would.
         std::optional<qint64> contentLength;
         QByteArray extraHeaders; // whole lines, each ending in "\r\n"
+        // When set, the body goes out one byte per interval, as from a
+        // server that drips.
+        int dripIntervalMs = 0;
     };
     struct Request {
         QByteArray method;

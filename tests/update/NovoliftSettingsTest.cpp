@@ -20,6 +20,8 @@ TEST(NovoliftSettingsTest, TheFirstStartWritesTheDefaults)
     const IniFile ini(path);
     EXPECT_EQ(ini.ReadString("Update", "UpdateServerAddress", "?"), "https://www.corvane.example/");
     EXPECT_TRUE(ini.ValueExists("Update", "UpdatePublicKey"));
+    EXPECT_TRUE(ini.ValueExists("Update", "InstallFolder"));
+    EXPECT_EQ(s.InstallFolderOr("/opt/novolift/"), "/opt/novolift/");
     EXPECT_EQ(QFile::permissions(dir.path() + "/Corvane") & QFile::ReadOther, 0);
 }
 
@@ -31,11 +33,13 @@ TEST(NovoliftSettingsTest, ValuesTheUserSetAreReadAndKept)
     IniFile ini(path);
     ini.WriteString("update", "updateserveraddress", "http://mirror.test/");
     ini.WriteString("Update", "UpdatePublicKey", "a2V5");
+    ini.WriteString("Update", "InstallFolder", "/srv/corvane");
 
     const NovoliftSettings s = NovoliftSettings::Load(path);
 
     EXPECT_EQ(s.UpdateServerAddress, "http://mirror.test/");
     EXPECT_EQ(s.UpdatePublicKey, "a2V5");
+    EXPECT_EQ(s.InstallFolderOr("/opt/novolift/"), "/srv/corvane/");
 }
 
 TEST(NovoliftSettingsTest, AFileThatCannotBeMadeLeavesTheDefaults)

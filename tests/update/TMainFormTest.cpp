@@ -3,18 +3,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <memory>
 
 #include "LocalHttpServer.h"
 #include "TestSigner.h"
-#include "support/TestServices.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "support/TestServices.h"
 #include "update/TMainForm.h"
 
 namespace {
@@ -33,7 +35,7 @@ protected:
         qputenv("no_proxy", "127.0.0.1");
         settings.UpdateServerAddress = server.baseUrl();
         settings.UpdatePublicKey = signer.publicKeyBase64();
-        glancetPath = services.paths.userProgramsFolder + "Glancet/Glancet.exe";
+        glancetPath = services.paths.programFolder + "Glancet";
     }
 
     void TearDown() override { services.scripted().verifyAllConsumed(); }
@@ -152,7 +154,23 @@ TEST_F(TMainFormTest, OnlyAProductChosenFromTheListShowsTheCheckButton)
     EXPECT_EQ(v.UpgradesPageUrl, server.baseUrl() + "upgrades.htm");
 
     Choose("Quillora");
-    EXPECT_EQ(form->values().InstallPath, services.paths.userProgramsFolder + "Quillora/Quillora.exe");
+    EXPECT_EQ(form->values().InstallPath, services.paths.programFolder + "Quillora");
+}
+
+TEST_F(TMainFormTest, TheInstallFolderSettingNamesWhereTheProductsLie)
+{
+    settings.InstallFolder = services.paths.configFolder + "opt";
+    glancetPath = settings.InstallFolder + "/Glancet";
+    Install(InstalledGlancet);
+    ServeNewGlancet();
+    Open();
+    Choose("Glancet");
+    EXPECT_EQ(form->values().InstallPath, glancetPath);
+
+    CheckAndDownloadGlancet();
+
+    EXPECT_EQ(Control<BlinkLabel>("CurVer")->text(), "Current  Version  6.2.2");
+    EXPECT_EQ(Installed(), NewGlancet);
 }
 
 TEST_F(TMainFormTest, TheCheckShowsTheInstalledVersion)
@@ -282,7 +300,7 @@ TEST_F(TMainFormTest, AFailedDownloadLeavesTheInstalledFileAsItWas)
 
         EXPECT_EQ(Installed(), InstalledGlancet) << c.name;
         EXPECT_EQ(QDir(QFileInfo(glancetPath).path()).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{"Glancet.exe"})
+                  QStringList{"Glancet"})
             << c.name;
         EXPECT_EQ(MemoLines(), (QStringList{"", "Glancet.exe Download Error."})) << c.name;
         EXPECT_TRUE(Control<BlinkLabel>("CurVer")->blinking()) << c.name;
@@ -313,6 +331,34 @@ TEST_F(TMainFormTest, WithoutAConnectionCheckTheStateStaysUndetermined)
     EXPECT_EQ(form->windowTitle(), " No  Internet  Connection");
     CheckAndDownloadGlancet("");
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(TMainFormTest, ClosingTheWindowDuringADripStopsTheDownloadAndThenCloses)
+{
+    Install(InstalledGlancet);
+    LocalHttpServer::Answer dripping{200, NewGlancet, std::nullopt, {}};
+    dripping.dripIntervalMs = 200;
+    server.serve("/FTP/Glancet.exe", dripping);
+    server.serve("/FTP/Glancet.exe.sig", {200, signer.sign(NewGlancet), std::nullopt, {}});
+    Open();
+    // Runs only if the window goes on handling events while it downloads.
+    bool answered = false;
+    QTimer::singleShot(300, form.get(), [&] {
+        answered = true;
+        form->close();
+    });
+
+    QElapsedTimer timer;
+    timer.start();
+    CheckAndDownloadGlancet();
+
+    EXPECT_TRUE(answered);
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Installed(), InstalledGlancet);
+    EXPECT_EQ(QDir(QFileInfo(glancetPath).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Glancet"});
+    EXPECT_EQ(MemoLines(), (QStringList{"", "Glancet.exe Download Error."}));
 }
 
 TEST_F(TMainFormTest, CancelClosesTheWindow)

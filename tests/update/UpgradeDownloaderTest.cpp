@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -13,11 +14,14 @@ namespace {
 
 const QByteArray Installed = "the installed executable, version 6.1";
 
-QByteArray NewBuild()
+// A build of the given version: 3,000 bytes with the version block inside.
+QByteArray NewBuild(const QByteArray& version = "6.2.0.0")
 {
     QByteArray bytes(3000, '\0');
     for (qsizetype i = 0; i < bytes.size(); ++i)
         bytes[i] = char(i % 253);
+    const QByteArray block = "QLVB1:" + version + ";";
+    bytes.replace(1000, block.size(), block);
     return bytes;
 }
 
@@ -50,9 +54,10 @@ protected:
         address = server.baseUrl() + "FTP/Glancet.exe";
     }
 
-    bool Download(const QString& key)
+    bool Download(const QString& key, const HttpLimits& limits = {})
     {
-        UpgradeDownloader downloader(SignatureVerifier(key), [this] { ++blocks; });
+        UpgradeDownloader downloader(
+            SignatureVerifier(key), [this] { ++blocks; }, {}, limits);
         const bool ok = downloader.DownloadFile(address, target);
         EXPECT_EQ(ok, downloader.lastError().isEmpty()) << downloader.lastError().toStdString();
         return ok;
@@ -131,6 +136,54 @@ TEST_F(UpgradeDownloaderTest, EveryFailureLeavesTheInstalledFileAloneAndNoTempor
         EXPECT_FALSE(Download(c.key)) << c.name;
         EXPECT_EQ(ReadAll(target), Installed) << c.name;
         EXPECT_EQ(ModeOf(target), mode_t(0750)) << c.name;
+        EXPECT_EQ(FolderEntries(), QStringList{"Glancet.exe"}) << c.name;
+    }
+}
+
+TEST_F(UpgradeDownloaderTest, AServerThatDripsBytesEndsTheDownloadWithinTheLimits)
+{
+    server.serve("/FTP/Glancet.exe.sig", {200, signer.sign(NewBuild()), std::nullopt, {}});
+    LocalHttpServer::Answer dripping{200, NewBuild(), std::nullopt, {}};
+    dripping.dripIntervalMs = 500; // two bytes a second
+    server.serve("/FTP/Glancet.exe", dripping);
+    HttpLimits quick;
+    quick.lowSpeedSeconds = 1;
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(Download(signer.publicKeyBase64(), quick));
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(ReadAll(target), Installed);
+    EXPECT_EQ(FolderEntries(), QStringList{"Glancet.exe"});
+}
+
+TEST_F(UpgradeDownloaderTest, ASignedBuildOlderThanTheInstalledOneIsRefused)
+{
+    struct Case {
+        const char* name;
+        QByteArray offered;
+        bool replaces;
+    };
+    const QList<Case> cases = {
+        {"an older release", NewBuild("6.2.1.9"), false},
+        {"an older major version", NewBuild("5.9.9.9"), false},
+        {"the same version", NewBuild("6.2.2.0"), true},
+        {"a newer build", NewBuild("6.2.2.1"), true},
+        {"a signed file without a version block", QByteArray(3000, 'x'), false},
+    };
+    for (const Case& c : cases) {
+        const QByteArray installed = NewBuild("6.2.2.0").replace(0, 3, "old");
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(installed);
+        f.close();
+        LocalHttpServer fresh;
+        address = fresh.baseUrl() + "FTP/Glancet.exe";
+        fresh.serve("/FTP/Glancet.exe", {200, c.offered, std::nullopt, {}});
+        fresh.serve("/FTP/Glancet.exe.sig", {200, signer.sign(c.offered), std::nullopt, {}});
+
+        EXPECT_EQ(Download(signer.publicKeyBase64()), c.replaces) << c.name;
+        EXPECT_EQ(ReadAll(target), c.replaces ? c.offered : installed) << c.name;
         EXPECT_EQ(FolderEntries(), QStringList{"Glancet.exe"}) << c.name;
     }
 }

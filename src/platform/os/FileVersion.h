@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QString>
 #include <QtGlobal>
+#include <compare>
 #include <optional>
 
 // The four numbers of a version block that our build embeds in every
@@ -12,7 +13,8 @@ struct FileVersion {
     quint16 minor = 0;
     quint16 release = 0;
     quint16 build = 0;
-    bool operator==(const FileVersion&) const = default;
+    // Newer compares greater: major first, build last.
+    auto operator<=>(const FileVersion&) const = default;
 };
 
 // The running program's version as the about box shows it; 0.0.0 when unknown.

@@ -3,14 +3,12 @@
 #include <curl/curl.h>
 
 #include <QByteArray>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace {
 
-// A server that accepts and then stalls would otherwise hold the program for
-// good, since the transfer runs on the calling (user-interface) thread.
-constexpr long ConnectTimeoutSeconds = 30;
-constexpr long StallSeconds = 60;
 constexpr long MaxRedirects = 5;
 
 struct Transfer {
@@ -19,8 +17,11 @@ struct Transfer {
     const HttpBlockSink* sink = nullptr;
     QByteArray pending; // bytes that do not yet fill a block
     qint64 received = 0;
-    bool refused = false; // stopped by us: wrong status, too long, or the sink
+    bool refused = false; // stopped by us: wrong status, too long, too slow, or a callback
     QString refusal;
+    const HttpLimits* limits = nullptr;
+    const HttpKeepGoing* keepGoing = nullptr;
+    std::chrono::steady_clock::time_point start;
 };
 
 long ResponseStatus(CURL* curl)
@@ -69,6 +70,23 @@ size_t OnBody(char* data, size_t size, size_t count, void* user)
     return bytes;
 }
 
+int OnProgress(void* user, curl_off_t announced, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto& t = *static_cast<Transfer*>(user);
+    if (t.refused)
+        return 1;
+    const HttpLimits& limits = *t.limits;
+    const qint64 length = announced > 0 ? qint64(announced) : t.maxBytes;
+    const double allowed =
+        double(limits.baseSeconds) + double(length) / double(std::max(1L, limits.lowSpeedBytesPerSecond));
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - t.start;
+    if (elapsed.count() > allowed)
+        Refuse(t, QStringLiteral("the transfer took longer than %1 s").arg(qint64(allowed)));
+    else if (*t.keepGoing && !(*t.keepGoing)())
+        Refuse(t, QStringLiteral("the transfer was stopped"));
+    return t.refused ? 1 : 0;
+}
+
 struct CurlDeleter {
     void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
@@ -81,7 +99,8 @@ void InitCurlOnce()
 
 } // namespace
 
-HttpGetResult HttpGet(const QString& url, qint64 maxBytes, const HttpBlockSink& sink)
+HttpGetResult HttpGet(const QString& url, qint64 maxBytes, const HttpBlockSink& sink,
+                      const HttpLimits& limits, const HttpKeepGoing& keepGoing)
 {
     HttpGetResult result;
     InitCurlOnce();
@@ -95,6 +114,9 @@ HttpGetResult HttpGet(const QString& url, qint64 maxBytes, const HttpBlockSink& 
     t.curl = curl.get();
     t.maxBytes = maxBytes;
     t.sink = &sink;
+    t.limits = &limits;
+    t.keepGoing = &keepGoing;
+    t.start = std::chrono::steady_clock::now();
 
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, address.constData());
@@ -105,9 +127,14 @@ HttpGetResult HttpGet(const QString& url, qint64 maxBytes, const HttpBlockSink& 
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, StallSeconds);
+    // The transfer runs on the calling (user-interface) thread: a server that
+    // accepts and then stalls or drips must not hold the program for good.
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
