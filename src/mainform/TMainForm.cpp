@@ -60,6 +60,7 @@
 #include "shell/RecordCounters.h"
 #include "shell/RegistrySettings.h"
 #include "shell/SettingsRepair.h"
+#include "shell/TConfigForm.h"
 #include "shell/TPasswordDlg.h"
 
 namespace {
@@ -539,7 +540,12 @@ void TMainForm::Colors1Click()
 
 void TMainForm::Program1Click()
 {
-    showNotAvailable(QStringLiteral("Configuration"));
+    ToolWindowLauncher(*this, services_.dlg()).Show<TConfigForm>(*state_, targets_, services_);
+    services_.dlg().MessageDlg(
+        QStringLiteral(
+            "If Grid Columns were previously moved, or if you have made configuration changes, then it "
+            "will be necessary to re-start this program for those changes to take effect."),
+        MsgType::Information, mbOK);
 }
 
 void TMainForm::Change1Click()

@@ -29,18 +29,6 @@ void SetText(QLineEdit* edit, const QString& text)
         edit->setText(text);
 }
 
-void SetCaption(QLabel* label, const QString& text)
-{
-    if (label)
-        label->setText(text);
-}
-
-void SetTitle(const SettingsTargets::ColumnTitle& title, int position, const QString& text)
-{
-    if (title)
-        title(position, text);
-}
-
 // IIntStr, RIntStr and SIntStr: an empty text stands for 1. A text that is
 // no whole number (a hand-edited file) counts as 1 too.
 void WholeNumber(QString& text, int& number)
@@ -134,38 +122,30 @@ void IniSettings::readDetail(const IniFile& ini)
     s_.E5 = read("E5", "20%");
     s_.E6 = read("E6", s_.E5);
     s_.E7 = read("E7", kTaxFree);
-    const QString expense[] = {s_.E1, s_.E2, s_.E3, s_.E4, s_.E5, s_.E6, s_.E7};
-    for (int i = 0; i < 7; ++i)
-        SetCaption(targets_.LabF[std::size_t(i)], expense[i]);
+    const QString expense[] = {s_.E1, s_.E2, s_.E3, s_.E4, s_.E5, s_.E6};
     for (int i = 0; i < 6; ++i)
-        SetTitle(targets_.ExpendGridTitle, 16 + i, expense[i]);
-    SetTitle(targets_.ExpendGridTitle, 22, kTaxFree);
+        targets_.ExpenseCaption(i, expense[i]);
+    SettingsTargets::SetCaption(targets_.LabF[6], s_.E7);
+    SettingsTargets::SetTitle(targets_.ExpendGridTitle, 22, kTaxFree);
 
     s_.I1 = read("I1", s_.I1);
     s_.I2 = read("I2", s_.I2);
     s_.I3 = read("I3", s_.I3);
     s_.I4 = read("I4", s_.I4);
     s_.I5 = read("I5", kTaxFree);
-    const QString income[] = {s_.I1, s_.I2, s_.I3, s_.I4, s_.I5};
-    for (int i = 0; i < 5; ++i)
-        SetCaption(targets_.Spare[std::size_t(i)], income[i]);
+    const QString income[] = {s_.I1, s_.I2, s_.I3, s_.I4};
     for (int i = 0; i < 4; ++i)
-        SetTitle(targets_.IncomeGridTitle, 18 + i, income[i]);
-    SetTitle(targets_.IncomeGridTitle, 22, kTaxFree);
+        targets_.IncomeCaption(i, income[i]);
+    SettingsTargets::SetCaption(targets_.Spare[4], s_.I5);
+    SettingsTargets::SetTitle(targets_.IncomeGridTitle, 22, kTaxFree);
 
     s_.AlphaCaption = read("Alpha", "Alpha");
     s_.NumberCaption = read("Number", "Number");
     s_.MoneyCaption = read("Money", "Money");
-    SetTitle(targets_.NamesGridTitle, 31, s_.AlphaCaption);
-    SetTitle(targets_.NamesGridTitle, 32, s_.NumberCaption);
-    SetTitle(targets_.NamesGridTitle, 33, s_.MoneyCaption);
+    targets_.ClientCaptions(s_.AlphaCaption, s_.NumberCaption, s_.MoneyCaption);
 
     s_.TaxLabel = read("VAT", "VatStr");
-    SetCaption(targets_.ExpTaxLabel, s_.TaxLabel);
-    SetCaption(targets_.IncTaxLabel, s_.TaxLabel);
-    SetTitle(targets_.ExpendGridTitle, 12, s_.TaxLabel);
-    SetTitle(targets_.IncomeGridTitle, 15, s_.TaxLabel);
-    SetTitle(targets_.NamesGridTitle, 36, s_.TaxLabel);
+    targets_.TaxWord(s_.TaxLabel);
 
     s_.FiscalYr = read("FiscalYr", "Cal");
     s_.PeriodMonths = read("Period", "3");

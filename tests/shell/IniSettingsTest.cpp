@@ -6,6 +6,7 @@
 #include <QMap>
 #include <memory>
 
+#include "RecordedTargets.h"
 #include "common/FontStyle.h"
 #include "common/FormatSettings.h"
 #include "platform/store/IniFile.h"
@@ -18,22 +19,8 @@
 
 namespace {
 
-class IniSettingsTest : public ::testing::Test {
+class IniSettingsTest : public ::testing::Test, protected RecordedTargets {
 protected:
-    IniSettingsTest()
-    {
-        targets.Apply = &apply;
-        targets.ApplyInc = &applyInc;
-        for (std::size_t i = 0; i < 7; ++i)
-            targets.LabF[i] = &labF[i];
-        for (std::size_t i = 0; i < 5; ++i)
-            targets.Spare[i] = &spare[i];
-        targets.ExpTaxLabel = &expTax;
-        targets.IncTaxLabel = &incTax;
-        targets.ExpendGridTitle = [this](int pos, const QString& t) { expendTitles[pos] = t; };
-        targets.IncomeGridTitle = [this](int pos, const QString& t) { incomeTitles[pos] = t; };
-        targets.NamesGridTitle = [this](int pos, const QString& t) { namesTitles[pos] = t; };
-    }
     ~IniSettingsTest() override { FormatSettings::restoreDefaults(); }
 
     QString iniPath() const { return services.paths.dataFolder + "Quillora.Ini"; }
@@ -47,10 +34,6 @@ protected:
     TestServices services;
     ProgramSettings settings;
     OfficePage office{settings, *services.dialogs};
-    QLineEdit apply, applyInc;
-    QLabel labF[7], spare[5], expTax, incTax;
-    QMap<int, QString> expendTitles, incomeTitles, namesTitles;
-    SettingsTargets targets;
     IniFile ini{iniPath()};
     IniSettings store{settings,          office,          targets,
                       *services.dialogs, *services.clock, services.paths.programFolder};

@@ -14,6 +14,6 @@ std::function<void(int, const QString&)> GridColumns::TitleAt(DBGrid& grid)
 {
     return [&grid](int position, const QString& title) {
         if (position >= 0 && position < grid.columnCount())
-            grid.columnAtPosition(position).setTitle(title);
+            grid.column(position).setTitle(title);
     };
 }

@@ -16,6 +16,7 @@ public:
     };
 
     static void Add(DBGrid& grid, const std::vector<Column>& columns);
-    // Sets the title of the column standing at a position now.
+    // Sets the title of the column designed at a position, wherever the user
+    // has dragged it since: the captions belong to the fields, not to places.
     static std::function<void(int, const QString&)> TitleAt(DBGrid& grid);
 };
