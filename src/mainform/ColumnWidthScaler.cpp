@@ -1,5 +1,6 @@
 #include "mainform/ColumnWidthScaler.h"
 
+#include <QFontMetrics>
 #include <QLayout>
 #include <QWidget>
 
@@ -35,6 +36,19 @@ bool ColumnWidthScaler::Scale(int windowWidth)
         if (e.edit)
             e.edit->setFixedWidth(ScaledWidth(e.width, windowWidth, designWindowWidth_));
     return true;
+}
+
+void ColumnWidthScaler::FitToFont(DBGrid& grid)
+{
+    for (int i = 0; i < grid.columnCount(); ++i)
+        grid.column(i).setWidth(FontFitted(grid, grid.column(i).width()));
+}
+
+int ColumnWidthScaler::FontFitted(const DBGrid& grid, int designWidth)
+{
+    constexpr int kDesignDigitsWidth = 60;
+    const int digits = QFontMetrics(grid.font()).horizontalAdvance(QStringLiteral("0123456789"));
+    return ScaledWidth(designWidth, digits, kDesignDigitsWidth);
 }
 
 int ColumnWidthScaler::ScaledWidth(int designWidth, int windowWidth, int designWindowWidth)

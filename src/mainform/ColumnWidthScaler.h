@@ -23,6 +23,12 @@ public:
     // on it have the widths they will show with.
     static void LayOut(QWidget& page, const QSize& size);
 
+    // The grid's column widths were drawn for 8-point Tahoma; its font in use
+    // gives them the same room for their texts (the ratio of the widths of
+    // the ten digits, 60 pixels in that font).
+    static void FitToFont(DBGrid& grid);
+    static int FontFitted(const DBGrid& grid, int designWidth);
+
     // Rounded to the nearest pixel, halves up.
     static int ScaledWidth(int designWidth, int windowWidth, int designWindowWidth);
 

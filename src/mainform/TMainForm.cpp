@@ -26,9 +26,10 @@
 #include "common/DateTimeText.h"
 #include "common/FormatSettings.h"
 #include "common/Services.h"
-#include "mainform/MainWindowColours.h"
-#include "mainform/TColourForm.h"
 #include "mainform/ColumnWidthScaler.h"
+#include "mainform/MainWindowColours.h"
+#include "mainform/PageLeave.h"
+#include "mainform/TColourForm.h"
 #include "mainform/ToolWindowLauncher.h"
 #include "mainform/UpdateStarter.h"
 #include "platform/os/FindCalculator.h"
@@ -43,8 +44,8 @@
 #include "records/clients/ClientsPage.h"
 #include "records/diary/DiaryPage.h"
 #include "records/diary/TCalForm.h"
-#include "records/ledgers/ExpensesPage.h"
 #include "records/grid/GridEvents.h"
+#include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "records/page/BusyLook.h"
 #include "reports/MoneyReports.h"
@@ -71,6 +72,14 @@ bool Terminated()
 {
     const Application* app = Application::current();
     return app && app->isTerminated();
+}
+
+void PostPending(Dataset& query)
+{
+    if (query.state() == DatasetState::Edit)
+        query.Post();
+    else if (query.state() == DatasetState::Insert)
+        query.CheckBrowseMode(); // posts typed values, drops an untouched row
 }
 
 QString MessageOf(const std::exception& e)
@@ -150,6 +159,7 @@ void TMainForm::buildPages()
     PageControl->addTab(TabIncome, "Income");
     PageControl->addTab(TabOffice, "Office");
     setCentralWidget(PageControl);
+    new PageLeave(*PageControl, *state_); // a child of the page control
     colours_ =
         std::make_unique<MainWindowColours>(*TabDiary, *TabClients, *TabExpenses, *TabIncome, *TabOffice);
     reportDatasets_ = std::make_unique<ReportDatasets>(*state_);
@@ -365,6 +375,19 @@ void TMainForm::FormCreate()
 void TMainForm::FormShow()
 {
     AppState& s = *state_;
+    // The design widths first: a later step that fails must not leave the grids unscaled for the run.
+    DBGrid& names = *TabClients->NamesGrid;
+    names.columnAtPosition(7).setWidth(90);
+    for (int position : {11, 12, 13})
+        names.columnAtPosition(position).setWidth(98);
+    for (DBGrid* grid :
+         {TabClients->NamesGrid, TabExpenses->ExpendGrid, TabIncome->IncomeGrid, TabDiary->DiaryGrid})
+        ColumnWidthScaler::FitToFont(*grid);
+    ColumnWidthScaler::LayOut(*TabOffice, PageControl->currentWidget()->size());
+    widths_->Capture(frameGeometry().width(),
+                     {TabClients->NamesGrid, TabExpenses->ExpendGrid, TabIncome->IncomeGrid},
+                     {TabOffice->ABN, TabOffice->Addr1, TabOffice->Addr2, TabOffice->Addr3, TabOffice->Addr4,
+                      TabOffice->Addr5, TabOffice->Addr6});
     const bool counted = guarded([this] {
         counters_->InitExpendRef();
         counters_->InitIncomeRef();
@@ -401,14 +424,6 @@ void TMainForm::FormShow()
     showHeadings();
     IniSettings::ApplyDateFormat(s.settings.DateFormat);
     TabDiary->EventClick();
-    DBGrid& names = *TabClients->NamesGrid;
-    names.columnAtPosition(7).setWidth(90);
-    for (int position : {11, 12, 13})
-        names.columnAtPosition(position).setWidth(98);
-    ColumnWidthScaler::LayOut(*TabOffice, PageControl->currentWidget()->size());
-    widths_->Capture(s.LastFormWidth, {TabClients->NamesGrid, TabExpenses->ExpendGrid, TabIncome->IncomeGrid},
-                     {TabOffice->ABN, TabOffice->Addr1, TabOffice->Addr2, TabOffice->Addr3, TabOffice->Addr4,
-                      TabOffice->Addr5, TabOffice->Addr6});
 }
 
 void TMainForm::FormResize()
@@ -440,11 +455,8 @@ void TMainForm::FormActivate()
 bool TMainForm::FormClose()
 {
     return guarded([this] {
-        {
-            IniFile ini(state_->paths.IniFileName);
-            iniSettings_->SaveFontSettings(ini);
-            iniSettings_->SaveIniSettings(ini, state_->TempDate1, state_->TempDate2);
-        }
+        writeTypedTexts();
+        writeSettingsFile();
         PostPendingEdits();
         TabDiary->SaveToDo();
         TabDiary->SaveImpt();
@@ -463,26 +475,40 @@ void TMainForm::FormDestroy()
 
 void TMainForm::PostPendingEdits()
 {
-    for (Dataset* query : {&state_->Diary, &state_->Expend, &state_->Income, &state_->Names}) {
-        if (query->state() == DatasetState::Edit)
-            query->Post();
-        else if (query->state() == DatasetState::Insert)
-            query->CheckBrowseMode(); // posts typed values, drops an untouched row
-    }
+    for (Dataset* query : {&state_->Diary, &state_->Expend, &state_->Income, &state_->Names})
+        PostPending(*query);
 }
 
 void TMainForm::Exit1Click()
 {
-    // The program ends also when keeping the edits fails; the error has been shown then.
-    guarded([this] { keepEditsAndMemos(); });
+    if (!guarded([this] { writeTypedTexts(); }))
+        return; // the refused text stays in its editor for mending
+    // The program ends also when keeping something fails; the error has been shown then.
+    keepEachOnItsOwn();
     TerminateApp();
 }
 
-void TMainForm::keepEditsAndMemos()
+void TMainForm::writeTypedTexts()
 {
-    PostPendingEdits();
-    TabDiary->SaveToDo();
-    TabDiary->SaveImpt();
+    for (Dataset* query : {&state_->Diary, &state_->Expend, &state_->Income, &state_->Names})
+        if (query->active())
+            query->UpdateRecord();
+}
+
+void TMainForm::writeSettingsFile()
+{
+    IniFile ini(state_->paths.IniFileName);
+    iniSettings_->SaveFontSettings(ini);
+    iniSettings_->SaveIniSettings(ini, state_->TempDate1, state_->TempDate2);
+}
+
+void TMainForm::keepEachOnItsOwn()
+{
+    guarded([this] { writeSettingsFile(); });
+    for (Dataset* query : {&state_->Diary, &state_->Expend, &state_->Income, &state_->Names})
+        guarded([query] { PostPending(*query); });
+    guarded([this] { TabDiary->SaveToDo(); });
+    guarded([this] { TabDiary->SaveImpt(); });
 }
 
 void TMainForm::showNotAvailable(const QString& windowTitle)
@@ -620,14 +646,20 @@ void TMainForm::MateBtnClick()
 void TMainForm::UpDate1Click()
 {
     const UpdateStarter starter(state_->paths.ProgramFolder, services_.dlg(), *services_.shell);
-    if (starter.StartAfterQuestion([this] { keepEditsAndMemos(); }))
+    if (starter.StartAfterQuestion([this] {
+            writeTypedTexts();
+            keepEachOnItsOwn();
+        }))
         TerminateApp();
 }
 
 void TMainForm::Update2Click()
 {
     const UpdateStarter starter(state_->paths.ProgramFolder, services_.dlg(), *services_.shell);
-    if (starter.StartAtOnce([this] { keepEditsAndMemos(); }))
+    if (starter.StartAtOnce([this] {
+            writeTypedTexts();
+            keepEachOnItsOwn();
+        }))
         TerminateApp();
 }
 

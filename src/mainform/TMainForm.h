@@ -50,8 +50,10 @@ public:
     bool FormClose();
     void FormDestroy();
 
-    // File > "Exit": pending edits and the memos are kept, then the program
-    // ends without the close steps (the settings file keeps its old values).
+    // File > "Exit": the settings file, the pending edits and the memos are
+    // kept, each on its own (a failure is logged and shown and the next goes
+    // on), then the program ends without the other close steps. A typed text
+    // a field refuses is shown instead, and the program goes on.
     void Exit1Click();
 
     // The menu launchers: tool windows, the calculator, a document of the
@@ -147,8 +149,13 @@ private:
                       std::function<void()> handler);
     void buildHelpMenus();
     void showNotAvailable(const QString& windowTitle);
-    // What every way out of the program keeps: pending edits and the memo files.
-    void keepEditsAndMemos();
+    // What the ways out keep. The typed texts go into their fields first:
+    // one a field refuses raises and nothing is kept yet.
+    void writeTypedTexts();
+    void writeSettingsFile();
+    // File > "Exit" and the update commands: the settings file, each pending
+    // edit and each memo file, every one of them on its own.
+    void keepEachOnItsOwn();
     void showHeadings();
     // Runs a life-cycle step; what escapes it is logged and shown.
     template <class Step> bool guarded(Step step);

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "MainFormFixture.h"
+#include "mainform/ColumnWidthScaler.h"
 #include "common/ColorText.h"
 #include "platform/ui/db/DBGrid.h"
 #include "records/clients/ClientsPage.h"
@@ -178,7 +179,7 @@ TEST_F(GridBehaviour, ColumnWidthsFollowTheWindowFromTheirDesignWidths)
     };
     const QList<int> before = widths();
     const int diaryWidth = diary().column(1).width();
-    ASSERT_EQ(names().column(7).width(), 90);
+    ASSERT_EQ(names().column(7).width(), ColumnWidthScaler::FontFitted(names(), 90));
 
     resizeTo(design * 2);
     ASSERT_EQ(form->frameGeometry().width(), design * 2);
@@ -198,7 +199,7 @@ TEST_F(GridBehaviour, ColumnWidthsFollowTheWindowFromTheirDesignWidths)
 
     form->setWindowState(Qt::WindowMinimized);
     resizeTo(design / 3);
-    EXPECT_EQ(names().column(7).width(), 90);
+    EXPECT_EQ(names().column(7).width(), ColumnWidthScaler::FontFitted(names(), 90));
     EXPECT_EQ(state().LastFormWidth, design);
 }
 

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "MainFormFixture.h"
+#include "mainform/ColumnWidthScaler.h"
 #include "common/RecordSchema.h"
 #include "platform/data/Schema.h"
 #include "platform/store/IniFile.h"
@@ -117,8 +118,8 @@ TEST_F(LifeCycle, FirstRunStartsWithTheDefaults)
     EXPECT_EQ(at(names, 31), "N1:Alpha");
     EXPECT_EQ(at(names, 36), "Tax:VatStr");
     EXPECT_EQ(at(names, 41), "Ref:Ref");
-    EXPECT_EQ(names->columnAtPosition(7).width(), 90);
-    EXPECT_EQ(names->columnAtPosition(12).width(), 98);
+    EXPECT_EQ(names->columnAtPosition(7).width(), ColumnWidthScaler::FontFitted(*names, 90));
+    EXPECT_EQ(names->columnAtPosition(12).width(), ColumnWidthScaler::FontFitted(*names, 98));
 
     // Selectors and sort lists on their start items, the pickers on none.
     EXPECT_EQ(f.findChild<QComboBox*>("ExpendSel")->currentText(), "All");
@@ -194,7 +195,7 @@ TEST_F(LifeCycle, CloseKeepsATypedNewRowAndDropsAnUntouchedOne)
     EXPECT_EQ(check.Names.RecordCount(), 0);
 }
 
-TEST_F(LifeCycle, ExitKeepsEditsAndMemosWritesTheRegistryButNotTheSettingsFile)
+TEST_F(LifeCycle, ExitKeepsTheSettingsFileEditsAndMemosAndWritesTheRegistry)
 {
     TMainForm& f = createAndShow();
     f.findChild<QLineEdit*>("Apply")->setText("15");
@@ -208,14 +209,14 @@ TEST_F(LifeCycle, ExitKeepsEditsAndMemosWritesTheRegistryButNotTheSettingsFile)
     endRun();
     EXPECT_TRUE(form.isNull());
 
-    EXPECT_FALSE(QFile::exists(iniFile()));
+    EXPECT_TRUE(QFile::exists(iniFile()));
     EXPECT_EQ(Bytes(services.paths.dataFolder + "Impt.Txt"), "important");
     RegistryKey key(services.paths.configFolder);
     ASSERT_TRUE(key.OpenKey("Software\\Corvane\\Quillora", false));
     EXPECT_EQ(key.ReadString("Addr1Str"), "PO Box 9");
 
     TMainForm& again = createAndShow();
-    EXPECT_EQ(again.findChild<QLineEdit*>("Apply")->text(), "10");
+    EXPECT_EQ(again.findChild<QLineEdit*>("Apply")->text(), "15");
     EXPECT_EQ(again.findChild<QLineEdit*>("Addr1")->text(), "PO Box 9");
     EXPECT_EQ(again.state().Diary.FieldByName("Day").AsString(), "kept");
 }

@@ -493,6 +493,12 @@ void Dataset::Delete()
     fire(AfterScroll);
 }
 
+void Dataset::UpdateRecord()
+{
+    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert)
+        requestUpdateRecord();
+}
+
 void Dataset::CheckBrowseMode()
 {
     checkActive();

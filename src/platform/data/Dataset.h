@@ -116,6 +116,9 @@ public:
     void Delete();
     // Posts a pending edit that changed something, cancels one that did not.
     void CheckBrowseMode();
+    // In edit or insert state: the bound controls write what the user typed
+    // into the fields now (a text a field refuses raises, as a post would).
+    void UpdateRecord();
 
     void First();
     void Next();

@@ -442,6 +442,10 @@ void DiaryPage::DateBtnClick()
     postEdit();
     showAll();
     QString& offered = state_.settings.TempDate1Str;
+    // A first run stores the zero date; a day of 1899 is never a useful offer (Cancel takes it).
+    QDate stored;
+    if (!TryStrToDate(offered, stored) || stored <= QDate(1899, 12, 30))
+        offered = DateToStr(services_.today());
     const QDate date =
         StrToDate(services_.dlg().InputBox("Search for a Date", "Enter SPECIFIC DATE dd/mm/yyyy", offered));
     state_.TempDate1 = date;

@@ -131,6 +131,20 @@ TEST_F(DiaryDatesTest, ANarrowedSelectionNeverStoresASecondRowForADay)
     EXPECT_EQ(page.DiarySel->currentIndex(), 0);
 }
 
+TEST_F(DiaryDatesTest, DateOffersTodayForAnEmptyUnreadableOrZeroStoredDate)
+{
+    for (const char* stored : {"", "not a date", "30/12/1899", "01/01/1800"}) {
+        SCOPED_TRACE(stored);
+        state.settings.TempDate1Str = stored;
+        services.scripted().cancelInput(); // Cancel takes the offered date
+        page.DateBtn->click();
+        EXPECT_EQ(page.Calendar->selectedDate(), D("2026-12-14"));
+        EXPECT_EQ(state.settings.TempDate1Str, "14/12/2026");
+    }
+    EXPECT_EQ(storedRows(D("1899-12-30")), 0);
+    EXPECT_EQ(storedRows(D("1800-01-01")), 0);
+}
+
 TEST_F(DiaryDatesTest, TheTypedDateJumpsOrRaisesLeavingAllAsItWas)
 {
     state.settings.TempDate1Str = "14/12/2026";

@@ -5,6 +5,7 @@
 #include <QPieSlice>
 #include <QPushButton>
 
+#include "common/Money.h"
 #include "records/ledgers/graphs/GraphPercent.h"
 #include "records/ledgers/graphs/GraphWindow.h"
 
@@ -18,7 +19,8 @@ TGraphForm::TGraphForm(QWidget* owner, const QString& caption, const QString& ti
         const GraphPoint& point = points[i];
         QPieSlice* slice = series->append(point.label + " " + GraphPercent(points, i), point.value);
         slice->setColor(point.colour);
-        slice->setLabelVisible(true);
+        // Labels of empty slices would pile up in one unreadable spot; the slice stays in its place.
+        slice->setLabelVisible(RoundCents(point.value) != 0);
     }
     Chart1 = new QChart;
     Chart1->setObjectName("Chart1");

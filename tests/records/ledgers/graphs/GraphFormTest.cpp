@@ -96,6 +96,8 @@ TEST(GraphFormTest, PieHoldsOneLabelledSlicePerPoint)
     EXPECT_EQ(pie->slices().at(0)->value(), 50);
     EXPECT_EQ(pie->slices().at(0)->color(), QColor(0xFF0000));
     EXPECT_EQ(pie->slices().at(1)->label(), "Other 0%");
+    EXPECT_TRUE(pie->slices().at(0)->isLabelVisible());
+    EXPECT_FALSE(pie->slices().at(1)->isLabelVisible()); // empty: no label, slice kept in order
     EXPECT_EQ(pie->slices().at(9)->label(), "Tax Free 25%");
     EXPECT_EQ(pie->slices().at(9)->color(), QColor(0x800080));
     EXPECT_EQ(form.findChild<QPushButton*>("PrintBtn")->toolTip(), "Print Graph");
