@@ -460,10 +460,7 @@ void DiaryPage::DaytimeDblClick()
         diary.open();
     diary.Edit();
     Field day = diary.FieldByName(QStringLiteral("Day"));
-    QString note = day.AsString();
-    if (!note.isEmpty())
-        note += QLatin1String("\r\n");
-    day.setAsString(note + StampText::Of(services_.now()) + QLatin1Char('\n'));
+    day.setAsString(StampText::AppendLine(day.AsString(), services_.now()));
     diary.Post();
     caretToEnd();
 }

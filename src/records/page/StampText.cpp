@@ -8,3 +8,10 @@ QString StampText::Of(const QDateTime& when)
         return DateToStr(when.date());
     return DateTimeToStr(when);
 }
+
+QString StampText::AppendLine(const QString& note, const QDateTime& when)
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    const bool ended = note.isEmpty() || note.endsWith(QLatin1Char('\n'));
+    return note + (ended ? QString() : lineBreak) + Of(when) + lineBreak;
+}

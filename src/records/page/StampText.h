@@ -8,4 +8,8 @@
 class StampText {
 public:
     static QString Of(const QDateTime& when);
+    // The note with the stamp of `when` as its new last line, ended by CR LF
+    // as every line break of a note is. A note that already ends in a line
+    // break gets no empty line before the stamp.
+    static QString AppendLine(const QString& note, const QDateTime& when);
 };

@@ -10,16 +10,16 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "records/RecordsFixture.h"
 #include "common/AppError.h"
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "records/RecordsFixture.h"
 #include "records/diary/DiaryPage.h"
-#include "records/selection/DiarySelection.h"
 #include "records/diary/MemoFile.h"
-#include "records/selection/SelectionPlan.h"
 #include "records/page/StampText.h"
+#include "records/selection/DiarySelection.h"
+#include "records/selection/SelectionPlan.h"
 #include "shell/EditFont.h"
 
 namespace {
@@ -173,9 +173,12 @@ TEST_F(DiaryDatesTest, StampsAppendTheDateTimeText)
     page.NowBtn->click();
     page.DaytimeDblClick();
     EXPECT_EQ(state.Diary.state(), DatasetState::Browse);
-    EXPECT_EQ(state.Diary.FieldByName("Day").AsString(), "14/12/2026 09:05:31\n");
-    page.DaytimeDblClick();
-    EXPECT_EQ(state.Diary.FieldByName("Day").AsString(), "14/12/2026 09:05:31\n\r\n14/12/2026 09:05:31\n");
+    EXPECT_EQ(state.Diary.FieldByName("Day").AsString(), "14/12/2026 09:05:31\r\n");
+    page.DaytimeDblClick(); // on a note ending in CR LF: no bare LF, no empty line
+    EXPECT_EQ(state.Diary.FieldByName("Day").AsString(), "14/12/2026 09:05:31\r\n14/12/2026 09:05:31\r\n");
+    const QDateTime at(D("2026-12-14"), QTime(9, 5, 31));
+    EXPECT_EQ(StampText::AppendLine("a\r\nb", at), "a\r\nb\r\n14/12/2026 09:05:31\r\n");
+    EXPECT_EQ(StampText::AppendLine("old\n", at), "old\n14/12/2026 09:05:31\r\n");
 
     page.ToDo->setPlainText("milk");
     page.ToDoDblClick();
@@ -262,7 +265,7 @@ TEST_F(DiaryDatesTest, TheMouseReachesTheHandlers)
 
     page.NowBtn->click();
     Mouse(page.Daytime->viewport(), QEvent::MouseButtonDblClick);
-    EXPECT_EQ(state.Diary.FieldByName("Day").AsString(), "14/12/2026 09:05:31\n");
+    EXPECT_EQ(state.Diary.FieldByName("Day").AsString(), "14/12/2026 09:05:31\r\n");
     EXPECT_EQ(page.Daytime->textCursor().position(), page.Daytime->toPlainText().size());
     Mouse(page.ToDo->viewport(), QEvent::MouseButtonDblClick);
     EXPECT_EQ(page.ToDo->toPlainText(), "14/12/2026 09:05:31  ");
