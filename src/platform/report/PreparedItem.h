@@ -19,6 +19,8 @@ struct PreparedItem {
     Kind kind = Kind::Text;
     QString name; // the template object's name
     QRectF rect;
+    // Printed by a data band: the CSV export takes its columns from these.
+    bool fromDataBand = false;
 
     // Text: the lines as broken by the layout, drawn one under the other.
     QStringList lines;

@@ -262,6 +262,9 @@ bool ReportEngine::printChain(ReportBand& band, bool fullWidth)
     const bool shown = band.visible();
     if (shown) {
         BandLayout layout = layouter_.layout(band);
+        if (band.type() == ReportBand::Type::MasterData)
+            for (PreparedItem& item : layout.items)
+                item.fromDataBand = true;
         place(band, layout, fullWidth);
         hooks_.after(band);
         if (ReportBand* child = band.child())
