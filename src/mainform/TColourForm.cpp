@@ -1,11 +1,8 @@
 #include "mainform/TColourForm.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QVBoxLayout>
 
 #include "common/Dialogs.h"
@@ -14,6 +11,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/widgets/ColorBox.h"
 #include "platform/ui/widgets/GradientPanel.h"
+#include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "platform/ui/widgets/WidgetBackground.h"
 #include "shell/ColourScheme.h"
@@ -26,16 +24,9 @@ namespace {
 
 const QString kSelectHint = QStringLiteral("Select new colour");
 
-template <class W> W* WithHint(W* widget, const char* name, const QString& hint)
-{
-    Named(widget, name, hint);
-    widget->setStatusTip(hint);
-    return widget;
-}
-
 ShapeButton* Button(QWidget* parent, const char* name, const QString& caption, const QString& hint)
 {
-    auto* button = WithHint(new ShapeButton(parent), name, hint);
+    auto* button = NamedWithStatusHint(new ShapeButton(parent), name, hint);
     button->setText(caption);
     button->setMinimumSize(75, 25);
     return button;
@@ -57,20 +48,19 @@ TColourForm::TColourForm(ProgramSettings& settings, MainWindowColours& mainWindo
 
     HeadPanel = Named(new GradientPanel(this), "HeadPanel");
     auto* headers = new QLabel("Headers", HeadPanel);
-    ColorBox1 = WithHint(new ColorBox(dialogs_, HeadPanel), "ColorBox1", kSelectHint);
+    ColorBox1 = NamedWithStatusHint(new ColorBox(dialogs_, HeadPanel), "ColorBox1", kSelectHint);
     ColorBox2 = Named(new ColorBox(dialogs_, HeadPanel), "ColorBox2");
     SaveBtn = Button(HeadPanel, "SaveBtn", "Save", "Save new colours and close.");
 
     GridNotes = Named(new QFrame(this), "GridNotes");
     auto* gridLabel = new QLabel("Grid & Notes Color", GridNotes);
-    ColorBox3 = WithHint(new ColorBox(dialogs_, GridNotes), "ColorBox3", kSelectHint);
+    ColorBox3 = NamedWithStatusHint(new ColorBox(dialogs_, GridNotes), "ColorBox3", kSelectHint);
     AltLabel = Named(new QLabel("Alternate Grid Rows", GridNotes), "AltLabel");
-    ColorBox4 = WithHint(new ColorBox(dialogs_, GridNotes), "ColorBox4", kSelectHint);
+    ColorBox4 = NamedWithStatusHint(new ColorBox(dialogs_, GridNotes), "ColorBox4", kSelectHint);
     CurrentCol = Named(new QLabel("Current Grid Markers ", GridNotes), "CurrentCol");
-    ColorBox5 = WithHint(new ColorBox(dialogs_, GridNotes), "ColorBox5", kSelectHint);
+    ColorBox5 = NamedWithStatusHint(new ColorBox(dialogs_, GridNotes), "ColorBox5", kSelectHint);
     QuitBtn = Button(GridNotes, "QuitBtn", "Quit", "Quit without saving colours.");
-    StatusBar = Named(new QStatusBar(this), "StatusBar");
-    StatusBar->setSizeGripEnabled(false);
+    StatusBar = Named(new HintStatusBar(this), "StatusBar");
 
     auto* head = new QGridLayout(HeadPanel);
     head->addWidget(headers, 0, 0);
@@ -112,15 +102,6 @@ void TColourForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FormShow();
-}
-
-bool TColourForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::StatusTip) {
-        StatusBar->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
-        return true;
-    }
-    return QDialog::event(event);
 }
 
 void TColourForm::FormShow()

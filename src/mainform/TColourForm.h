@@ -9,7 +9,7 @@ class GradientPanel;
 class MainWindowColours;
 class QLabel;
 class QFrame;
-class QStatusBar;
+class HintStatusBar;
 class ShapeButton;
 struct ProgramSettings;
 
@@ -41,10 +41,9 @@ public:
     QLabel* CurrentCol;
     ColorBox* ColorBox5;
     ShapeButton* QuitBtn;
-    QStatusBar* StatusBar;
+    HintStatusBar* StatusBar;
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -17,3 +17,11 @@ template <class W> W* Named(W* widget, const char* name, const QString& hint)
     widget->setToolTip(hint);
     return widget;
 }
+
+// A control with its name and a hint that its window's status bar echoes too.
+template <class W> W* NamedWithStatusHint(W* widget, const char* name, const QString& hint)
+{
+    Named(widget, name, hint);
+    widget->setStatusTip(hint);
+    return widget;
+}
