@@ -1,6 +1,7 @@
 #include "records/ledgers/SummaryCheck.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/Dialogs.h"
 #include "platform/data/Dataset.h"
@@ -27,14 +28,61 @@ double Cents(double amount)
     return std::trunc(amount * 100 + 0.5) / 100;
 }
 
+// Where the columns and Bank stand in the data set. A "Sum" checks every row
+// it leaves, a hundred thousand of them, so the positions are found by name
+// once and then only confirmed: the field at a kept position must still
+// carry the name found there, or they are looked up again.
+class ColumnPositions {
+public:
+    const std::vector<Field>& of(Dataset& dataset, const QStringList& columns)
+    {
+        if (!holds(dataset, columns)) {
+            dataset_ = &dataset;
+            columns_ = &columns;
+            fields_.clear();
+            names_.clear();
+            for (const QString& column : columns)
+                add(dataset.FieldByName(column));
+            add(dataset.FieldByName(QStringLiteral("Bank")));
+        }
+        return fields_;
+    }
+
+private:
+    void add(const Field& field)
+    {
+        fields_.push_back(field);
+        names_ << field.FieldName();
+    }
+
+    bool holds(const Dataset& dataset, const QStringList& columns) const
+    {
+        if (dataset_ != &dataset || columns_ != &columns || !dataset.active())
+            return false;
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            const int index = fields_[i].Index();
+            if (index >= dataset.FieldCount() || dataset.fieldDef(index).name != names_[qsizetype(i)])
+                return false;
+        }
+        return true;
+    }
+
+    const Dataset* dataset_ = nullptr;
+    const QStringList* columns_ = nullptr;
+    std::vector<Field> fields_; // the columns, then Bank
+    QStringList names_;
+};
+
 } // namespace
 
 bool SummaryCheck::IsBalanced(Dataset& dataset, const QStringList& columns)
 {
+    static ColumnPositions positions;
+    const std::vector<Field>& fields = positions.of(dataset, columns);
     double sum = 0;
-    for (const QString& column : columns)
-        sum += dataset.FieldByName(column).AsFloat();
-    const Field bank = dataset.FieldByName(QStringLiteral("Bank"));
+    for (std::size_t i = 0; i + 1 < fields.size(); ++i)
+        sum += fields[i].AsFloat();
+    const Field& bank = fields.back();
     const double s = Cents(sum);
     return Cents(bank.AsFloat()) == s && s != 0 && !bank.IsNull();
 }
