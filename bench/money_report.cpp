@@ -7,16 +7,12 @@
 //   bench_money_report [--smoke]
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/AppError.h"
-#include "common/Services.h"
-#include "common/TimeSource.h"
 #include "platform/report/PdfExporter.h"
 #include "platform/report/RecordingReportViewer.h"
 #include "records/ledgers/ExpensesPage.h"
@@ -26,23 +22,12 @@
 #include "shell/AppState.h"
 #include "shell/DatabaseOpener.h"
 #include "support/BenchArguments.h"
+#include "support/BenchServices.h"
 #include "support/ExpenseRows.h"
 #include "support/PrintLine.h"
 #include "support/QuietDialogs.h"
 #include "support/SeededRandom.h"
 #include "support/Timing.h"
-
-namespace {
-
-QString folder(const QTemporaryDir& root, const char* name)
-{
-    const QString path = root.filePath(QString::fromLatin1(name));
-    if (!QDir().mkpath(path))
-        throw AppError("Cannot create " + path);
-    return path + '/';
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -54,14 +39,7 @@ int main(int argc, char** argv)
         const int rows = arguments.smoke ? 100 : 10000;
         const int runs = arguments.runs(5);
 
-        QTemporaryDir root;
-        Services services;
-        services.paths.programFolder = folder(root, "program");
-        services.paths.dataFolder = folder(root, "data");
-        services.paths.configFolder = folder(root, "config");
-        services.paths.logFile = services.paths.dataFolder + "Quillora.Log";
-        services.dialogs = std::make_unique<QuietDialogs>();
-        services.clock = std::make_unique<SystemClock>();
+        BenchServices services;
         RecordingReportViewer viewer;
         services.reportViewer = &viewer;
         for (const char* name : {"RptExp.fr3", "RptExpGrp.fr3"})
@@ -101,7 +79,7 @@ int main(int argc, char** argv)
                 runs, [&] { (reports.*c.click)(); }, [&] { viewer.clear(); });
             if (viewer.count() != 1 || viewer.last().isEmpty())
                 throw AppError(QString("%1 printed nothing.").arg(c.name));
-            const QString pdf = root.filePath(QString("%1.pdf").arg(c.name));
+            const QString pdf = services.filePath(QString("%1.pdf").arg(c.name));
             const Timing written =
                 Timing::measure(runs, [&] { PdfExporter().exportReport(viewer.last(), pdf); });
             PrintLine(stdout,
@@ -114,7 +92,7 @@ int main(int argc, char** argv)
                           .arg(QFileInfo(pdf).size() / 1024)
                           .arg(prepared.medianMs + written.medianMs, 0, 'f', 0));
         }
-        const auto& quiet = static_cast<const QuietDialogs&>(services.dlg());
+        const QuietDialogs& quiet = services.quiet();
         // Every question of a run is the notes question; anything else is a warning the run should not give.
         if (quiet.shown() != 2 * runs)
             throw AppError(QString("%1 dialogs were shown.").arg(quiet.shown()));

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 // What several runs of one measured step took.
 struct Timing {
@@ -14,6 +15,9 @@ struct Timing {
     // run starts from the same state.
     static Timing measure(int runs, const std::function<void()>& body,
                           const std::function<void()>& prepare = {});
+
+    // The median and minimum of times taken some other way, in ms.
+    static Timing of(std::vector<double> times);
 
     // "name: median 12.3 ms (reference 4.5 ms)"
     static QString line(const QString& name, double medianMs, double referenceMs);

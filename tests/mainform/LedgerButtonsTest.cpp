@@ -17,10 +17,12 @@
 #include "MainFormFixture.h"
 #include "common/AppError.h"
 #include "platform/ui/db/DBGrid.h"
+#include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "records/ledgers/SummaryCheck.h"
+#include "records/ledgers/TTaxnForm.h"
 #include "records/ledgers/TotalsText.h"
 #include "records/ledgers/graphs/TGraphForm.h"
 #include "records/ledgers/graphs/TGraphForm2.h"
@@ -215,16 +217,21 @@ TEST_F(LedgerButtons, GraphButtonsChartFreshTotalsModallyOverTheMainWindow)
     }
 }
 
-TEST_F(LedgerButtons, TaxationRunsBothSumsThenSaysTheWindowIsNotThereYet)
+TEST_F(LedgerButtons, TaxationRunsBothSumsThenOpensTheBreakdownOverTheMainWindow)
 {
     AppendRow(expend(), {{"Office", 10}, {"Bank", 10}});
     AppendRow(income(), {{"Sales", 25}, {"Bank", 25}});
     for (ShapeButton* button : {exp().TaxnBtn1, inc().TaxnBtn2}) {
         exp().TotExpBtn->setFontColor(Qt::red);
         inc().TotIncBtn->setFontColor(Qt::red);
-        services.scripted().expectInformation("The taxation breakdown is not available yet.");
-        button->click();
-        EXPECT_EQ(exp().TotExpBtn->fontColor(), QColor(Qt::white)) << button->objectName().toStdString();
+        auto breakdown = OpenGraph<TTaxnForm>(button, [this](TTaxnForm& w) {
+            EXPECT_EQ(w.parentWidget(), form.data());
+            EXPECT_EQ(w.HeadPanel->caption(), "Taxation Breakdown for All");
+            EXPECT_EQ(w.Balance->text(), TotalsText::Money(15));
+            EXPECT_EQ(w.LabE[6]->text(), "Tax Free");
+        });
+        EXPECT_TRUE(breakdown.isNull()) << button->objectName().toStdString();
+        EXPECT_EQ(exp().TotExpBtn->fontColor(), QColor(Qt::white));
         EXPECT_EQ(inc().TotIncBtn->fontColor(), QColor(Qt::white));
         EXPECT_EQ(text("Balance"), TotalsText::Money(15));
     }

@@ -10,6 +10,7 @@
 #include "records/ledgers/IncomePage.h"
 #include "records/ledgers/PeriodStamper.h"
 #include "records/ledgers/SummaryCheck.h"
+#include "records/ledgers/TTaxnForm.h"
 #include "records/ledgers/graphs/GraphPoints.h"
 #include "records/ledgers/graphs/TGraphForm.h"
 #include "records/ledgers/graphs/TGraphForm2.h"
@@ -188,10 +189,11 @@ void ExpensesPage::GraphExpBtn2Click()
 void ExpensesPage::TaxnBtn1Click()
 {
     TotExpBtnClick();
-    if (income_)
-        income_->TotIncBtnClick();
-    services_.dlg().MessageDlg(QStringLiteral("The taxation breakdown is not available yet."),
-                               MsgType::Information, mbOK);
+    if (!income_)
+        return;
+    income_->TotIncBtnClick();
+    TTaxnForm breakdown(state_, services_.dlg(), *this, *income_, window());
+    breakdown.exec();
 }
 
 void ExpensesPage::GSTBtnClick()

@@ -32,7 +32,7 @@ public:
     void TotExpBtnClick();
     void GraphExpBtnClick();
     void GraphExpBtn2Click();
-    // Both "Sum"s; the breakdown window itself is not available yet.
+    // Both "Sum"s, then the taxation breakdown of their totals, modally.
     void TaxnBtn1Click();
     void GSTBtnClick();
     void AddGSTBtnClick();

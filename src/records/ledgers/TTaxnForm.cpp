@@ -1,0 +1,379 @@
+#include "records/ledgers/TTaxnForm.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <span>
+
+#include "common/AppError.h"
+#include "common/Dialogs.h"
+#include "platform/store/IniFile.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/widgets/GradientPanel.h"
+#include "platform/ui/widgets/HintStatusBar.h"
+#include "platform/ui/widgets/WidgetBackground.h"
+#include "records/ledgers/ExpensesPage.h"
+#include "records/ledgers/IncomePage.h"
+#include "shell/AppState.h"
+#include "shell/ColourScheme.h"
+#include "shell/IniSettings.h"
+#include "shell/NamedControl.h"
+#include "shell/ToolWindowColours.h"
+
+namespace {
+
+const QString kExpenseTotalHint = QStringLiteral("Total from Expenses Tab");
+const QString kExpensePercentHint = QStringLiteral("Percentage claimed for Taxation.");
+const QString kClaimedHint = QStringLiteral("Amount claimed for Taxation.");
+const QString kIncomeTotalHint = QStringLiteral("Total from Income Tab.");
+const QString kIncomePercentHint = QStringLiteral("Percentage Taxable.");
+const QString kTaxableHint = QStringLiteral("Taxable Amount.");
+const QString kCountHint = QStringLiteral("Number of records.");
+
+constexpr int kMoneyWidth = 100;
+constexpr int kIncomeTotalWidth = 89;
+constexpr int kPercentWidth = 40;
+constexpr int kCountWidth = 60;
+
+// Grid columns: each side has its caption, total, percentage and amount.
+constexpr int kExpenseColumn = 0;
+constexpr int kIncomeColumn = 5;
+
+const QColor kCountBackground(162, 255, 208);
+const QColor kBalanceBackground(255, 255, 236);
+
+QString FooterText(std::span<QLineEdit* const> footer, const QString& name)
+{
+    for (const QLineEdit* edit : footer)
+        if (edit->objectName() == name)
+            return edit->text();
+    return {};
+}
+
+void SetTextColour(QLineEdit& edit, const QColor& colour)
+{
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Text, colour);
+    edit.setPalette(palette);
+}
+
+} // namespace
+
+TTaxnForm::TTaxnForm(AppState& state, Dialogs& dialogs, const ExpensesPage& expenses,
+                     const IncomePage& income, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      state_(state), dialogs_(dialogs), expenses_(expenses), income_(income)
+{
+    setObjectName("TaxnForm");
+    setWindowTitle(" Taxation Breakdown");
+    build();
+    FormCreate();
+}
+
+void TTaxnForm::build()
+{
+    HeadPanel = Named(new GradientPanel(this), "HeadPanel");
+    HeadPanel->setCaption("Taxation  Summary");
+    HeadPanel->setFontColor(Qt::white);
+    HeadPanel->setMinimumHeight(41);
+    QFont headFont = HeadPanel->font();
+    headFont.setBold(true);
+    headFont.setPointSize(headFont.pointSize() + 2);
+    HeadPanel->setFont(headFont);
+    PrintBtn = NamedWithStatusHint(new QPushButton("Print", HeadPanel), "PrintBtn",
+                                   "Preview and Print Taxation Summary.");
+    PrintBtn->setFont(font());
+    PrintBtn->setFixedWidth(50);
+    DoneBtn = NamedWithStatusHint(new QPushButton("Done", HeadPanel), "DoneBtn", "Close the form.");
+    DoneBtn->setFont(font());
+    auto* head = new QHBoxLayout(HeadPanel);
+    head->addWidget(PrintBtn);
+    head->addStretch(1);
+    head->addWidget(DoneBtn);
+
+    BodyPanel = Named(new GradientPanel(this), "BodyPanel");
+    QPalette white = BodyPanel->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    BodyPanel->setPalette(white);
+    auto* grid = new QGridLayout(BodyPanel);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(3);
+    grid->setColumnMinimumWidth(4, 40);
+    grid->setColumnStretch(4, 1);
+    buildRows(*grid);
+    buildSummary(*grid);
+    grid->setRowStretch(grid->rowCount(), 1);
+
+    StatusBar1 = Named(new HintStatusBar(this), "StatusBar1");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(HeadPanel);
+    layout->addWidget(BodyPanel, 1);
+    layout->addWidget(StatusBar1);
+    setFixedSize(800, 533);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    connect(DoneBtn, &QPushButton::clicked, this, &TTaxnForm::DoneBtnClick);
+    connect(PrintBtn, &QPushButton::clicked, this, &TTaxnForm::PrintBtnClick);
+    for (QLineEdit* percentage : PercentBoxes)
+        connect(percentage, &QLineEdit::textChanged, this, &TTaxnForm::recompute);
+}
+
+void TTaxnForm::buildRows(QGridLayout& grid)
+{
+    const QString headings[] = {"Expenses", "%", "Deductible", "Income", "%", "Taxable"};
+    for (int i = 0; i < 6; ++i)
+        grid.addWidget(label(headings[i]), 0, (i < 3 ? kExpenseColumn : kIncomeColumn) + 1 + i % 3);
+
+    const auto rows = TaxationBreakdown::Rows();
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const TaxationBreakdown::Row& row = rows[r];
+        const bool expense = r < TaxationBreakdown::ExpenseRows;
+        const int gridRow = 1 + (expense ? r : r - TaxationBreakdown::ExpenseRows);
+        const int column = expense ? kExpenseColumn : kIncomeColumn;
+
+        QLabel* caption = label(row.caption ? QString::fromLatin1(row.caption) : QString());
+        if (!row.caption) {
+            const int f = r - (expense ? 3 : TaxationBreakdown::ExpenseRows + 2);
+            caption->setObjectName(expense ? QString("LabE%1").arg(f + 1) : QString("Spare%1").arg(f + 1));
+            if (expense)
+                LabE[f] = caption;
+            else
+                Spare[f] = caption;
+        }
+        grid.addWidget(caption, gridRow, column);
+        TotalBoxes[r] = box(row.totalBox, expense ? kExpenseTotalHint : kIncomeTotalHint,
+                            expense ? kMoneyWidth : kIncomeTotalWidth);
+        PercentBoxes[r] =
+            box(row.percentBox, expense ? kExpensePercentHint : kIncomePercentHint, kPercentWidth);
+        PercentBoxes[r]->setReadOnly(false);
+        PercentBoxes[r]->setFocusPolicy(Qt::StrongFocus);
+        AmountBoxes[r] = box(row.amountBox, expense ? kClaimedHint : kTaxableHint, kMoneyWidth);
+        grid.addWidget(TotalBoxes[r], gridRow, column + 1);
+        grid.addWidget(PercentBoxes[r], gridRow, column + 2);
+        grid.addWidget(AmountBoxes[r], gridRow, column + 3);
+    }
+}
+
+void TTaxnForm::buildSummary(QGridLayout& grid)
+{
+    const int first = 1 + TaxationBreakdown::ExpenseRows;
+    TotF = box("TotF", QString(), kMoneyWidth);
+    NoF = box("NoF", kCountHint, kCountWidth);
+    TotE = box("TotE", kClaimedHint, kMoneyWidth);
+    GSTExp = box("GSTExp", QString(), kMoneyWidth);
+    BankExp = box("BankExp", QString(), kMoneyWidth);
+    Balance =
+        box("Balance",
+            "Total Income less Total Expenses (excluding Tax)  -  assumes identical filtering of Expense "
+            "then Income.",
+            kMoneyWidth);
+    TotI = box("TotI", QString(), kIncomeTotalWidth);
+    NoI = box("NoI", kCountHint, kCountWidth);
+    TotTI = box("TotTI", kTaxableHint, kMoneyWidth);
+    IncGST = box("IncGST", QString(), kIncomeTotalWidth);
+    BankInc = box("BankInc", QString(), kIncomeTotalWidth);
+    GSTBal =
+        box("GSTBal",
+            "Total Tax paid on Expenses less Total Tax owed on Income  -  assumes identical filtering of "
+            "Expense then Income.",
+            kIncomeTotalWidth);
+    Tax1 = Named(label(QString()), "Tax1");
+    Tax2 = Named(label(QString()), "Tax2");
+    TaxBalance = Named(label(QString()), "TaxBalance");
+
+    struct Line {
+        QLabel* caption;
+        QList<QLineEdit*> boxes;
+    };
+    const Line expenseLines[] = {{label("Totals"), {TotF, NoF, TotE}},
+                                 {Tax1, {GSTExp}},
+                                 {label("Gross"), {BankExp}},
+                                 {label("Balance"), {Balance}}};
+    const Line incomeLines[] = {{label("Totals"), {TotI, NoI, TotTI}},
+                                {Tax2, {IncGST}},
+                                {label("Gross"), {BankInc}},
+                                {TaxBalance, {GSTBal}}};
+    for (int i = 0; i < 4; ++i)
+        for (const auto& [column, line] :
+             {std::pair{kExpenseColumn, expenseLines[i]}, std::pair{kIncomeColumn, incomeLines[i]}}) {
+            grid.addWidget(line.caption, first + i, column);
+            for (int b = 0; b < line.boxes.size(); ++b)
+                grid.addWidget(line.boxes[b], first + i, column + 1 + b);
+        }
+
+    SetBackgroundColour(*NoF, kCountBackground);
+    SetBackgroundColour(*NoI, kCountBackground);
+    SetBackgroundColour(*Balance, kBalanceBackground);
+    SetBackgroundColour(*GSTBal, kBalanceBackground);
+    SetTextColour(*GSTExp, Qt::blue);
+    SetTextColour(*BankExp, Qt::blue);
+    SetTextColour(*IncGST, Qt::red);
+    SetTextColour(*BankInc, Qt::red);
+}
+
+QLineEdit* TTaxnForm::box(const char* name, const QString& hint, int width)
+{
+    auto* edit = NamedWithStatusHint(new QLineEdit(BodyPanel), name, hint);
+    // Black on white, whatever the gradient behind them.
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    edit->setPalette(palette);
+    edit->setFixedWidth(width);
+    // The figures are read, not typed: Tab passes them by.
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    boxes_.insert(edit->objectName(), edit);
+    return edit;
+}
+
+QLabel* TTaxnForm::label(const QString& text)
+{
+    return new QLabel(text, BodyPanel);
+}
+
+void TTaxnForm::FormCreate()
+{
+    ToolWindowColours(ColourScheme(state_.settings)).PaintPanels({HeadPanel, BodyPanel});
+    const auto rows = TaxationBreakdown::Rows();
+    const auto& stored = state_.settings.TaxationPercentages;
+    auto percentages = [&](int first, int count) {
+        for (int r = first; r < first + count; ++r)
+            PercentBoxes[r]->setText(
+                TaxationBreakdown::StoredPercentage(stored, QString::fromLatin1(rows[r].key)));
+    };
+    auto copy = [&](std::span<QLineEdit* const> footer, int first, int count) {
+        for (int r = first; r < first + count; ++r) {
+            const QString name = QString::fromLatin1(rows[r].totalBox);
+            // The only total box named otherwise on its page.
+            TotalBoxes[r]->setText(
+                FooterText(footer, name == "Interest" ? QStringLiteral("InterestInc") : name));
+        }
+    };
+
+    for (int i = 0; i < int(LabE.size()); ++i)
+        LabE[i]->setText(expenses_.LabF[i]->text());
+    percentages(0, TaxationBreakdown::ExpenseRows);
+    copy(expenses_.TotalEdits, 0, TaxationBreakdown::ExpenseRows);
+    GSTExp->setText(FooterText(expenses_.TotalEdits, "GSTExp"));
+    for (int i = 0; i < int(Spare.size()); ++i)
+        Spare[i]->setText(income_.Spare[i]->text());
+    percentages(TaxationBreakdown::ExpenseRows, TaxationBreakdown::IncomeRows);
+    copy(income_.TotalEdits, TaxationBreakdown::ExpenseRows, TaxationBreakdown::IncomeRows);
+    IncGST->setText(FooterText(income_.TotalEdits, "IncGST"));
+    Tax1->setText(state_.settings.TaxLabel);
+    Tax2->setText(state_.settings.TaxLabel);
+    TaxBalance->setText(state_.settings.TaxLabel + " Balance");
+
+    // One computation once every input is in place stands for the runs
+    // each percentage set above would start; the stored texts are readable.
+    creating_ = false;
+    FormActivate();
+}
+
+TaxationBreakdown::Inputs TTaxnForm::inputs() const
+{
+    TaxationBreakdown::Inputs in{expenses_.Totals,
+                                 income_.Totals,
+                                 {},
+                                 {expenses_.ExpendSel->currentText(), expenses_.ExpendFilter->text(),
+                                  income_.IncomeSel->currentText(), income_.IncomeFilter->text()}};
+    for (const QLineEdit* percentage : PercentBoxes)
+        in.percentages << percentage->text();
+    return in;
+}
+
+void TTaxnForm::FormActivate()
+{
+    TaxationBreakdown::Outcome outcome;
+    try {
+        TaxationBreakdown::Compute(inputs(), outcome);
+    } catch (...) {
+        showOutcome(outcome);
+        throw;
+    }
+    showOutcome(outcome);
+}
+
+void TTaxnForm::showOutcome(const TaxationBreakdown::Outcome& outcome)
+{
+    HeadPanel->setCaption(outcome.heading);
+    for (const auto& [name, text] : outcome.texts) {
+        QLineEdit* edit = boxes_.value(name);
+        edit->setText(text);
+        if (edit == Balance)
+            SetTextColour(*Balance, outcome.balanceColour);
+        else if (edit == GSTBal)
+            SetTextColour(*GSTBal, outcome.gstBalColour);
+    }
+}
+
+void TTaxnForm::recompute()
+{
+    if (creating_)
+        return;
+    try {
+        FormActivate();
+    } catch (const AppError& e) {
+        Application* app = Application::current();
+        if (!app)
+            throw;
+        app->reportException(e.message());
+    }
+}
+
+bool TTaxnForm::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // Only the first activation computes: the totals cannot change while the
+    // window is open, and a later one (when an error box closes) would only
+    // raise the same error again.
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        recompute();
+    }
+    return handled;
+}
+
+void TTaxnForm::FormClose()
+{
+    auto& stored = state_.settings.TaxationPercentages;
+    const auto rows = TaxationBreakdown::Rows();
+    // A text that would not read back keeps the key's previous value; its
+    // error was shown when it was typed.
+    for (int r = 0; r < int(rows.size()); ++r)
+        if (TaxationBreakdown::Readable(PercentBoxes[r]->text()))
+            stored[QString::fromLatin1(rows[r].key)] = PercentBoxes[r]->text();
+    try {
+        IniFile ini(state_.paths.IniFileName);
+        for (const auto& [key, defaultValue] : IniSettings::PercentageKeys())
+            ini.WriteString(IniSettings::Detail, key, stored.value(key, defaultValue));
+    } catch (const IniFileError&) {
+        dialogs_.ShowMessage(QStringLiteral("Exception: IniFile Write Error."));
+    }
+}
+
+void TTaxnForm::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+void TTaxnForm::DoneBtnClick()
+{
+    close();
+}
+
+void TTaxnForm::PrintBtnClick() {}
