@@ -56,6 +56,7 @@
 #include "shell/DatabaseOpener.h"
 #include "shell/ExceptionLog.h"
 #include "shell/IniSettings.h"
+#include "shell/LeftoverWrites.h"
 #include "shell/OfficePage.h"
 #include "shell/PasswordChange.h"
 #include "shell/RecordCounters.h"
@@ -333,6 +334,7 @@ void TMainForm::FormCreate()
     if (Application* app = Application::current())
         app->setExceptionHandler(
             [log = ExceptionLog(services_)](const QString& message) mutable { log.LogException(message); });
+    RemoveLeftoverWrites(s.paths, QDateTime::currentDateTime());
     FormatSettings::setShortDateFormat(QStringLiteral("dd/mm/yyyy"));
     FormatSettings::setLongTimeFormat(QStringLiteral("hh:mm:ss"));
     s.LastSearchText.clear();

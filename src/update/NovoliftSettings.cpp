@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/os/UserFolders.h"
+#include "platform/store/AtomicFile.h"
 #include "platform/store/IniFile.h"
 
 QString NovoliftSettings::FileIn(const QString& configFolder)
@@ -13,6 +14,8 @@ QString NovoliftSettings::FileIn(const QString& configFolder)
 NovoliftSettings NovoliftSettings::Load(const QString& iniPath)
 {
     NovoliftSettings settings;
+    // A write of an earlier run killed before its end left its temporary file.
+    AtomicFile::removeLeftovers(iniPath, QDateTime::currentDateTime());
     IniFile ini(iniPath);
     try {
         if (!QFileInfo::exists(iniPath)) {

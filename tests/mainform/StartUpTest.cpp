@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -14,8 +15,8 @@
 #include "platform/store/IniFile.h"
 #include "platform/store/RegistryKey.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "shell/AppState.h"
 #include "records/diary/DiaryPage.h"
+#include "shell/AppState.h"
 #include "shell/PasswordChange.h"
 #include "shell/PasswordHash.h"
 #include "shell/TPasswordDlg.h"
@@ -51,6 +52,29 @@ protected:
         return check.Diary.RecordCount();
     }
 };
+
+TEST_F(StartUp, TemporaryFilesOfWritesKilledInAnEarlierRunAreRemoved)
+{
+    programKey().WriteString("ColourStr", "clNavy");
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-60);
+    QStringList leftovers;
+    for (const QString& file : {iniFile(), services.paths.dataFolder + "ToDo.Txt", storeFile()}) {
+        const QFileInfo info(file);
+        leftovers << info.absolutePath() + "/." + info.fileName() + ".Xy12ab";
+        QFile f(leftovers.last());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a write");
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(earlier, QFileDevice::FileModificationTime));
+    }
+
+    createAndShow();
+
+    ASSERT_FALSE(terminated());
+    for (const QString& leftover : leftovers)
+        EXPECT_FALSE(QFile::exists(leftover)) << qPrintable(leftover);
+    EXPECT_EQ(programKey().ReadString("ColourStr"), "clNavy");
+}
 
 TEST_F(StartUp, AWrongTypedRegistryValueShowsTheReadErrorOnceAndTheStartGoesOn)
 {

@@ -1,11 +1,42 @@
 #include "platform/store/AtomicFile.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
+
+namespace {
+
+// The temporary file's name: the file's own, hidden, with six letters or
+// digits after it in place of the template's XXXXXX.
+QString temporaryTemplate(const QFileInfo& target)
+{
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX");
+}
+
+} // namespace
+
+int AtomicFile::removeLeftovers(const QString& path, const QDateTime& startedAt)
+{
+    const QFileInfo target(path);
+    const QRegularExpression leftover(QStringLiteral("^\\.") + QRegularExpression::escape(target.fileName()) +
+                                      QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QString prefix = QStringLiteral(".") + target.fileName() + QStringLiteral(".");
+    int removed = 0;
+    const QFileInfoList candidates =
+        QDir(target.absolutePath()).entryInfoList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : candidates) {
+        if (file.isSymLink() || !leftover.match(file.fileName()).hasMatch())
+            continue;
+        if (file.lastModified() < startedAt && QFile::remove(file.filePath()))
+            ++removed;
+    }
+    return removed;
+}
 
 bool AtomicFile::write(const QString& path, const QByteArray& bytes, QString& error,
                        std::optional<QFileDevice::Permissions> permissions)
@@ -19,8 +50,7 @@ bool AtomicFile::write(const QString& path, const QByteArray& bytes, QString& er
         error = QStringLiteral("%1 is a folder").arg(path);
         return false;
     }
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
+    QTemporaryFile temporary(temporaryTemplate(target));
     if (!temporary.open()) {
         error = temporary.errorString();
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFileDevice>
 #include <QString>
 #include <optional>
@@ -16,4 +17,10 @@ public:
     // Returns false with the reason in `error` when the file was not replaced.
     static bool write(const QString& path, const QByteArray& bytes, QString& error,
                       std::optional<QFileDevice::Permissions> permissions = std::nullopt);
+
+    // A write killed before its rename leaves its temporary file beside the
+    // file (".Quillora.Ini.a1B2c3" beside "Quillora.Ini"). Removes those last
+    // changed before `startedAt`, the start of this run, so no write of this
+    // run is touched; returns how many went.
+    static int removeLeftovers(const QString& path, const QDateTime& startedAt);
 };

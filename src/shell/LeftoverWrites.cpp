@@ -1,0 +1,16 @@
+#include "shell/LeftoverWrites.h"
+
+#include "platform/store/AtomicFile.h"
+#include "platform/store/RegistryKey.h"
+#include "shell/FixedPaths.h"
+#include "shell/RegistrySettings.h"
+
+void RemoveLeftoverWrites(const FixedPaths& paths, const QDateTime& startedAt)
+{
+    QStringList files = {paths.IniFileName, paths.ToDoFileName, paths.ImptFileName};
+    RegistryKey key(paths.ConfigFolder);
+    if (key.OpenKey(RegistrySettings::SettingsKey, false))
+        files << key.storeFile();
+    for (const QString& file : files)
+        AtomicFile::removeLeftovers(file, startedAt);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QDateTime>
+
+struct FixedPaths;
+
+// A run killed in the middle of rewriting the settings file, a memo file or
+// the registry store leaves that write's temporary file beside it; the file
+// itself is whole, old or new. The next start removes those left before it.
+void RemoveLeftoverWrites(const FixedPaths& paths, const QDateTime& startedAt);
