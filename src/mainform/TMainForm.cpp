@@ -48,6 +48,7 @@
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "records/page/BusyLook.h"
+#include "records/tagging/DualFieldFiltering.h"
 #include "reports/MoneyReports.h"
 #include "reports/ReportDatasets.h"
 #include "reports/ReportQuestions.h"
@@ -120,7 +121,8 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
     resize(1344, 704);
     buildPages();
     buildMenu();
-    grids_ = std::make_unique<GridEvents>(*state_, services_, *TabDiary, *TabClients, *TabExpenses, *TabIncome);
+    grids_ =
+        std::make_unique<GridEvents>(*state_, services_, *TabDiary, *TabClients, *TabExpenses, *TabIncome);
     iniSettings_ = std::make_unique<IniSettings>(state_->settings, *TabOffice, targets_, services_.dlg(),
                                                  *services_.clock, state_->paths.ProgramFolder);
     // As on the desktop the program comes from, an error that escapes the
@@ -208,6 +210,15 @@ void TMainForm::buildMenu()
                              [this] { TabExpenses->GSTApplyRate1Click(); });
     PrintOptions1 = menuItem(Configure1, "PrintOptions1", "Print Options", "View / Hide report Colouring",
                              &TMainForm::PrintOptions1Click);
+    Filter1 = menu("Filter1", "Filter");
+    Filter1->menuAction()->setStatusTip("Record Tagging");
+    Filter1->setToolTip("Record Tagging");
+    DualFieldClientFiltering1 = menuItem(Filter1, "DualFieldClientFiltering1", "Clients Dual Field Filtering",
+                                         QString(), &TMainForm::DualFieldClientFiltering1Click);
+    ComplexExpenseFiltering = menuItem(Filter1, "ComplexExpenseFiltering", "Expenses Dual Field Filtering",
+                                       "Filtering on two fields.", &TMainForm::ComplexExpenseFilteringClick);
+    ComplexIncomeFiltering = menuItem(Filter1, "ComplexIncomeFiltering", "Income Dual Field Filtering",
+                                      "Filtering on two fields.", &TMainForm::ComplexIncomeFilteringClick);
     Loans1 = menu("Loans1", "Loans");
     Borrow1 = menuItem(Loans1, "Borrow1", "Borrow", QString(), &TMainForm::Borrow1Click);
     BorrowDetail1 =
@@ -663,6 +674,48 @@ void TMainForm::Update2Click()
             keepEachOnItsOwn();
         }))
         TerminateApp();
+}
+
+void TMainForm::DualFieldClientFiltering1Click()
+{
+    ClientsPage& page = *TabClients;
+    DualFieldFiltering(*state_, services_.dlg(), this)
+        .Run({.page = RecordPage::Clients,
+              .rows = state_->Names,
+              .selector = *page.NamesSel,
+              .showPage = [this] { PageControl->setCurrentWidget(TabClients); },
+              .showAll = [&page] { page.AllNamesBtn->click(); },
+              .clearTags = [&page] { page.ClrNamesTagsBtn->click(); },
+              .tagAll = [&page] { page.TagNamesBtnClick(); },
+              .sum = {}});
+}
+
+void TMainForm::ComplexExpenseFilteringClick()
+{
+    ExpensesPage& page = *TabExpenses;
+    DualFieldFiltering(*state_, services_.dlg(), this)
+        .Run({.page = RecordPage::Expenses,
+              .rows = state_->Expend,
+              .selector = *page.ExpendSel,
+              .showPage = [this] { PageControl->setCurrentWidget(TabExpenses); },
+              .showAll = [&page] { page.AllExpensesBtnClick(); },
+              .clearTags = [&page] { page.ClrExpendTagsBtnClick(); },
+              .tagAll = [&page] { page.TagExpendBtnClick(); },
+              .sum = [&page] { page.TotExpBtn->click(); }});
+}
+
+void TMainForm::ComplexIncomeFilteringClick()
+{
+    IncomePage& page = *TabIncome;
+    DualFieldFiltering(*state_, services_.dlg(), this)
+        .Run({.page = RecordPage::Income,
+              .rows = state_->Income,
+              .selector = *page.IncomeSel,
+              .showPage = [this] { PageControl->setCurrentWidget(TabIncome); },
+              .showAll = [&page] { page.AllIncomeBtnClick(); },
+              .clearTags = [&page] { page.ClrIncomeTagsBtnClick(); },
+              .tagAll = [&page] { page.TagIncomeBtnClick(); },
+              .sum = [&page] { page.TotIncBtn->click(); }});
 }
 
 void TMainForm::TabOfficeShow()

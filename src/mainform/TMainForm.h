@@ -81,6 +81,10 @@ public:
     void HelpItemClick();
     // A Manuals item: offers document from the Letters folder, opens the chosen file.
     void ManualClick(const QString& document, const QString& filter);
+    // The "Filter" menu: each page's dual-field filter.
+    void DualFieldClientFiltering1Click();
+    void ComplexExpenseFilteringClick();
+    void ComplexIncomeFilteringClick();
     void TabOfficeShow();
     void ClientHeadClick();
     // The grid columns and the Office address edits follow the window's width.
@@ -112,6 +116,10 @@ public:
     QAction* Program1;
     QAction* GSTApplyRate1;
     QAction* PrintOptions1;
+    QMenu* Filter1;
+    QAction* DualFieldClientFiltering1;
+    QAction* ComplexExpenseFiltering;
+    QAction* ComplexIncomeFiltering;
     QMenu* Loans1;
     QAction* Borrow1;
     QAction* BorrowDetail1;

@@ -52,6 +52,9 @@ public:
     // The alternate repayment last left in the loan schedule window; kept for
     // the run only, empty at start.
     QString LastAltRepayment;
+    // What the dual-field filter window left when it last closed: the field
+    // box's text (a selector item or what was typed) and the value box's.
+    QString FilterField, FilterValue;
     // The last diary jump or range dates of the run; null until set.
     QDate TempDate1, TempDate2;
 };

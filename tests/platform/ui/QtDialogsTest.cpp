@@ -13,21 +13,9 @@
 
 #include "platform/ui/FontColourDialog.h"
 #include "platform/ui/QtDialogs.h"
+#include "support/WhenModal.h"
 
 namespace {
-
-// Acts on the modal dialog once its loop runs.
-void WhenModal(std::function<void(QWidget*)> act, int triesLeft = 50)
-{
-    QTimer::singleShot(10, [act = std::move(act), triesLeft]() mutable {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            act(modal);
-        else if (triesLeft > 0)
-            WhenModal(std::move(act), triesLeft - 1);
-        else
-            ADD_FAILURE() << "no modal dialog came";
-    });
-}
 
 void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
 {

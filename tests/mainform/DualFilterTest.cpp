@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "MainFormFixture.h"
+#include "platform/ui/widgets/GradientPanel.h"
+#include "records/clients/ClientsPage.h"
+#include "records/ledgers/ExpensesPage.h"
+#include "records/tagging/TFilterForm.h"
+#include "shell/AppState.h"
+#include "support/DatasetRows.h"
+#include "support/WhenModal.h"
+
+namespace {
+
+struct StageAnswer {
+    QString field;
+    QString value;
+    bool ok = true;
+};
+
+class DualFilter : public StartedMainForm {
+protected:
+    Dataset& expend() { return form->state().Expend; }
+
+    void prepare() override
+    {
+        // Ref 1 to 5; the page shows them by date.
+        const struct {
+            const char* date;
+            const char* year;
+            const char* cat;
+            double bank;
+            const char* tag;
+        } rows[] = {
+            {"2016-03-09", "2016", "Interest", 10, nullptr}, {"2016-01-05", "2016", "Interest", 20, "X"},
+            {"2016-02-01", "2016", "Stock", 40, nullptr},    {"2017-01-01", "2017", "Interest", 80, nullptr},
+            {"2015-06-30", "2015", "Rent", 160, "y"},
+        };
+        for (const auto& r : rows)
+            AppendRow(expend(), {{"Date", QDate::fromString(r.date, Qt::ISODate)},
+                                 {"Year", r.year},
+                                 {"Cat", r.cat},
+                                 {"Office", r.bank},
+                                 {"Bank", r.bank},
+                                 {"Tag", r.tag ? QVariant(r.tag) : QVariant()}});
+    }
+
+    // Answers both stages; what the window showed at stage 2 is kept.
+    void answerStages(StageAnswer first, StageAnswer second)
+    {
+        WhenModal([this, first, second](QWidget* w) {
+            auto* stage = qobject_cast<TFilterForm*>(w);
+            ASSERT_NE(stage, nullptr);
+            stage1Caption = stage->windowTitle();
+            stage->ExpSel->setCurrentText(first.field);
+            stage->ExpFilter->setText(first.value);
+            WhenModal([this, second](QWidget* w2) {
+                auto* again = qobject_cast<TFilterForm*>(w2);
+                stage2Caption = again->windowTitle();
+                stage2Header = again->HeadPanel->caption();
+                stage2Lines = again->Hinter->toPlainText().split('\n');
+                secondShown = again->SecondLab->isVisibleTo(again);
+                again->ExpSel->setCurrentText(second.field);
+                again->ExpFilter->setText(second.value);
+                (second.ok ? again->OKBtn : again->CancelBtn)->click();
+            });
+            (first.ok ? stage->OKBtn : stage->CancelBtn)->click();
+        });
+    }
+
+    void run(const char* command) { form->findChild<QAction*>(command)->trigger(); }
+
+    QStringList storedTags()
+    {
+        Dataset probe(form->state().FDCon);
+        probe.setSQL("SELECT Tag FROM Expense ORDER BY Ref");
+        probe.open();
+        QStringList tags;
+        for (probe.First(); !probe.Eof(); probe.Next())
+            tags << probe.FieldByName("Tag").AsString();
+        return tags;
+    }
+    QStringList heldRefs()
+    {
+        QStringList refs;
+        for (int r = 0; r < expend().heldRowCount(); ++r)
+            refs << expend().heldText(r, expend().fieldIndex("Ref"));
+        return refs;
+    }
+
+    QString stage1Caption, stage2Caption, stage2Header;
+    QStringList stage2Lines;
+    bool secondShown = false;
+};
+
+TEST_F(DualFilter, ExpensesOnYearAndCatTagsShowsAndSumsOnlyTheRowsMatchingBoth)
+{
+    services.scripted().expectConfirm("Clear Tags ?", ModalResult::No);
+    answerStages({"Year", "2016"}, {"cat", "Interest"}); // a column name in any case
+
+    run("ComplexExpenseFiltering");
+
+    EXPECT_EQ(form->PageControl->currentWidget(), form->TabExpenses);
+    EXPECT_EQ(stage1Caption, " Dual Field Filtering Stage 1");
+    EXPECT_EQ(stage2Caption, " Dual Field Filtering  - STAGE 2");
+    EXPECT_EQ(stage2Header, "Filter the   SECOND   field  (Grid column)");
+    EXPECT_TRUE(secondShown);
+    ASSERT_GE(stage2Lines.size(), 5);
+    EXPECT_EQ(stage2Lines[4], "You have already select the first Criteria ( Year = 2016 )");
+    EXPECT_EQ(form->state().FilterField, "cat");
+    EXPECT_EQ(form->state().FilterValue, "Interest");
+
+    EXPECT_EQ(heldRefs(), QStringList({"2", "1"}));                // by date, as the sort list says
+    EXPECT_EQ(storedTags(), QStringList({"y", "y", "", "", "y"})); // "No": the Rent row keeps its mark
+    EXPECT_EQ(form->TabExpenses->ExpendSel->currentText(), "Tag");
+    EXPECT_EQ(form->findChild<QLineEdit*>("NoExp")->text(), "2");
+}
+
+TEST_F(DualFilter, AFieldThatIsNoColumnGivesIncorrectInputsAndRunsNoQuery)
+{
+    for (const QString field : {"All", "Cat\" OR 1=1 --", "Nothing"}) {
+        SCOPED_TRACE(field.toStdString());
+        services.scripted().expectConfirm("Clear Tags ?", ModalResult::No);
+        services.scripted().expectError("Incorrect Inputs");
+        answerStages({field, "x"}, {"Year", "2016"});
+        run("ComplexExpenseFiltering");
+        EXPECT_EQ(expend().RecordCount(), 5); // all rows, as step two left them
+        EXPECT_FALSE(expend().sql().contains("LIKE"));
+        EXPECT_EQ(storedTags(), QStringList({"", "X", "", "", "y"}));
+        services.scripted().verifyAllConsumed();
+    }
+}
+
+TEST_F(DualFilter, CancelAtEitherStageAbortsAndKeepsEveryTag)
+{
+    const struct {
+        StageAnswer first, second;
+    } cases[] = {
+        {{"Year", "2016", false}, {"Cat", "Interest", true}},
+        {{"Year", "2016", true}, {"Cat", "Interest", false}},
+        {{"", "", false}, {"", "", false}},
+    };
+    for (const auto& c : cases) {
+        services.scripted().expectConfirm("Clear Tags ?", ModalResult::Yes);
+        services.scripted().expectInformation("Process Aborted !");
+        answerStages(c.first, c.second);
+        run("ComplexExpenseFiltering");
+        EXPECT_EQ(storedTags(), QStringList({"", "X", "", "", "y"}));
+        EXPECT_EQ(expend().RecordCount(), 5);
+        services.scripted().verifyAllConsumed();
+    }
+    // Both answered but one box left empty: aborted too, and the Yes has cleared the tags.
+    services.scripted().expectConfirm("Clear Tags ?", ModalResult::Yes);
+    services.scripted().expectInformation("Process Aborted !");
+    answerStages({"Year", "2016"}, {"Cat", ""});
+    run("ComplexExpenseFiltering");
+    EXPECT_EQ(storedTags(), QStringList({"", "", "", "", ""}));
+}
+
+TEST_F(DualFilter, ClientsDobToolNamesNoColumnAndAbortsInAnErrorBox)
+{
+    AppendRow(form->state().Names, {{"Surname", "Smith"}, {"Cat", "m"}});
+    services.scripted().expectConfirm("Clear Tags ?", ModalResult::No);
+    services.scripted().expectError("Process Aborted !");
+    answerStages({"DOB Tool", "05"}, {"Cat", "m"});
+
+    run("DualFieldClientFiltering1");
+
+    EXPECT_EQ(form->PageControl->currentWidget(), form->TabClients);
+    EXPECT_EQ(stage2Caption, " Dual Field Filtering - Stage 2");
+    ASSERT_GE(stage2Lines.size(), 5);
+    EXPECT_EQ(stage2Lines[4], "You have already select the first Criteria (  = 05 )");
+}
+
+} // namespace
