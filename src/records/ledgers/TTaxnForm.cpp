@@ -179,16 +179,16 @@ void TTaxnForm::buildSummary(QGridLayout& grid)
             "Total Income less Total Expenses (excluding Tax)  -  assumes identical filtering of Expense "
             "then Income.",
             kMoneyWidth);
-    TotI = box("TotI", QString(), kIncomeTotalWidth);
+    TotI = box("TotI", QString(), kMoneyWidth);
     NoI = box("NoI", kCountHint, kCountWidth);
     TotTI = box("TotTI", kTaxableHint, kMoneyWidth);
-    IncGST = box("IncGST", QString(), kIncomeTotalWidth);
-    BankInc = box("BankInc", QString(), kIncomeTotalWidth);
+    IncGST = box("IncGST", QString(), kMoneyWidth);
+    BankInc = box("BankInc", QString(), kMoneyWidth);
     GSTBal =
         box("GSTBal",
             "Total Tax paid on Expenses less Total Tax owed on Income  -  assumes identical filtering of "
             "Expense then Income.",
-            kIncomeTotalWidth);
+            kMoneyWidth);
     Tax1 = Named(label(QString()), "Tax1");
     Tax2 = Named(label(QString()), "Tax2");
     TaxBalance = Named(label(QString()), "TaxBalance");

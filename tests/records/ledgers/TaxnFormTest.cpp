@@ -256,6 +256,21 @@ TEST_F(TaxnFormTest, AnEditedPercentageRecomputesTheRowsAndSumsAtOnce)
         f2->setText("150"); // above 100, used as typed
         EXPECT_EQ(text(form, "E2Tot"), "$75.00");
         EXPECT_EQ(text(form, "TotE"), "$332.00");
+
+        // Every box stands as one computation over the edited percentages leaves it.
+        TaxationBreakdown::Inputs in{expenses->Totals,
+                                     income->Totals,
+                                     {},
+                                     {expenses->ExpendSel->currentText(), expenses->ExpendFilter->text(),
+                                      income->IncomeSel->currentText(), income->IncomeFilter->text()}};
+        for (const QLineEdit* percentage : form.PercentBoxes)
+            in.percentages << percentage->text();
+        TaxationBreakdown::Outcome once;
+        TaxationBreakdown::Compute(in, once);
+        EXPECT_EQ(once.texts.size(), 44); // 17 totals, 17 amounts, 10 sums, counts and balances
+        EXPECT_EQ(form.HeadPanel->caption(), once.heading);
+        for (const auto& [box, expected] : once.texts)
+            EXPECT_EQ(text(form, box.toLatin1().constData()), expected) << box.toStdString();
     });
     EXPECT_TRUE(escaped.isEmpty());
     const auto& stored = state.settings.TaxationPercentages;
