@@ -102,15 +102,19 @@ CalculatorFrame::CalculatorFrame(AppState& state, Services& services, const char
     QFont headFont = HeadPanel->font();
     headFont.setPointSize(14);
     headFont.setBold(true);
-    HeadPanel->setFont(headFont);
-    HeadPanel->setFontColor(Qt::white);
     head_ = new QHBoxLayout(HeadPanel);
     head_->setContentsMargins(8, 6, 8, 6);
 
     PrintBtn = addHeadButton("PrintBtn", "Print  the current document.\nEnabled after Calculated");
-    head_->addStretch(1);
+    heading_ = new QLabel(HeadPanel);
+    heading_->setObjectName("Heading");
+    heading_->setAlignment(Qt::AlignCenter);
+    heading_->setFont(headFont);
+    QPalette headingPalette = heading_->palette();
+    headingPalette.setColor(QPalette::WindowText, Qt::white);
+    heading_->setPalette(headingPalette);
+    head_->addWidget(heading_, 1);
     CloseBtn = withHint(DesignedButton(new ShapeButton(HeadPanel), "Close "), "CloseBtn", "Close Form");
-    CloseBtn->setFont(font()); // the heading's large font is the panel's own
     QFont closeFont = CloseBtn->font();
     closeFont.setBold(true);
     CloseBtn->setFont(closeFont);
@@ -151,6 +155,16 @@ ShapeButton* CalculatorFrame::addHeadButton(const char* name, const QString& hin
     return button;
 }
 
+QString CalculatorFrame::heading() const
+{
+    return heading_->text();
+}
+
+void CalculatorFrame::setHeading(const QString& text)
+{
+    heading_->setText(text);
+}
+
 void CalculatorFrame::addGroup(const QString& title)
 {
     auto* box = new QGroupBox(title, BodyPanel);
@@ -170,6 +184,7 @@ QLineEdit* CalculatorFrame::addInput(const char* name, const QString& label, con
     group_->addRow(new QLabel(label), edit);
     fields_.insert(edit->objectName(), edit);
     painted_.push_back(edit);
+    inputs_.push_back(edit);
     return edit;
 }
 
@@ -179,6 +194,7 @@ FrequencyBox* CalculatorFrame::addFrequency(const char* name, const QString& lab
     box->setFont(font());
     group_->addRow(new QLabel(label), box);
     painted_.push_back(box);
+    inputs_.push_back(box);
     return box;
 }
 
@@ -188,6 +204,7 @@ QLineEdit* CalculatorFrame::addResult(const char* name, const QString& label, co
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus); // the tab key runs through the inputs only
     results_.push_back(edit);
+    inputs_.pop_back();
     return edit;
 }
 
@@ -195,6 +212,15 @@ void CalculatorFrame::finishBody()
 {
     column_->addWidget(CalcBtn, 0, Qt::AlignRight);
     column_->addStretch(1);
+    // The tab key runs through the inputs top to bottom, then to Calculate.
+    QWidget* previous = nullptr;
+    for (QWidget* input : inputs_) {
+        if (previous)
+            setTabOrder(previous, input);
+        previous = input;
+    }
+    if (previous)
+        setTabOrder(previous, CalcBtn);
 }
 
 void CalculatorFrame::FormCreate()
@@ -289,7 +315,7 @@ void CalculatorFrame::runReport(Report& report)
 }
 
 void CalculatorFrame::fillReport(Report& report, const QString& head,
-                                 std::initializer_list<std::pair<const char*, QString>> memos)
+                                 const std::vector<std::pair<const char*, QString>>& memos)
 {
     objects_.SetHead(head);
     for (const auto& [name, text] : memos)
@@ -327,6 +353,8 @@ void CalculatorFrame::showEvent(QShowEvent* event)
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
         FormShow();
+        if (!inputs_.empty())
+            inputs_.front()->setFocus();
     }
 }
 

@@ -18,6 +18,7 @@ class FrequencyList;
 class GradientPanel;
 class QFormLayout;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QStatusBar;
 class QVBoxLayout;
@@ -43,6 +44,10 @@ public:
     virtual void CalcBtnClick() = 0;
     virtual void PrintBtnClick() = 0;
     void CloseBtnClick();
+
+    // The heading in the middle of the heading panel, between its buttons.
+    QString heading() const;
+    void setHeading(const QString& text);
 
     GradientPanel* HeadPanel = nullptr;
     GradientPanel* BodyPanel = nullptr;
@@ -110,8 +115,7 @@ protected:
     // before every band and object, the preview; returns when it is closed.
     void runReport(Report& report);
     // What every calculator filler does: "Head", the named memos, the logo.
-    void fillReport(Report& report, const QString& head,
-                    std::initializer_list<std::pair<const char*, QString>> memos);
+    void fillReport(Report& report, const QString& head, const std::vector<std::pair<const char*, QString>>& memos);
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -122,12 +126,14 @@ protected:
 
 private:
     QHBoxLayout* head_;
+    QLabel* heading_;
     QHBoxLayout* body_;
     QVBoxLayout* column_;
     QFormLayout* group_ = nullptr;
     QHash<QString, QLineEdit*> fields_;
     std::vector<QLineEdit*> results_;
     std::vector<QWidget*> painted_;
+    std::vector<QWidget*> inputs_; // in tab order
     SharedObjects objects_;
     bool activated_ = false;
     bool closed_ = false;

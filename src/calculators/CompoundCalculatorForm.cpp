@@ -14,7 +14,7 @@ CompoundCalculatorForm::CompoundCalculatorForm(AppState& state, Services& servic
     : CalculatorFrame(state, services, name, caption, Frame::Fixed, parent), report_(reportName),
       remembered_(remembered), formula_(formula)
 {
-    HeadPanel->setCaption(heading);
+    setHeading(heading);
 }
 
 void CompoundCalculatorForm::setInputs(QLineEdit* amount, QLineEdit* rate, QLineEdit* term, FrequencyBox* period,

@@ -21,7 +21,7 @@ constexpr int kWeekly = 1;
 } // namespace
 
 TBorrowDetailForm::TBorrowDetailForm(AppState& state, Services& services, QWidget* parent)
-    : CalculatorFrame(state, services, "BorrowDetailForm", " Borrowings", Frame::Resizable, parent)
+    : LoanCalculatorForm(state, services, "BorrowDetailForm", " Borrowings", Frame::Resizable, parent)
 {
     PrintBtn->setToolTip("Print  the current Summary.\nEnabled after Calculated");
     PrintBtn->setStatusTip("Print  the current Summary. / Enabled after Calculated");
@@ -36,13 +36,7 @@ TBorrowDetailForm::TBorrowDetailForm(AppState& state, Services& services, QWidge
     Period = addFrequency("Period", "Repayment Frequency", FrequencyList::Loan("Fortnigjtly"));
     AltRepayment = addInput("AltRepayment", "Alternate Repayment $", "Alternate Repayment\nAdd an amount eg 600");
     StartDate = addInput("StartDate", "Start Date", "Click for today.\nEdit Start Date ( dd/mm/yyyy )");
-    addGroup("Loan Outcome");
-    EdPays = addResult("EdPays", "Number of Repayments", "Number of repayments to make.");
-    EdR = addResult("EdR", "Repayment", "Repayment required.");
-    EdInt = addResult("EdInt", "Total Interest Paid", "Total interest paid over duration of loan.");
-    EdAI = addResult("EdAI", "Average Interest", "Average interest per repayment.");
-    EdAAI = addResult("EdAAI", "Average Annual Interest", "Average interest paid per year.");
-    EdTot = addResult("EdTot", "Total Repayment", "Total Principal plus Interest.");
+    addLoanResults();
     LoanTerminates =
         addResult("LoanTerminates", "Loan Terminates", "Loan termination Date assuming Start date above");
     finishBody();
@@ -71,14 +65,14 @@ TBorrowDetailForm::TBorrowDetailForm(AppState& state, Services& services, QWidge
 
 void TBorrowDetailForm::FormShow()
 {
-    CalculatorFrame::FormShow();
+    LoanCalculatorForm::FormShow();
     paintScheme({CopyBtn, LoanSpecsBtn});
 }
 
 void TBorrowDetailForm::fillInputs(bool firstActivation)
 {
     ProgramSettings& s = state_.settings;
-    HeadPanel->setCaption(FormatDateTime("dddd d mmmm yyyy", services_.today()) + "  -  Reducing Interest");
+    setHeading(FormatDateTime("dddd d mmmm yyyy", services_.today()) + "  -  Reducing Interest");
     const QString today = DateToStr(services_.today());
     if (!firstActivation) {
         fillInput(*EdPrinc, s.BAmtStr, false);
@@ -111,12 +105,9 @@ void TBorrowDetailForm::fillInputs(bool firstActivation)
 
 void TBorrowDetailForm::FormClose()
 {
-    ProgramSettings& s = state_.settings;
-    s.BAmtStr = EdPrinc->text();
-    s.BRateStr = EdRate->text();
-    s.BTermStr = EdTime->text();
+    rememberLoan();
     state_.LastAltRepayment = AltRepayment->text();
-    s.StartDateStr = StartDate->text();
+    state_.settings.StartDateStr = StartDate->text();
 }
 
 bool TBorrowDetailForm::eventFilter(QObject* watched, QEvent* event)
@@ -127,7 +118,7 @@ bool TBorrowDetailForm::eventFilter(QObject* watched, QEvent* event)
         else if (watched == StartDate)
             StartDateClick();
     }
-    return CalculatorFrame::eventFilter(watched, event);
+    return LoanCalculatorForm::eventFilter(watched, event);
 }
 
 void TBorrowDetailForm::AltRepaymentClick()
@@ -245,16 +236,7 @@ void TBorrowDetailForm::PrintBtnClick()
 
 void TBorrowDetailForm::RptBorrowDetailBeforePrint(ReportComponent&)
 {
-    fillReport(RptBorrowDetail, "Detailed Borrowings / Reducing Interest",
-               {{"Principal", "$" + EdPrinc->text()},
-                {"Brate", EdRate->text() + " %"},
-                {"Btime", EdTime->text() + " Years"},
-                {"Bperiod", Period->currentText()},
-                {"Bpays", EdPays->text()},
-                {"Br", EdR->text()},
-                {"Bint", EdInt->text()},
-                {"Bai", EdAI->text()},
-                {"Baai", EdAAI->text()},
-                {"Btot", EdTot->text()},
-                {"Details", details_}});
+    auto memos = summaryMemos();
+    memos.emplace_back("Details", details_);
+    fillReport(RptBorrowDetail, "Detailed Borrowings / Reducing Interest", memos);
 }

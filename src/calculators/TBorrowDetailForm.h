@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/CalculatorFrame.h"
+#include "calculators/LoanCalculatorForm.h"
 #include "platform/report/Report.h"
 
 class QLineEdit;
@@ -13,7 +13,7 @@ class ReportComponent;
 // with an alternate repayment, whose number of repayments, totals and term
 // then follow from the schedule. The schedule is an editable text the user
 // may add to; it is copied and printed as it stands.
-class TBorrowDetailForm : public CalculatorFrame {
+class TBorrowDetailForm : public LoanCalculatorForm {
     Q_OBJECT
 public:
     TBorrowDetailForm(AppState& state, Services& services, QWidget* parent = nullptr);
@@ -29,20 +29,9 @@ public:
     void CopyBtnClick();
     void RptBorrowDetailBeforePrint(ReportComponent& component);
 
-    ShapeButton* LoanSpecsBtn;
     ShapeButton* CopyBtn;
-    QLineEdit* EdPrinc;
-    QLineEdit* EdRate;
-    QLineEdit* EdTime;
-    FrequencyBox* Period;
     QLineEdit* AltRepayment;
     QLineEdit* StartDate;
-    QLineEdit* EdPays;
-    QLineEdit* EdR;
-    QLineEdit* EdInt;
-    QLineEdit* EdAI;
-    QLineEdit* EdAAI;
-    QLineEdit* EdTot;
     QLineEdit* LoanTerminates;
     QPlainTextEdit* Borrowings;
     Report RptBorrowDetail{"RptBorrowDetail"};

@@ -11,9 +11,9 @@
 #include "shell/AppState.h"
 
 TBorrowForm::TBorrowForm(AppState& state, Services& services, QWidget* parent)
-    : CalculatorFrame(state, services, "BorrowForm", " Borrowings", Frame::Fixed, parent)
+    : LoanCalculatorForm(state, services, "BorrowForm", " Borrowings", Frame::Fixed, parent)
 {
-    HeadPanel->setCaption("Reducing  Interest");
+    setHeading("Reducing  Interest");
     BorrowingsPrintBtn = addHeadButton("BorrowingsPrintBtn", "Detailed Printed Listing\nEnabled after Calculated");
     LoanSpecsBtn = addHeadButton("LoanSpecsBtn", "Copy Loan Specifics to ClipBoard\nEnabled after Calculated",
                                  Picture::Clipboard);
@@ -22,13 +22,7 @@ TBorrowForm::TBorrowForm(AppState& state, Services& services, QWidget* parent)
     EdRate = addInput("EdRate", "Rate of Interest ( % )", "Use a number only - NO % sign");
     EdTime = addInput("EdTime", "Term ( Years )", "Use a number only.");
     Period = addFrequency("Period", "Repayments", FrequencyList::Loan("Fortnightly"));
-    addGroup("Loan Outcome");
-    EdPays = addResult("EdPays", "Number of Repayments", "Number of repayments to make.");
-    EdR = addResult("EdR", "Repayment", "Repayment required.");
-    EdInt = addResult("EdInt", "Total Interest Paid", "Total interest paid over duration of loan.");
-    EdAI = addResult("EdAI", "Average Interest", "Average interest per repayment.");
-    EdAAI = addResult("EdAAI", "Average Annual Interest", "Average interest paid per year.");
-    EdTot = addResult("EdTot", "Total Repayment", "Total Principal plus Interest.");
+    addLoanResults();
     finishBody();
     // Every opening starts without a frequency: one must be chosen first.
     Period->setCurrentIndex(-1);
@@ -58,10 +52,7 @@ void TBorrowForm::fillInputs(bool firstActivation)
 
 void TBorrowForm::FormClose()
 {
-    ProgramSettings& s = state_.settings;
-    s.BAmtStr = EdPrinc->text();
-    s.BRateStr = EdRate->text();
-    s.BTermStr = EdTime->text();
+    rememberLoan();
 }
 
 void TBorrowForm::outputsEnabled(bool enabled)
@@ -72,7 +63,7 @@ void TBorrowForm::outputsEnabled(bool enabled)
 
 void TBorrowForm::FormShow()
 {
-    CalculatorFrame::FormShow();
+    LoanCalculatorForm::FormShow();
     paintScheme({LoanSpecsBtn, BorrowingsPrintBtn});
 }
 
@@ -156,17 +147,7 @@ void TBorrowForm::BorrowingsPrintBtnClick()
 
 void TBorrowForm::RptBorrowBeforePrint(ReportComponent&)
 {
-    fillReport(RptBorrow, "Borrowings",
-               {{"Principal", "$" + EdPrinc->text()},
-                {"Brate", EdRate->text() + " %"},
-                {"Btime", EdTime->text() + " Years"},
-                {"Bperiod", Period->currentText()},
-                {"Bpays", EdPays->text()},
-                {"Br", EdR->text()},
-                {"Bint", EdInt->text()},
-                {"Bai", EdAI->text()},
-                {"Baai", EdAAI->text()},
-                {"Btot", EdTot->text()}});
+    fillReport(RptBorrow, "Borrowings", summaryMemos());
 }
 
 void TBorrowForm::RptBorrowingsBeforePrint(ReportComponent&)

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "calculators/CalculatorFrame.h"
+#include "calculators/LoanCalculatorForm.h"
 #include "platform/report/Report.h"
 
 class QLineEdit;
@@ -12,7 +12,7 @@ class ReportComponent;
 // balance, its totals and averages, the loan's specifications for the
 // clipboard, a summary report and a straight-line listing of the balance
 // owed after each repayment.
-class TBorrowForm : public CalculatorFrame {
+class TBorrowForm : public LoanCalculatorForm {
     Q_OBJECT
 public:
     TBorrowForm(AppState& state, Services& services, QWidget* parent = nullptr);
@@ -28,17 +28,6 @@ public:
     void RptBorrowingsBeforePrint(ReportComponent& component);
 
     ShapeButton* BorrowingsPrintBtn;
-    ShapeButton* LoanSpecsBtn;
-    QLineEdit* EdPrinc;
-    QLineEdit* EdRate;
-    QLineEdit* EdTime;
-    FrequencyBox* Period;
-    QLineEdit* EdPays;
-    QLineEdit* EdR;
-    QLineEdit* EdInt;
-    QLineEdit* EdAI;
-    QLineEdit* EdAAI;
-    QLineEdit* EdTot;
     // The listing's lines; never shown on the window.
     QStringList Memo1;
     Report RptBorrow{"RptBorrow"};

@@ -16,8 +16,9 @@
 
 // A calculator window over the test's services: the colour scheme set, the
 // calculator templates and a logo in the program folder, and a viewer that
-// keeps what the preview would show. Offscreen windows are not activated by
-// the platform, so tests call FormActivate as the window manager would.
+// keeps what the preview would show. Offscreen windows are not always
+// activated by the platform, so tests call FormActivate as the window
+// manager would.
 class CalculatorFixture : public ::testing::Test {
 protected:
     CalculatorFixture()
@@ -43,7 +44,11 @@ protected:
     {
         auto window = std::make_unique<W>(state, services);
         window->show();
-        window->FormActivate();
+        // The offscreen platform may activate the window or not; either way it
+        // has had its first activation when it is handed to the test.
+        QCoreApplication::processEvents();
+        if (!window->isActiveWindow())
+            window->FormActivate();
         return window;
     }
 

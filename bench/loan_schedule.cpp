@@ -1,0 +1,143 @@
+// The loan schedule window over long loans: a 30-year daily schedule (10,950
+// rows) and a schedule cut at its bound of 40,000 rows, each run by its
+// Calculate button and shown in the window; then the printed schedule of
+// the daily loan prepared and written to PDF. Prints the median of several
+// runs of each step. --smoke runs a one-year daily loan once.
+//
+//   bench_loan_schedule [--smoke]
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "calculators/FrequencyBox.h"
+#include "calculators/TBorrowDetailForm.h"
+#include "common/AppError.h"
+#include "common/Services.h"
+#include "common/TimeSource.h"
+#include "platform/report/PdfExporter.h"
+#include "platform/report/RecordingReportViewer.h"
+#include "platform/ui/widgets/ShapeButton.h"
+#include "shell/AppState.h"
+#include "support/BenchArguments.h"
+#include "support/PrintLine.h"
+#include "support/QuietDialogs.h"
+#include "support/Timing.h"
+
+namespace {
+
+constexpr int kDaily = 0;
+
+struct ScheduleCase {
+    const char* name;
+    const char* principal;
+    const char* rate;
+    const char* term;
+    const char* alternate;
+    int rows;
+    double targetMs;
+};
+
+int ScheduleRows(const TBorrowDetailForm& window)
+{
+    return window.Borrowings->document()->blockCount() - 4;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const BenchArguments arguments = BenchArguments::parseSmokeOnly(argc, argv, "bench_loan_schedule");
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        const int runs = arguments.runs(5);
+
+        QTemporaryDir root;
+        Services services;
+        services.paths.programFolder = root.filePath("program") + '/';
+        services.paths.dataFolder = root.filePath("data") + '/';
+        services.paths.configFolder = root.filePath("config") + '/';
+        services.paths.logFile = services.paths.dataFolder + "Quillora.Log";
+        for (const QString& path : {services.paths.programFolder, services.paths.dataFolder})
+            if (!QDir().mkpath(path))
+                throw AppError("Cannot create " + path);
+        services.dialogs = std::make_unique<QuietDialogs>();
+        services.clock = std::make_unique<SystemClock>();
+        RecordingReportViewer viewer;
+        services.reportViewer = &viewer;
+        if (!QFile::copy(QCoreApplication::applicationDirPath() + "/RptBorrowDetail.fr3",
+                         services.paths.programFolder + "RptBorrowDetail.fr3"))
+            throw AppError("The template RptBorrowDetail.fr3 is not beside the program.");
+
+        AppState state(FixedPaths::From(services.paths));
+        ProgramSettings& s = state.settings;
+        s.Grad1Str = "clBlue", s.Grad2Str = "clLime", s.Grad3Str = "$00BBFFFF", s.Grad4Str = "$00FF9191",
+        s.StartColStr = "clYellow";
+        QImage logo(300, 150, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        if (!logo.save(state.paths.LogoFileName, "JPG"))
+            throw AppError("Cannot write the logo.");
+
+        TBorrowDetailForm window(state, services);
+        window.show();
+        window.FormActivate();
+        const ScheduleCase daily = arguments.smoke
+                                       ? ScheduleCase{"daily, 1 year", "20000", "7", "1", "", 365, 500}
+                                       : ScheduleCase{"daily, 30 years", "400000", "6.5", "30", "", 10950, 500};
+        const ScheduleCase bounded = {"cut at the bound", "1000000", "1", "1", "27.4", 40000, 1500};
+        PrintLine(stdout, "loan_schedule:");
+        for (const ScheduleCase& c : arguments.smoke ? std::vector{daily} : std::vector{daily, bounded}) {
+            window.EdPrinc->setText(c.principal);
+            window.EdRate->setText(c.rate);
+            window.EdTime->setText(c.term);
+            window.AltRepayment->setText(c.alternate);
+            window.StartDate->setText("01/01/2026");
+            window.Period->select(kDaily);
+            const Timing timing = Timing::measure(runs, [&] {
+                window.CalcBtn->click();
+                window.Borrowings->viewport()->repaint();
+            });
+            if (ScheduleRows(window) != c.rows)
+                throw AppError(QString("%1: %2 rows, not %3.").arg(c.name).arg(ScheduleRows(window)).arg(c.rows));
+            PrintLine(stdout, QString("  schedule %1: %2 rows, built and shown median %3 ms (target: under %4 ms)")
+                                  .arg(c.name)
+                                  .arg(c.rows)
+                                  .arg(timing.medianMs, 0, 'f', 1)
+                                  .arg(c.targetMs, 0, 'f', 0));
+        }
+
+        // The daily loan's schedule printed: the summary, then every row over the pages.
+        window.EdPrinc->setText(daily.principal);
+        window.EdRate->setText(daily.rate);
+        window.EdTime->setText(daily.term);
+        window.AltRepayment->clear();
+        window.CalcBtn->click();
+        const QString pdf = root.filePath("RptBorrowDetail.pdf");
+        const Timing printed = Timing::measure(
+            runs,
+            [&] {
+                window.PrintBtnClick();
+                PdfExporter().exportReport(viewer.last(), pdf);
+            },
+            [&] { viewer.clear(); });
+        if (viewer.count() != 1 || viewer.last().pageCount() < 2)
+            throw AppError("The schedule printed no pages.");
+        PrintLine(stdout, QString("  RptBorrowDetail with %1 lines: %2 pages, prepared and written to PDF median "
+                                  "%3 ms (%4 KB) (target: under 5000 ms)")
+                              .arg(daily.rows)
+                              .arg(viewer.last().pageCount())
+                              .arg(printed.medianMs, 0, 'f', 0)
+                              .arg(QFileInfo(pdf).size() / 1024));
+        return 0;
+    } catch (const AppError& e) {
+        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+        return 1;
+    }
+}
