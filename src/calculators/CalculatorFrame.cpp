@@ -9,8 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
-#include <QStatusBar>
-#include <QStatusTipEvent>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "calculators/Figures.h"
@@ -20,6 +19,7 @@
 #include "platform/report/MemoObject.h"
 #include "platform/report/Report.h"
 #include "platform/ui/widgets/GradientPanel.h"
+#include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/AppState.h"
 #include "shell/ColourScheme.h"
@@ -97,7 +97,7 @@ CalculatorFrame::CalculatorFrame(AppState& state, Services& services, const char
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
 
-    HeadPanel = withHint(new GradientPanel(this), "HeadPanel", QString());
+    HeadPanel = Named(new GradientPanel(this), "HeadPanel");
     HeadPanel->setMinimumHeight(48);
     QFont headFont = HeadPanel->font();
     headFont.setPointSize(14);
@@ -120,7 +120,7 @@ CalculatorFrame::CalculatorFrame(AppState& state, Services& services, const char
     CloseBtn->setFont(closeFont);
     head_->addWidget(CloseBtn);
 
-    BodyPanel = withHint(new GradientPanel(this), "BodyPanel", QString());
+    BodyPanel = Named(new GradientPanel(this), "BodyPanel");
     body_ = new QHBoxLayout(BodyPanel);
     body_->setContentsMargins(12, 10, 12, 10);
     column_ = new QVBoxLayout;
@@ -129,7 +129,7 @@ CalculatorFrame::CalculatorFrame(AppState& state, Services& services, const char
     CalcBtn = withHint(DesignedButton(new ShapeButton(BodyPanel), "Calculate  "), "CalcBtn",
                        "Calculate Loan and Enable Printing");
 
-    StatusBar = withHint(new QStatusBar(this), "StatusBar", QString());
+    StatusBar = Named(new HintStatusBar(this), "StatusBar");
     StatusBar->setSizeGripEnabled(frame == Frame::Resizable);
 
     auto* layout = new QVBoxLayout(this);
@@ -337,10 +337,6 @@ void CalculatorFrame::CloseBtnClick()
 
 bool CalculatorFrame::event(QEvent* event)
 {
-    if (event->type() == QEvent::StatusTip) {
-        StatusBar->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
-        return true;
-    }
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
     return QDialog::event(event);

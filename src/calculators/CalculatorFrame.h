@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/NamedControl.h"
 #include "shell/SharedObjects.h"
 
 class AppState;
@@ -20,7 +21,7 @@ class QFormLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QStatusBar;
+class HintStatusBar;
 class QVBoxLayout;
 class Report;
 class Services;
@@ -51,7 +52,7 @@ public:
 
     GradientPanel* HeadPanel = nullptr;
     GradientPanel* BodyPanel = nullptr;
-    QStatusBar* StatusBar = nullptr;
+    HintStatusBar* StatusBar = nullptr;
     ShapeButton* CalcBtn = nullptr;
     ShapeButton* PrintBtn = nullptr;
     ShapeButton* CloseBtn = nullptr;
@@ -141,8 +142,7 @@ private:
 
 template <class W> W* CalculatorFrame::withHint(W* widget, const char* name, const QString& hint)
 {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setToolTip(hint);
+    NamedWithStatusHint(widget, name, hint);
     // Two-line hints show their lines side by side in the status bar.
     widget->setStatusTip(QString(hint).replace(QLatin1Char('\n'), QStringLiteral(" / ")));
     return widget;
