@@ -26,6 +26,7 @@
 #include "common/DateTimeText.h"
 #include "common/FormatSettings.h"
 #include "common/Services.h"
+#include "mainform/ClipboardMenu.h"
 #include "mainform/ColumnWidthScaler.h"
 #include "mainform/MainWindowColours.h"
 #include "mainform/PageLeave.h"
@@ -38,6 +39,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/db/DBImage.h"
+#include "platform/ui/db/DBMemo.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
@@ -121,6 +123,7 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
     resize(1344, 704);
     buildPages();
     buildMenu();
+    buildPopupMenu();
     grids_ =
         std::make_unique<GridEvents>(*state_, services_, *TabDiary, *TabClients, *TabExpenses, *TabIncome);
     iniSettings_ = std::make_unique<IniSettings>(state_->settings, *TabOffice, targets_, services_.dlg(),
@@ -316,6 +319,16 @@ void TMainForm::buildHelpMenus()
         });
     menuItem(Manuals1, "ManualBAS", "BAS", QString(),
              [this] { ManualClick(QStringLiteral("BAS.xls"), QStringLiteral("Excel|*.xls|All|*.*")); });
+}
+
+void TMainForm::buildPopupMenu()
+{
+    auto* popup = new ClipboardMenu(*state_, services_, *this); // a child of the window
+    // The Office page edits keep the platform's own edit menu.
+    popup->attach({TabDiary->ToDo, TabOffice->Impt, TabDiary->Daytime, TabClients->ClientNotes,
+                   TabExpenses->NoteExp, TabIncome->NoteInc, TabClients->NamesFilter,
+                   TabExpenses->ExpendFilter, TabIncome->IncomeFilter, TabDiary->DiaryGrid,
+                   TabClients->NamesGrid, TabExpenses->ExpendGrid, TabIncome->IncomeGrid, TabClients->Pix});
 }
 
 QAction* TMainForm::menuItem(QWidget* menu, const char* name, const QString& caption, const QString& hint,

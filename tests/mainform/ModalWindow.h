@@ -13,6 +13,8 @@
 template <class Window>
 bool UseModalWindow(const std::function<void()>& open, const std::function<void(Window&)>& use)
 {
+    // What an earlier step left queued runs now, not inside the window's loop.
+    QCoreApplication::processEvents();
     bool opened = false;
     QTimer::singleShot(0, [&] {
         QPointer<Window> window = qobject_cast<Window*>(QApplication::activeModalWidget());

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/DateTimeText.h"
 #include "common/Services.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/db/DBEdit.h"
@@ -19,8 +20,10 @@
 #include "platform/ui/db/DBNavigator.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "records/clients/ContactBlock.h"
 #include "records/grid/GridColumns.h"
 #include "records/page/BusyLook.h"
+#include "records/page/ClipboardText.h"
 #include "records/page/PageHeader.h"
 #include "records/selection/RecordSelection.h"
 #include "records/tagging/TagTools.h"
@@ -131,6 +134,9 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
         "Record Notes: Double click to append Date and Time. Right click to Cut/Copy/Paste hilighted text.");
     ClientNotes->setDataset(&state_.Names);
     ClientNotes->setFieldName("Notes");
+    NamesCopyNotesBtn = Named(new ShapeButton(this), "NamesCopyNotesBtn",
+                              "Copy all Contact Information and Notes to Clipboard");
+    NamesCopyNotesBtn->setText("Copy Contact");
     Panel2 = Named(new GradientPanel(this), "Panel2");
     Pix = Named(new DBImage(Panel2), "Pix");
     Pix->setDataset(&state_.Names);
@@ -154,6 +160,7 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
     side->addWidget(ClientSurname);
     side->addWidget(ClientCompany);
     side->addWidget(Panel2);
+    side->addWidget(NamesCopyNotesBtn);
     side->addWidget(ClientNotes, 1);
     auto* body = new QHBoxLayout;
     body->addWidget(NamesGrid, 4);
@@ -171,6 +178,7 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
         SelectionRunner::Controls{*NamesSel, *NamesFilter, *NamesCombo, *NamesGrid});
     selection_->connectTo(this, &ClientsPage::NamesSelChange);
     connect(AllNamesBtn, &ShapeButton::clicked, this, &ClientsPage::AllNamesBtnClick);
+    connect(NamesCopyNotesBtn, &ShapeButton::clicked, this, &ClientsPage::NamesCopyNotesBtnClick);
     connect(LocateAsurname, &ShapeButton::clicked, this, &ClientsPage::LocateAsurnameClick);
 
     tags_ = std::make_unique<TagTools>(TagTools::Page{.rows = state_.Names,
@@ -249,6 +257,16 @@ void ClientsPage::LocateAsurnameClick()
     }
     NamesCombo->setEditText("Surname,FirstName,Company,EntryDate");
     BusyLook::Restore(*LocateAsurname, state_.settings);
+}
+
+void ClientsPage::NamesCopyNotesBtnClick()
+{
+    BusyLook::Toggle(*NamesCopyNotesBtn, state_.settings);
+    Dataset& client = state_.Names;
+    const QString notes = ClipboardText::SelectAll(*ClientNotes);
+    services_.clipboard->setText(ContactBlock::Text(
+        DateTimeToStr(services_.now()),
+        [&client](const QString& field) { return client.FieldByName(field).AsString(); }, notes));
 }
 
 void ClientsPage::addSettingsTargets(SettingsTargets& targets)

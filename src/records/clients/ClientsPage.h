@@ -40,6 +40,8 @@ public:
     void TagNamesBtnClick();
     void ClrNamesTagsBtnClick();
     void SwapNamesBtnClick();
+    // The client's contact block and whole notes onto the clipboard.
+    void NamesCopyNotesBtnClick();
     // What the selector's "DOB Tool" runs in place of a selection.
     void setBirthdayTool(std::function<void()> tagBirthdayMonth);
 
@@ -60,6 +62,7 @@ public:
     DBGrid* NamesGrid;
     DBNavigator* NamesNavigator;
     DBMemo* ClientNotes;
+    ShapeButton* NamesCopyNotesBtn;
     GradientPanel* Panel2;
     DBImage* Pix;
     DBEdit* ClientFirstName;

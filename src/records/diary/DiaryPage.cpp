@@ -28,6 +28,7 @@
 #include "records/diary/MemoFile.h"
 #include "records/grid/GridColumns.h"
 #include "records/page/BusyLook.h"
+#include "records/page/ClipboardText.h"
 #include "records/page/PageHeader.h"
 #include "records/page/StampText.h"
 #include "records/selection/DiaryReplace.h"
@@ -123,6 +124,8 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
         button("ClearDiaryTagsBtn", "Clear Tags", "Turn Filter off and Clear Tags from all Records.");
     DayPos = Named(new ShapeButton(this), "DayPos", "Toggle top to bottom of current Diary Note ");
     DayPos->setText("Pos");
+    DiaryCopyNotesBtn = Named(new ShapeButton(this), "DiaryCopyNotesBtn", "Copy all notes to Clipboard");
+    DiaryCopyNotesBtn->setText("Copy Notes");
     PriorBtn = glyphButton("PriorBtn", QStyle::SP_ArrowBack, "Search for prior entry.");
     RevScanBtn = glyphButton("RevScanBtn", QStyle::SP_MediaSeekBackward,
                              "Scan BACKWARDS from current calendar date for some text.");
@@ -177,6 +180,7 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
     left->addWidget(Calendar);
     left->addWidget(ClearDiaryTagsBtn);
     left->addWidget(DayPos);
+    left->addWidget(DiaryCopyNotesBtn);
     left->addWidget(Clock, 0, Qt::AlignHCenter);
     left->addWidget(TealPanel, 1);
     auto* grid = new QVBoxLayout;
@@ -207,6 +211,7 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
         {SixMthBtn, &DiaryPage::SixMthBtnClick},
         {DateBtn, &DiaryPage::DateBtnClick},
         {DayPos, &DiaryPage::DayPosClick},
+        {DiaryCopyNotesBtn, &DiaryPage::DiaryCopyNotesBtnClick},
         {ClearDiaryTagsBtn, &DiaryPage::ClearDiaryTagsBtnClick},
         {PriorBtn, &DiaryPage::PriorBtnClick},
         {RevScanBtn, &DiaryPage::RevScanBtnClick},
@@ -399,6 +404,12 @@ void DiaryPage::NextYrBtnClick()
 void DiaryPage::PrevYrBtnClick()
 {
     stepYears(-1);
+}
+
+void DiaryPage::DiaryCopyNotesBtnClick()
+{
+    BusyLook::Toggle(*DiaryCopyNotesBtn, state_.settings);
+    ClipboardText::CopyAll(*Daytime, *services_.clipboard);
 }
 
 void DiaryPage::postEdit()

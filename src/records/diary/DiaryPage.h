@@ -55,6 +55,8 @@ public:
     void DaytimeDblClick();
     // Caret to the note's end from its start, else to its start.
     void DayPosClick();
+    // The day's whole note onto the clipboard.
+    void DiaryCopyNotesBtnClick();
     void TabDiaryEnter();
     // Posts a pending edit of the note.
     void TabDiaryExit();
@@ -115,6 +117,7 @@ public:
     ShapeButton* MateBtn;
     ShapeButton* ClearDiaryTagsBtn;
     ShapeButton* DayPos;
+    ShapeButton* DiaryCopyNotesBtn;
     ShapeButton* PriorBtn;
     ShapeButton* RevScanBtn;
     ShapeButton* SearchBtn;

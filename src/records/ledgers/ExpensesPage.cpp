@@ -70,6 +70,7 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
                   .grid = "ExpendGrid",
                   .navigator = "ExpNavigator",
                   .notes = "NoteExp",
+                  .copyNotes = "ExpensesCopyNotesBtn",
                   .tagAll = "TagExpendBtn",
                   .clearTags = "ClrExpendTagsBtn",
                   .swapTags = "SwapExpBtn"},
@@ -86,6 +87,8 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
     ExpendGrid = grid_;
     ExpNavigator = navigator_;
     NoteExp = notes_;
+    ExpensesCopyNotesBtn = copyNotesButton_;
+    connect(ExpensesCopyNotesBtn, &ShapeButton::clicked, this, &ExpensesPage::ExpensesCopyNotesBtnClick);
 
     ExpDate = addField("ExpDate", "Date", "Date");
     ExpInvoice = addField("ExpInvoice", "Invoice", "Invoice");
@@ -103,6 +106,11 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
     connect(TagExpendBtn, &ShapeButton::clicked, this, &ExpensesPage::TagExpendBtnClick);
     connect(ClrExpendTagsBtn, &ShapeButton::clicked, this, &ExpensesPage::ClrExpendTagsBtnClick);
     connect(SwapExpBtn, &ShapeButton::clicked, this, &ExpensesPage::SwapExpBtnClick);
+}
+
+void ExpensesPage::ExpensesCopyNotesBtnClick()
+{
+    copyNotes();
 }
 
 void ExpensesPage::ExpendSelChange()

@@ -42,6 +42,9 @@ public:
     // "GST Apply Rate" of the Configure menu.
     void GSTApplyRate1Click();
 
+    // The row's whole note onto the clipboard.
+    void ExpensesCopyNotesBtnClick();
+
     // The selection of the header's selector, filter and sort list; the
     // totals follow the rows it leaves.
     void ExpendSelChange();
@@ -69,6 +72,7 @@ public:
     DBGrid* ExpendGrid;
     DBNavigator* ExpNavigator;
     DBMemo* NoteExp;
+    ShapeButton* ExpensesCopyNotesBtn;
     DBEdit* ExpDate;
     DBEdit* ExpInvoice;
     DBEdit* ExpExpense;

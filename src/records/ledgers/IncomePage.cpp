@@ -72,6 +72,7 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
                   .grid = "IncomeGrid",
                   .navigator = "IncNavigator",
                   .notes = "NoteInc",
+                  .copyNotes = "IncomeCopyNotesBtn",
                   .tagAll = "TagIncomeBtn",
                   .clearTags = "ClrIncomeTagsBtn",
                   .swapTags = "SwapIncBtn"},
@@ -89,6 +90,8 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
     IncomeGrid = grid_;
     IncNavigator = navigator_;
     NoteInc = notes_;
+    IncomeCopyNotesBtn = copyNotesButton_;
+    connect(IncomeCopyNotesBtn, &ShapeButton::clicked, this, &IncomePage::IncomeCopyNotesBtnClick);
 
     IncDate = addField("IncDate", "Date", "Date");
     IncIncom = addField("IncIncom", "Incom", "Income");
@@ -105,6 +108,11 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
     connect(TagIncomeBtn, &ShapeButton::clicked, this, &IncomePage::TagIncomeBtnClick);
     connect(ClrIncomeTagsBtn, &ShapeButton::clicked, this, &IncomePage::ClrIncomeTagsBtnClick);
     connect(SwapIncBtn, &ShapeButton::clicked, this, &IncomePage::SwapIncBtnClick);
+}
+
+void IncomePage::IncomeCopyNotesBtnClick()
+{
+    copyNotes();
 }
 
 void IncomePage::IncomeSelChange()

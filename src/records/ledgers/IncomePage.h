@@ -31,6 +31,9 @@ public:
     // "Sum": as the Expenses one, then Balance and GSTBal in blue or red.
     void TotIncBtnClick();
 
+    // The row's whole note onto the clipboard.
+    void IncomeCopyNotesBtnClick();
+
     // The selection of the header's selector, filter and sort list; the
     // totals follow the rows it leaves.
     void IncomeSelChange();
@@ -68,6 +71,7 @@ public:
     DBGrid* IncomeGrid;
     DBNavigator* IncNavigator;
     DBMemo* NoteInc;
+    ShapeButton* IncomeCopyNotesBtn;
     DBEdit* IncDate;
     DBEdit* IncIncom;
     DBEdit* IncSourc;

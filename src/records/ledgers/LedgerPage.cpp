@@ -20,6 +20,7 @@
 #include "records/ledgers/PeriodStamper.h"
 #include "records/ledgers/graphs/GraphPoints.h"
 #include "records/page/BusyLook.h"
+#include "records/page/ClipboardText.h"
 #include "records/page/PageHeader.h"
 #include "records/selection/RecordSelection.h"
 #include "records/tagging/TagTools.h"
@@ -51,10 +52,13 @@ LedgerPage::LedgerPage(AppState& state, Services& services, const Book& book, co
     notes_ = Named(new DBMemo(this), names.notes);
     notes_->setDataset(&book_.rows);
     notes_->setFieldName("Notes");
+    copyNotesButton_ = Named(new ShapeButton(this), names.copyNotes, "Copy all notes to Clipboard");
+    copyNotesButton_->setText("Copy Notes");
 
     fields_ = new QFormLayout;
     auto* side = new QVBoxLayout;
     side->addLayout(fields_);
+    side->addWidget(copyNotesButton_);
     side->addWidget(notes_, 1);
     auto* body = new QHBoxLayout;
     body->addWidget(grid_, 4);
@@ -244,6 +248,12 @@ QStringList LedgerPage::Texts(std::span<QLabel* const> labels)
     for (const QLabel* label : labels)
         texts << label->text();
     return texts;
+}
+
+void LedgerPage::copyNotes()
+{
+    BusyLook::Toggle(*copyNotesButton_, state_.settings);
+    ClipboardText::CopyAll(*notes_, *services_.clipboard);
 }
 
 void LedgerPage::allocate(ShapeButton& button, const std::function<void(TaxAllocation&)>& step)

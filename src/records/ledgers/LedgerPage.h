@@ -66,6 +66,7 @@ protected:
         const char* grid;
         const char* navigator;
         const char* notes;
+        const char* copyNotes;
         const char* tagAll;
         const char* clearTags;
         const char* swapTags;
@@ -115,6 +116,9 @@ protected:
     template <class Form> void showGraph(const QString& caption, const std::vector<GraphPoint>& points);
     static QStringList Texts(std::span<QLabel* const> labels);
 
+    // The copy-notes button: the row's whole note onto the clipboard.
+    void copyNotes();
+
     // The allocation buttons share the busy look, the stamp, the cursor
     // return and the stale mark around their own step.
     void allocate(ShapeButton& button, const std::function<void(TaxAllocation&)>& step);
@@ -132,6 +136,7 @@ protected:
     DBGrid* grid_;
     DBNavigator* navigator_;
     DBMemo* notes_;
+    ShapeButton* copyNotesButton_;
     ShapeButton* sumButton_ = nullptr;
     std::unique_ptr<PeriodStamper> stamper_; // set once the page is linked to the other ledger
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class Clipboard;
+class QPlainTextEdit;
+
+// The memo texts the program puts on the clipboard. They carry CR LF line
+// breaks, as the notes are stored, so a text built from a note and other
+// lines has one kind of break throughout.
+class ClipboardText {
+public:
+    // Every line break becomes CR LF.
+    static QString WithCrLf(const QString& text);
+    // The memo's selection with CR LF breaks; empty when nothing is selected.
+    static QString Selection(const QPlainTextEdit& memo);
+    // The selection onto the clipboard; with nothing selected the clipboard
+    // keeps what it holds.
+    static void CopySelection(const QPlainTextEdit& memo, Clipboard& clipboard);
+    // Selects the memo's whole text (the user sees it selected) and copies it.
+    static void CopyAll(QPlainTextEdit& memo, Clipboard& clipboard);
+    // Selects the memo's whole text and returns it with CR LF breaks.
+    static QString SelectAll(QPlainTextEdit& memo);
+};
