@@ -1,13 +1,10 @@
 #include "shell/TConfigForm.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -17,6 +14,7 @@
 #include "platform/store/IniFile.h"
 #include "platform/store/RegistryKey.h"
 #include "platform/ui/widgets/GradientPanel.h"
+#include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/AppState.h"
 #include "shell/ColourScheme.h"
@@ -228,7 +226,7 @@ void TConfigForm::build()
     body->addLayout(right, 0, 1);
     body->addLayout(footers, 1, 0, 1, 2);
 
-    StatusBar = Named(new QStatusBar(this), "StatusBar");
+    StatusBar = Named(new HintStatusBar(this), "StatusBar");
     StatusBar->setSizeGripEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -319,15 +317,6 @@ void TConfigForm::FormShow()
         CloseBtn->setStartColor(Qt::green);
         CloseBtn->setEndColor(Qt::blue);
     }
-}
-
-bool TConfigForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::StatusTip) {
-        StatusBar->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
-        return true;
-    }
-    return QDialog::event(event);
 }
 
 QString TConfigForm::chosen(const QComboBox& selector) const

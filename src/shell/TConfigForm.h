@@ -6,9 +6,9 @@
 
 class AppState;
 class GradientPanel;
+class HintStatusBar;
 class QComboBox;
 class QLineEdit;
-class QStatusBar;
 class Services;
 class ShapeButton;
 struct ProgramSettings;
@@ -58,7 +58,7 @@ public:
     QComboBox* DFormat;
     QComboBox* VatSel;
     QComboBox* TinSel;
-    QStatusBar* StatusBar;
+    HintStatusBar* StatusBar;
 
 protected:
     // For a window whose subclass replaces a creation step: it calls FormCreate itself.
@@ -70,7 +70,6 @@ protected:
     // selectors show the values.
     virtual void showSettings();
 
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

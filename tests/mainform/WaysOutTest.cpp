@@ -20,6 +20,7 @@
 #include "platform/ui/db/DBNavigator.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/ledgers/ExpensesPage.h"
+#include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
 
