@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/report/OutlineEntry.h"
 #include "platform/report/PreparedPage.h"
 
 // The outcome of preparing a report: what the preview shows, the printer
@@ -10,6 +11,8 @@
 struct PreparedReport {
     QString name; // the report component's name, offered as the export file name
     std::vector<PreparedPage> pages;
+    // The group headers in the order they printed.
+    std::vector<OutlineEntry> outline;
 
     int pageCount() const { return int(pages.size()); }
     bool isEmpty() const { return pages.empty(); }

@@ -143,7 +143,8 @@ void ReportEngine::runSection(DataSection& section)
             ReportBand& header = *section.groupHeaders[i];
             resetTotals(&header);
             resetTotals(header.footer());
-            printChain(header, false);
+            if (printChain(header, false))
+                report_.outline.push_back({int(i), values[i].simplified(), report_.pageCount()});
         }
         countRow(master);
         printChain(master, false);

@@ -5,24 +5,31 @@
 
 class Dialogs;
 class PageView;
+class PageThumbnails;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QPrinter;
 class QScrollArea;
 class QSpinBox;
 class ReportExporter;
+class QTreeWidget;
 class Shell;
 struct PreparedReport;
 
 // The report preview: pages at 100 %, page navigation, zoom, find, print,
-// page setup and export to PDF, HTML, RTF and CSV. Shown modal and maximised
-// by PreviewReportViewer; it touches no data of the program.
+// page setup, export to PDF, HTML, RTF and CSV, saving the pages to a file
+// and opening such a file in their place (PreparedReportFile), an outline of
+// the pages and their group headers, and page thumbnails. Shown modal and
+// maximised by PreviewReportViewer; it touches no data of the program.
 class ReportPreview : public QDialog {
     Q_OBJECT
 public:
     ReportPreview(const PreparedReport& report, Dialogs& dialogs, Shell& shell, QWidget* parent = nullptr);
     ~ReportPreview() override;
 
+    // The report shown: the one prepared, or the one last opened from a file.
+    const PreparedReport& report() const { return *report_; }
     int currentPage() const { return page_; } // 1-based; 0 for an empty report
     void showPage(int page);
     double zoom() const;
@@ -36,6 +43,12 @@ public:
 
 private:
     void buildToolBar();
+    void showReport(const PreparedReport& report);
+    void fillOutline();
+    // Asks where to save or what to open; empty when cancelled.
+    QString chooseFile(bool save);
+    void saveReport();
+    void openReport();
     void printReport();
     void pageSetup();
     void fitWidth();
@@ -43,7 +56,8 @@ private:
     void updatePage();
     QPrinter& printer();
 
-    const PreparedReport& report_;
+    const PreparedReport* report_;
+    std::unique_ptr<PreparedReport> opened_;
     Dialogs& dialogs_;
     Shell& shell_;
     int page_ = 0;
@@ -59,4 +73,7 @@ private:
     QSpinBox* pageBox_ = nullptr;
     QLabel* pageLabel_ = nullptr;
     QLineEdit* findEdit_ = nullptr;
+    QTreeWidget* outline_ = nullptr;
+    PageThumbnails* thumbnails_ = nullptr;
+    QListView* thumbnailList_ = nullptr;
 };
