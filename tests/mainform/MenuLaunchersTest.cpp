@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+
+#include <QDir>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -354,6 +358,23 @@ TEST_F(MenuUpdate, UpdateStartsNovoliftAtOnceAndEnds)
     EXPECT_TRUE(services.scripted().shown().isEmpty());
     EXPECT_EQ(services.recordingShell().started, (QList<StartedProgram>{{novolift(), {}}}));
     EXPECT_EQ(f.state().Names.state(), DatasetState::Browse);
+    EXPECT_TRUE(QFile::exists(iniFile()));
+    EXPECT_TRUE(terminated());
+}
+
+TEST_F(MenuUpdate, ASettingsFileThatCannotBeWrittenIsReportedAndTheUpdateGoesOn)
+{
+    TMainForm& f = createWithNovolift();
+    f.findChild<QPlainTextEdit*>("ToDo")->setPlainText("to do");
+    ASSERT_TRUE(QDir().mkpath(iniFile())); // a folder in the settings file's place
+    services.scripted().answer(ModalResult::OK);
+    Item(f, "Update2")->trigger();
+    services.scripted().verifyAllConsumed();
+    EXPECT_EQ(services.recordingShell().started, (QList<StartedProgram>{{novolift(), {}}}));
+    EXPECT_EQ(f.state().Names.state(), DatasetState::Browse);
+    QFile todo(f.state().paths.ToDoFileName);
+    ASSERT_TRUE(todo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(todo.readAll(), "to do");
     EXPECT_TRUE(terminated());
 }
 

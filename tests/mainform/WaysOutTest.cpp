@@ -199,18 +199,14 @@ TEST_F(WaysOut, ARefusedCellTextGivesOneErrorAndEveryWayOnWaitsForIt)
     }
 }
 
-TEST_F(WaysOut, ExitKeepsTheSettingsFileTheEditsAndTheMemosEachOnItsOwn)
+TEST_F(WaysOut, ExitWithTheBooksLockedStillWritesTheSettingsFileAndTheMemos)
 {
-    // The books are locked by another program: the post fails and is reported;
-    // the settings file cannot be written either (a folder stands in its place).
     ASSERT_TRUE(typeInto(kExpenseColumn, "Mobile phone bill"));
     form->findChild<QLineEdit*>("Co")->setText("Acme Traders");
     form->findChild<QPlainTextEdit*>("Impt")->setPlainText("important");
     form->findChild<QPlainTextEdit*>("ToDo")->setPlainText("to do");
-    ASSERT_TRUE(QDir().mkpath(iniFile()));
     {
-        BooksReader reader(database());
-        services.scripted().answer(ModalResult::OK); // the settings file's error
+        BooksReader reader(database()); // another program reading the books
         services.scripted().answer(ModalResult::OK); // the post's error
         form->Exit1->trigger();
         services.scripted().verifyAllConsumed();
@@ -218,13 +214,30 @@ TEST_F(WaysOut, ExitKeepsTheSettingsFileTheEditsAndTheMemosEachOnItsOwn)
     ASSERT_TRUE(terminated());
     endRun();
     const QStringList shown = services.scripted().shownTexts();
-    ASSERT_EQ(shown.size(), 2) << shown.join('|').toStdString();
-    EXPECT_TRUE(shown[1].contains("database is locked")) << shown[1].toStdString();
-    const QByteArray log = Bytes(services.paths.logFile);
-    EXPECT_TRUE(log.contains(shown[0].toLocal8Bit())) << log.toStdString();
-    EXPECT_TRUE(log.contains("database is locked")) << log.toStdString();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("database is locked")) << shown[0].toStdString();
+    EXPECT_TRUE(Bytes(services.paths.logFile).contains("database is locked"));
+    EXPECT_EQ(IniFile(iniFile()).ReadString("Detail", "Company", ""), "Acme Traders");
     EXPECT_EQ(Bytes(services.paths.dataFolder + "Impt.Txt"), "important");
     EXPECT_EQ(Bytes(services.paths.dataFolder + "ToDo.Txt"), "to do");
+    EXPECT_EQ(stored("SELECT Expense FROM Expense"), "Phone bill");
+}
+
+TEST_F(WaysOut, ExitWithASettingsFileThatCannotBeWrittenReportsItAndStillEnds)
+{
+    ASSERT_TRUE(typeInto(kExpenseColumn, "Mobile phone bill"));
+    form->findChild<QPlainTextEdit*>("Impt")->setPlainText("important");
+    ASSERT_TRUE(QDir().mkpath(iniFile())); // a folder in the settings file's place
+    services.scripted().answer(ModalResult::OK);
+    form->Exit1->trigger();
+    services.scripted().verifyAllConsumed();
+    ASSERT_TRUE(terminated());
+    endRun();
+    const QStringList shown = services.scripted().shownTexts();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(Bytes(services.paths.logFile).contains(shown[0].toLocal8Bit())) << shown[0].toStdString();
+    EXPECT_EQ(stored("SELECT Expense FROM Expense"), "Mobile phone bill");
+    EXPECT_EQ(Bytes(services.paths.dataFolder + "Impt.Txt"), "important");
 }
 
 TEST_F(WaysOut, ExitWritesTheOfficeParticularsAndTheRateToTheSettingsFile)

@@ -69,6 +69,8 @@ bool TaxAllocation::Prepare()
     if (!rows_.active())
         rows_.open();
     rows_.Edit();
+    // A cell still being typed into counts: its text goes into its field before anything reads the row.
+    rows_.UpdateRecord();
     Field date = rows_.FieldByName("Date");
     // Day 1 of the date serial is 31/12/1899; an empty date reads as 0.
     if (cursorInDateColumn_ && (date.IsNull() || date.AsDate() < QDate(1899, 12, 31)))
