@@ -43,7 +43,9 @@ function(quillora_test name dir)
   # Each test file is included into its unit, so the compiler takes a test
   # derived from a fixture in the file's anonymous namespace for a header
   # type with a base of internal linkage; in a test program that is harmless.
-  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -11,3 +11,11 @@ mkdir -p "$sandbox/runtime" && chmod 700 "$sandbox/runtime"
 export HOME="$sandbox" XDG_DATA_HOME="$sandbox/.local/share" XDG_CONFIG_HOME="$sandbox/.config" \
        XDG_CACHE_HOME="$sandbox/.cache" XDG_RUNTIME_DIR="$sandbox/runtime" QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"
+
+# Where clang is installed, the programs, libraries and test programs are also
+# built with it into build-clang, so the code keeps to the language rather
+# than to one compiler's reading of it. Its tests are the same as above, so
+# they are built, not run a second time.
+if command -v clang++ >/dev/null; then
+  BUILD_DIR=build-clang CXX=clang++ CMAKE_ARGS="-DQUILLORA_BENCH=OFF" scripts/build.sh
+fi

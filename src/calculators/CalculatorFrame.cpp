@@ -34,7 +34,6 @@ namespace {
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kGrey(0x80, 0x80, 0x80);
 
 Qt::WindowFlags FlagsOf(bool closeBox)
 {

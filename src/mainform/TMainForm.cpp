@@ -178,7 +178,8 @@ void TMainForm::buildPages()
         {TabIncome->IncGrpBtn, &MoneyReports::IncGrpBtnClick},
     };
     for (const auto& [button, handler] : reportButtons)
-        connect(button, &ShapeButton::clicked, this, [this, handler] { (moneyReports_.get()->*handler)(); });
+        connect(button, &ShapeButton::clicked, this,
+                [this, handler = handler] { (moneyReports_.get()->*handler)(); });
 
     TabExpenses->addSettingsTargets(targets_);
     TabIncome->addSettingsTargets(targets_);

@@ -70,7 +70,7 @@ OfficePage::OfficePage(const ProgramSettings& settings, Dialogs& dialogs, QWidge
         "Important List: Right click to Copy/Cut/Paste hilighted text.\r\nAutomatically saved on exit.");
     Impt->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    auto withButton = [this](QLineEdit* e, ShapeButton* b) {
+    auto withButton = [](QLineEdit* e, ShapeButton* b) {
         auto* row = new QHBoxLayout;
         row->addWidget(e, 1);
         row->addWidget(b);

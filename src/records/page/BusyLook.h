@@ -1,6 +1,6 @@
 #pragma once
 
-class ProgramSettings;
+struct ProgramSettings;
 class ShapeButton;
 
 // The grey look a shape button takes while its handler works, and back.
