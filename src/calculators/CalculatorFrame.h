@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QHash>
 #include <QString>
-#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>

@@ -4,7 +4,6 @@
 
 #include "calculators/FrequencyBox.h"
 #include "common/NumberText.h"
-#include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 
 CompoundCalculatorForm::CompoundCalculatorForm(AppState& state, Services& services, const char* name,

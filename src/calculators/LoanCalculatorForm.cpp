@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "calculators/FrequencyBox.h"
+#include "calculators/LoanSpecs.h"
 #include "shell/AppState.h"
 
 void LoanCalculatorForm::addLoanResults()
@@ -29,6 +30,17 @@ std::vector<std::pair<const char*, QString>> LoanCalculatorForm::summaryMemos() 
             {"Bai", EdAI->text()},
             {"Baai", EdAAI->text()},
             {"Btot", EdTot->text()}};
+}
+
+void LoanCalculatorForm::addRequirements(LoanSpecs& specs, int amountBlanks) const
+{
+    specs.line("Reducing Interest");
+    specs.line();
+    specs.line("LOAN  REQUIREMENTS");
+    specs.value("Loan Amount", amountBlanks, "$" + EdPrinc->text());
+    specs.value("Rate of Interest ( % )", 10, EdRate->text() + "%");
+    specs.value("Term ( Years )", 20, EdTime->text() + "Years");
+    specs.value("Repayment Frequency", 6, Period->currentText());
 }
 
 void LoanCalculatorForm::rememberLoan()

@@ -5,6 +5,7 @@
 
 #include "calculators/CalculatorFrame.h"
 
+class LoanSpecs;
 class QLineEdit;
 
 // What the two loan windows share: the loan's inputs and results, one set
@@ -32,6 +33,9 @@ protected:
     void addLoanResults();
     // The loan's figures as the summary reports print them.
     std::vector<std::pair<const char*, QString>> summaryMemos() const;
+    // The head of the specifications block, down to the frequency; the two
+    // windows pad "Loan Amount" differently.
+    void addRequirements(LoanSpecs& specs, int amountBlanks) const;
     // The principal, rate and term into the remembered set.
     void rememberLoan();
 };

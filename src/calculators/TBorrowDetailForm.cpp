@@ -23,8 +23,7 @@ constexpr int kWeekly = 1;
 TBorrowDetailForm::TBorrowDetailForm(AppState& state, Services& services, QWidget* parent)
     : LoanCalculatorForm(state, services, "BorrowDetailForm", " Borrowings", Frame::Resizable, parent)
 {
-    PrintBtn->setToolTip("Print  the current Summary.\nEnabled after Calculated");
-    PrintBtn->setStatusTip("Print  the current Summary. / Enabled after Calculated");
+    withHint(PrintBtn, "PrintBtn", "Print  the current Summary.\nEnabled after Calculated");
     LoanSpecsBtn = addHeadButton("LoanSpecsBtn", "Copy Loan Specifics to ClipBoard\nEnabled after Calculated",
                                  Picture::Clipboard);
     CopyBtn = addHeadButton("CopyBtn", "Copy Memo Contents to ClipBoard\nEnabled after Calculated",
@@ -185,13 +184,7 @@ void TBorrowDetailForm::CalcBtnClick()
 QString TBorrowDetailForm::specsText(bool withSchedule) const
 {
     LoanSpecs specs;
-    specs.line("Reducing Interest");
-    specs.line();
-    specs.line("LOAN  REQUIREMENTS");
-    specs.value("Loan Amount", 22, "$" + EdPrinc->text());
-    specs.value("Rate of Interest ( % )", 10, EdRate->text() + "%");
-    specs.value("Term ( Years )", 20, EdTime->text() + "Years");
-    specs.value("Repayment Frequency", 6, Period->currentText());
+    addRequirements(specs, 22);
     specs.value("Alternate Repayment", 9, "$" + AltRepayment->text());
     specs.value("Start Date", 26, StartDate->text());
     specs.line();

@@ -6,7 +6,6 @@
 #include "calculators/FrequencyBox.h"
 #include "calculators/LoanSpecs.h"
 #include "common/Services.h"
-#include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/AppState.h"
 
@@ -106,13 +105,7 @@ void TBorrowForm::LoanSpecsBtnClick()
 {
     paintUsed(*LoanSpecsBtn);
     LoanSpecs specs;
-    specs.line("Reducing Interest");
-    specs.line();
-    specs.line("LOAN  REQUIREMENTS");
-    specs.value("Loan Amount", 23, "$" + EdPrinc->text());
-    specs.value("Rate of Interest ( % )", 10, EdRate->text() + "%");
-    specs.value("Term ( Years )", 20, EdTime->text() + "Years");
-    specs.value("Repayment Frequency", 6, Period->currentText());
+    addRequirements(specs, 23);
     specs.line();
     specs.line("LOAN  OUTCOMES");
     specs.value("Number of Repayments", 5, EdPays->text());

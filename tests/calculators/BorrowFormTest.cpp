@@ -116,6 +116,14 @@ TEST_F(BorrowForm, ListingPrintsTheBalanceOwedAfterEachRepaymentTheSameEachTime)
     EXPECT_EQ(w->EdPays->text(), "52.14");
     w->BorrowingsPrintBtn->click();
     EXPECT_EQ(w->Memo1.size(), 52);
+
+    // A daily loan over a thousand years lists no more than the bound, and says so.
+    choose(*w->Period, BorrowDaily);
+    FillBorrow(*w, "1000", "5", "1000");
+    w->CalcBtn->click();
+    services.scripted().expectMessage("The listing stops at 40,000 lines.");
+    w->BorrowingsPrintBtn->click();
+    EXPECT_EQ(w->Memo1.size(), 40000);
 }
 
 TEST_F(BorrowForm, AFailedRunListsZeroBalancesAndPrintsItsSummary)

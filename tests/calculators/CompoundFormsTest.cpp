@@ -1,11 +1,13 @@
-#include <QKeyEvent>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QStatusTipEvent>
 
 #include "CalculatorFixture.h"
 #include "calculators/TAnnRForm.h"
 #include "calculators/TAnnSForm.h"
 #include "calculators/TInvestForm.h"
 #include "platform/report/MemoObject.h"
+#include "platform/ui/widgets/HintStatusBar.h"
 
 namespace {
 
@@ -36,6 +38,10 @@ TEST_F(CompoundForms, FirstOpeningSelectsWeeklyAndLeavesEmptyInputsEmpty)
     EXPECT_EQ(w->EdPays->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(w->EdPays->isReadOnly());
     EXPECT_EQ(w->EdRate->statusTip(), "Annual Interest Rate - Use a number only - NO % sign");
+    EXPECT_EQ(w->PrintBtn->statusTip(), "Print  the current document. / Enabled after Calculated");
+    QStatusTipEvent hint(w->EdTime->statusTip());
+    QApplication::sendEvent(w->EdTime, &hint);
+    EXPECT_EQ(w->StatusBar->currentMessage(), "Use a number only.");
 }
 
 TEST_F(CompoundForms, RisingRunWritesItsResultsAndEnablesPrinting)
