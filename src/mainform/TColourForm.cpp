@@ -16,6 +16,7 @@
 #include "platform/ui/widgets/WidgetBackground.h"
 #include "shell/ColourScheme.h"
 #include "shell/NamedControl.h"
+#include "shell/NamedShapeButton.h"
 #include "shell/ProgramSettings.h"
 #include "shell/RegistrySettings.h"
 #include "shell/ToolWindowColours.h"
@@ -23,14 +24,6 @@
 namespace {
 
 const QString kSelectHint = QStringLiteral("Select new colour");
-
-ShapeButton* Button(QWidget* parent, const char* name, const QString& caption, const QString& hint)
-{
-    auto* button = NamedWithStatusHint(new ShapeButton(parent), name, hint);
-    button->setText(caption);
-    button->setMinimumSize(75, 25);
-    return button;
-}
 
 } // namespace
 
@@ -50,7 +43,7 @@ TColourForm::TColourForm(ProgramSettings& settings, MainWindowColours& mainWindo
     auto* headers = new QLabel("Headers", HeadPanel);
     ColorBox1 = NamedWithStatusHint(new ColorBox(dialogs_, HeadPanel), "ColorBox1", kSelectHint);
     ColorBox2 = Named(new ColorBox(dialogs_, HeadPanel), "ColorBox2");
-    SaveBtn = Button(HeadPanel, "SaveBtn", "Save", "Save new colours and close.");
+    SaveBtn = NamedShapeButton(HeadPanel, "SaveBtn", "Save", "Save new colours and close.");
 
     GridNotes = Named(new QFrame(this), "GridNotes");
     auto* gridLabel = new QLabel("Grid & Notes Color", GridNotes);
@@ -59,7 +52,7 @@ TColourForm::TColourForm(ProgramSettings& settings, MainWindowColours& mainWindo
     ColorBox4 = NamedWithStatusHint(new ColorBox(dialogs_, GridNotes), "ColorBox4", kSelectHint);
     CurrentCol = Named(new QLabel("Current Grid Markers ", GridNotes), "CurrentCol");
     ColorBox5 = NamedWithStatusHint(new ColorBox(dialogs_, GridNotes), "ColorBox5", kSelectHint);
-    QuitBtn = Button(GridNotes, "QuitBtn", "Quit", "Quit without saving colours.");
+    QuitBtn = NamedShapeButton(GridNotes, "QuitBtn", "Quit", "Quit without saving colours.");
     StatusBar = Named(new HintStatusBar(this), "StatusBar");
 
     auto* head = new QGridLayout(HeadPanel);

@@ -58,6 +58,7 @@
 #include "shell/ColourScheme.h"
 #include "shell/DatabaseOpener.h"
 #include "shell/ExceptionLog.h"
+#include "shell/HelpTexts.h"
 #include "shell/IniSettings.h"
 #include "shell/LeftoverWrites.h"
 #include "shell/OfficePage.h"
@@ -66,6 +67,7 @@
 #include "shell/RegistrySettings.h"
 #include "shell/SettingsRepair.h"
 #include "shell/TConfigForm.h"
+#include "shell/TMsgForm.h"
 #include "shell/TPasswordDlg.h"
 
 namespace {
@@ -203,9 +205,9 @@ void TMainForm::buildMenu()
     File1 = menu("File1", "File");
     UpDate1 = menuItem(File1, "UpDate1", "UpDate", "Download the latest Exe file from the Internet",
                        &TMainForm::UpDate1Click);
-    Save1 = menuItem(File1, "Save1", "Save", "File Saving Information", &TMainForm::HelpItemClick);
-    SplashScreen1 =
-        menuItem(File1, "SplashScreen1", "Splash Screen", "View Opening Screen", &TMainForm::HelpItemClick);
+    Save1 = menuItem(File1, "Save1", "Save", "File Saving Information", [this] { HelpItemClick("Save1"); });
+    SplashScreen1 = menuItem(File1, "SplashScreen1", "Splash Screen", "View Opening Screen",
+                             [this] { HelpItemClick("SplashScreen1"); });
     Exit1 = menuItem(File1, "Exit1", "Exit", QString(), &TMainForm::Exit1Click);
     Configure1 = menu("Configure1", "Configure");
     Colors1 = menuItem(Configure1, "Colors1", "Colors", QString(), &TMainForm::Colors1Click);
@@ -254,50 +256,9 @@ void TMainForm::buildHelpMenus()
 {
     Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
     Help1->setObjectName("Help1");
-    struct HelpItem {
-        const char* name;
-        const char* caption;
-        bool hasText;
-    };
-    // Items without a text are offered but do nothing, as they always have.
-    static const HelpItem helpItems[] = {
-        {"HelpBeginners", "Beginners", true},
-        {"HelpColors", "Colors", true},
-        {"HelpConfiguration", "Configuration", true},
-        {"HelpDisplay", "Display", true},
-        {"HelpEditing", "Editing", true},
-        {"HelpFiltering", "Filtering", true},
-        {"HelpFormulas", "Formulas", true},
-        {"HelpGrids", "Grids", true},
-        {"HelpHints", "Hints", true},
-        {"HelpLANServer", "LAN Server", false},
-        {"HelpLoans", "Loans", true},
-        {"HelpPrinting", "Printing", true},
-        {"HelpReports", "Reports", true},
-        {"HelpCleverFiltering", "Clever Filtering", true},
-        {"HelpDuplicateRecordError", "Duplicate Record Error", true},
-        {"HelpInvoicesReceipts", "Invoices, Receipts", true},
-        {"HelpKeyFields", "Key Fields", false},
-        {"HelpLogo", "Logo", true},
-        {"HelpReportExporting", "Report Exporting", true},
-        {"HelpStructuredQueryLanguage", "Structured Query Language", true},
-        {"HelpDiaryPage", "Diary Page", false},
-        {"HelpClientPage", "Client Page", false},
-        {"HelpExpensesPage", "Expenses Page", false},
-        {"HelpIncomePage", "Income Page", false},
-        {"HelpInventoryPage", "Inventory Page", false},
-        {"HelpWagesPage", "Wages Page", false},
-        {"HelpOfficePage", "Office Page", false},
-        {"HelpBusinessCards", "Business Cards", true},
-        {"HelpGroupedReports", "Grouped Reports", true},
-        {"HelpPeriodYearTaxation", "Period, Year, Taxation", true},
-        {"HelpRepairFaults", "Repair Faults", true},
-        {"HelpTaxationBreakdown", "Taxation Breakdown", true},
-        {"HelpWindowsVistaCompatibility", "Windows Vista Compatibility", true},
-    };
-    for (const HelpItem& h : helpItems)
+    for (const HelpTexts::Item& h : HelpTexts::HelpMenu())
         menuItem(Help1, h.name, h.caption, QString(),
-                 h.hasText ? std::function<void()>([this] { HelpItemClick(); }) : std::function<void()>());
+                 [this, name = QString::fromLatin1(h.name)] { HelpItemClick(name); });
 
     Manuals1 = menuBar()->addMenu(QStringLiteral("Manuals"));
     Manuals1->setObjectName("Manuals1");
@@ -611,9 +572,13 @@ void TMainForm::PrintOptions1Click()
     state_->settings.PrintAllowStr = ReportQuestions::PrintBackgrounds(services_.dlg());
 }
 
-void TMainForm::HelpItemClick()
+void TMainForm::HelpItemClick(const QString& item)
 {
-    showNotAvailable(QStringLiteral("Help Information"));
+    const QString text = HelpTexts::Text(item, state_->paths);
+    if (text.isEmpty())
+        return; // an item offered without a text of its own
+    state_->HelpText = text;
+    ToolWindowLauncher(*this, services_.dlg()).Show<TMsgForm>(*state_, services_);
 }
 
 void TMainForm::ManualClick(const QString& document, const QString& filter)

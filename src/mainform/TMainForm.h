@@ -78,7 +78,8 @@ public:
     void Change1Click();
     // Configure > "Print Options": whether reports print the row backgrounds.
     void PrintOptions1Click();
-    void HelpItemClick();
+    // A Help item, File > "Save" or "Splash Screen" (by the item's name): its text in the help window.
+    void HelpItemClick(const QString& item);
     // A Manuals item: offers document from the Letters folder, opens the chosen file.
     void ManualClick(const QString& document, const QString& filter);
     // The "Filter" menu: each page's dual-field filter.

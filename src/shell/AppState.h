@@ -47,6 +47,8 @@ public:
     // The main window's width the grid column widths belong to; 0 until shown.
     int LastFormWidth = 0;
     QString ReportInfoText;
+    // The text the help window (TMsgForm) shows next; every caller sets it first.
+    QString HelpText;
     // The last answer to "Omit Note Printing ?": "Yes", "No", empty before the first.
     QString OmitNotes;
     // The alternate repayment last left in the loan schedule window; kept for

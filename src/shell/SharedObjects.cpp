@@ -1,5 +1,8 @@
 #include "shell/SharedObjects.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "platform/report/MemoObject.h"
 #include "platform/report/PictureObject.h"
 #include "platform/report/Report.h"
@@ -18,6 +21,20 @@ void SetVisible(ReportComponent* component, bool visible)
 {
     if (component)
         component->setVisible(visible);
+}
+
+// The help tells the owner to put "Logo.JPG" in the program folder while the
+// program ships "Logo.Jpg"; on a case-sensitive file system both may sit
+// there side by side. Any letter case counts, and the newest file is the one
+// the owner put there last.
+QString LogoFile(const QString& path)
+{
+    const QFileInfo wanted(path);
+    const QFileInfoList candidates = wanted.dir().entryInfoList(QDir::Files, QDir::Time);
+    for (const QFileInfo& candidate : candidates)
+        if (candidate.fileName().compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+            return candidate.filePath();
+    return path;
 }
 
 } // namespace
@@ -71,6 +88,6 @@ void SharedObjects::LoadLogo(const QString& path)
 {
     if (!picture1_ || logoLoaded_)
         return;
-    picture1_->loadFromFile(path);
+    picture1_->loadFromFile(LogoFile(path));
     logoLoaded_ = true;
 }

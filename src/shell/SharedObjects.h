@@ -25,8 +25,9 @@ public:
     void SetCaptions(const QStringList& captions) const;
     void SetNotesVisible(bool visible) const;
     void SetBackgroundsVisible(bool visible) const;
-    // Loads the picture file into "Picture1"; a missing or unreadable file is
-    // a ReportError. The file is read once per run: it cannot change while
+    // Loads the picture file into "Picture1", whatever the letter case of its
+    // name (the newest such file); a missing or unreadable file is a
+    // ReportError. The file is read once per run: it cannot change while
     // the modal run lasts.
     void LoadLogo(const QString& path);
 

@@ -13,6 +13,7 @@
 #include "common/Dialogs.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/widgets/GradientPanel.h"
+#include "platform/ui/widgets/HintStatusBar.h"
 #include "shell/EditFont.h"
 #include "shell/NamedControl.h"
 #include "shell/PasswordHash.h"
@@ -27,13 +28,14 @@ TPasswordDlg::TPasswordDlg(ProgramSettings& settings, Dialogs& dialogs, QWidget*
     BodyPanel = Named(new GradientPanel(this), "BodyPanel");
     BodyPanel->setStartColor(EditFont::ColourOf(settings_.Grad1Str, "clBlue"));
     BodyPanel->setEndColor(EditFont::ColourOf(settings_.Grad2Str, "clLime"));
-    PasswordInfo = Named(new QLineEdit(BodyPanel), "PasswordInfo", "Enter your case sensitive Password.");
+    PasswordInfo =
+        NamedWithStatusHint(new QLineEdit(BodyPanel), "PasswordInfo", "Enter your case sensitive Password.");
     PasswordInfo->setEchoMode(QLineEdit::Password);
     OKBtn = Named(new QPushButton("OK", BodyPanel), "OKBtn");
     CancelBtn = Named(new QPushButton("Cancel", BodyPanel), "CancelBtn");
     OKBtn->setAutoDefault(false);
     CancelBtn->setAutoDefault(false);
-    StatusBar = Named(new QStatusBar(this), "StatusBar");
+    StatusBar = Named(new HintStatusBar(this), "StatusBar");
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(OKBtn);
@@ -49,9 +51,6 @@ TPasswordDlg::TPasswordDlg(ProgramSettings& settings, Dialogs& dialogs, QWidget*
     layout->addWidget(StatusBar);
     resize(212, 106 + StatusBar->sizeHint().height());
 
-    for (QWidget* w : {static_cast<QWidget*>(PasswordInfo), static_cast<QWidget*>(OKBtn),
-                       static_cast<QWidget*>(CancelBtn)})
-        w->setStatusTip(w->toolTip());
     connect(PasswordInfo, &QLineEdit::returnPressed, OKBtn, &QPushButton::click);
     connect(OKBtn, &QPushButton::clicked, this, &TPasswordDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TPasswordDlg::CancelBtnClick);

@@ -104,10 +104,10 @@ TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndTheMissingOnesSaySo)
         {"About1", "bar", "About", "About"},
         {"NetConnect1", "Extras1", "Check Net Connect", "Check Net Connect"},
         {"Change1", "Password1", "Change", nullptr},
-        {"Save1", "File1", "Save", "Help Information"},
-        {"SplashScreen1", "File1", "Splash Screen", "Help Information"},
-        {"HelpBeginners", "Help1", "Beginners", "Help Information"},
-        {"HelpWindowsVistaCompatibility", "Help1", "Windows Vista Compatibility", "Help Information"},
+        {"Save1", "File1", "Save", nullptr},
+        {"SplashScreen1", "File1", "Splash Screen", nullptr},
+        {"HelpBeginners", "Help1", "Beginners", nullptr},
+        {"HelpWindowsVistaCompatibility", "Help1", "Windows Vista Compatibility", nullptr},
     };
     TMainForm& f = createAndShow();
     for (const Case& c : cases) {

@@ -2,14 +2,13 @@
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include "ReportFixture.h"
 #include "common/Cp1252.h"
 #include "platform/report/CsvExporter.h"
 #include "platform/report/HtmlExporter.h"
 #include "platform/report/PdfExporter.h"
+#include "support/PdfText.h"
 #include "platform/report/PictureObject.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPrinter.h"
@@ -69,12 +68,10 @@ TEST_F(ExportTest, PdfHoldsTheTextsAndTheLogo)
     const QByteArray pdf = read("Out.pdf");
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.contains("/Image"));
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    const std::optional<QString> laidOut = PdfText(path("Out.pdf"));
+    if (!laidOut)
         GTEST_SKIP() << "pdftotext is not installed";
-    QProcess process;
-    process.start("pdftotext", {"-layout", path("Out.pdf"), "-"});
-    ASSERT_TRUE(process.waitForFinished(20000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString& text = *laidOut;
     for (const char* expected :
          {"Expense Report", "Ann <b>Smith</b>", "Pays, late", "1,234.5", "Café & more", "Page 1"})
         EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(expected))) << expected << "\n"
@@ -153,13 +150,10 @@ TEST_F(ExportTest, PrinterGetsTheChosenPagesOnTheirOwnPaper)
     printer.setOutputFileName(path("Printed.pdf"));
     ReportPrinter::print(pages, printer, 2, 3, false);
     EXPECT_EQ(printer.pageLayout().fullRectPoints().size(), QSize(595, 842));
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    const std::optional<QString> laidOut = PdfText(path("Printed.pdf"));
+    if (!laidOut)
         GTEST_SKIP() << "pdftotext is not installed";
-    QProcess process;
-    process.start("pdftotext", {path("Printed.pdf"), "-"});
-    ASSERT_TRUE(process.waitForFinished(20000));
-    const QStringList printed =
-        QString::fromUtf8(process.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+    const QStringList printed = laidOut->split('\f', Qt::SkipEmptyParts);
     ASSERT_EQ(printed.size(), 2);
     EXPECT_TRUE(printed[0].contains("Page 2"));
     EXPECT_TRUE(printed[1].contains("Page 3"));
