@@ -31,8 +31,10 @@ void PageLeave::Leave(QWidget* page)
     }
     if (!rows)
         return;
-    if (rows->state() == DatasetState::Edit || (insertToo && rows->state() == DatasetState::Insert))
+    if (rows->state() == DatasetState::Edit)
         rows->Post();
+    else if (insertToo && rows->state() == DatasetState::Insert)
+        rows->CheckBrowseMode(); // a new client with typed values is posted, an untouched one dropped
 }
 
 bool PageLeave::eventFilter(QObject* watched, QEvent* event)

@@ -6,6 +6,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTabBar>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +164,7 @@ void TMainForm::buildPages()
     TabIncome = new IncomePage(*state_, services_, PageControl);
     TabExpenses->linkLedgers(*PageControl, *TabIncome);
     TabIncome->linkLedgers(*PageControl, *TabExpenses);
+    TabClients->linkPages(*PageControl, *TabDiary, *TabExpenses, *TabIncome);
     PageControl->addTab(TabDiary, "Diary");
     PageControl->addTab(TabClients, "Clients");
     PageControl->addTab(TabExpenses, "Expenses");
@@ -168,6 +172,16 @@ void TMainForm::buildPages()
     PageControl->addTab(TabOffice, "Office");
     setCentralWidget(PageControl);
     new PageLeave(*PageControl, *state_); // a child of the page control
+    // Only a press on another tab is a change by the user; pages set from code change without it.
+    connect(PageControl->tabBar(), &QTabBar::tabBarClicked, this, [this](int tab) {
+        userTab_ = tab >= 0 && tab != PageControl->currentIndex() ? tab : -1;
+    });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int tab) {
+        const bool byUser = tab == userTab_;
+        userTab_ = -1;
+        if (byUser)
+            PageControlChange();
+    });
     colours_ =
         std::make_unique<MainWindowColours>(*TabDiary, *TabClients, *TabExpenses, *TabIncome, *TabOffice);
     reportDatasets_ = std::make_unique<ReportDatasets>(*state_);
@@ -355,6 +369,10 @@ void TMainForm::FormCreate()
     targets_.IncomeGridTitle(22, QStringLiteral("Tax Free"));
     targets_.NamesGridTitle(9, QStringLiteral("ABN"));
     TabClients->Pix->setAutoDisplay(s.settings.PixStr == QLatin1String("Yes"));
+    // Files dropped on the picture panel, its picture or its notes come to PanelWindowProc.
+    TabClients->Panel2->setAcceptDrops(true);
+    TabClients->Panel2->installEventFilter(this);
+    TabClients->ClientNotes->viewport()->installEventFilter(this);
 
     if (DatabaseOpener(s, services_.dlg()).OpenDatabase())
         colours_->PaintCalendar(scheme.Grad3());
@@ -707,6 +725,50 @@ void TMainForm::ClientHeadClick()
     PageControl->setCurrentWidget(TabDiary);
 }
 
+void TMainForm::PageControlChange()
+{
+    AppState& s = *state_;
+    const bool firstChange = s.BirthdayPromptCount == 0;
+    try {
+        if (!s.Names.active())
+            s.Names.open();
+        if (s.Names.state() == DatasetState::Edit)
+            s.Names.Post();
+        if (firstChange && services_.today().day() == 1 &&
+            services_.dlg().MessageDlg(QStringLiteral("Check for Birthdays within next Month ?"),
+                                       MsgType::Confirmation, mbYesNo) == ModalResult::Yes)
+            TabClients->TagBirthdaysWithinMonth();
+    } catch (...) {
+        ++s.BirthdayPromptCount;
+        throw;
+    }
+    ++s.BirthdayPromptCount;
+}
+
+bool TMainForm::PanelWindowProc(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!drag->mimeData()->hasUrls())
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!drop->mimeData()->hasUrls())
+            return false;
+        drop->acceptProposedAction();
+        TabClients->DropPicture(drop->mimeData()->urls());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 bool TMainForm::IsSnapToDefaultOn() const
 {
     return services_.snapToDefaultButton;
@@ -759,6 +821,8 @@ void TMainForm::changeEvent(QEvent* event)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == TabClients->Panel2 || watched == TabClients->ClientNotes->viewport())
+        return PanelWindowProc(event) || QMainWindow::eventFilter(watched, event);
     if (watched == TabOffice && event->type() == QEvent::Show)
         TabOfficeShow();
     else if (event->type() == QEvent::MouseButtonRelease && watched != TabOffice)

@@ -88,6 +88,12 @@ public:
     void ComplexIncomeFilteringClick();
     void TabOfficeShow();
     void ClientHeadClick();
+    // A page change by the user (a page set from code is none): on the first
+    // change after the window became active, on the 1st of a month, the
+    // offer to show the clients with a birthday within a month.
+    void PageControlChange();
+    // What reaches the client picture panel: a dropped file is a picture for the client.
+    bool PanelWindowProc(QEvent* event);
     // The grid columns and the Office address edits follow the window's width.
     void FormResize();
     // The handlers of the four record grids.
@@ -184,4 +190,6 @@ private:
     std::unique_ptr<MoneyReports> moneyReports_;
     SettingsTargets targets_;
     bool shown_ = false;
+    // The tab the user's press on the tab bar is changing to; -1 for none.
+    int userTab_ = -1;
 };

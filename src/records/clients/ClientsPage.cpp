@@ -3,15 +3,22 @@
 #include "records/selection/SelectionMaps.h"
 #include "records/selection/SelectionRunner.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/DateTimeText.h"
 #include "common/Services.h"
+#include "platform/data/ControlsDisabler.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/db/DBEdit.h"
 #include "platform/ui/db/DBGrid.h"
@@ -20,8 +27,22 @@
 #include "platform/ui/db/DBNavigator.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "records/clients/BillingPay.h"
+#include "records/clients/ClientContact.h"
+#include "records/clients/ClientDiaryLines.h"
+#include "records/clients/ClientFields.h"
+#include "records/clients/ClientIncomeRow.h"
+#include "records/clients/ClientReplica.h"
+#include "records/clients/ClientWalks.h"
 #include "records/clients/ContactBlock.h"
+#include "records/clients/PictureDrop.h"
+#include "records/diary/DiaryPage.h"
+#include "records/grid/GridColumnHighlight.h"
 #include "records/grid/GridColumns.h"
+#include "records/ledgers/ExpensesPage.h"
+#include "records/ledgers/IncomePage.h"
+#include "records/ledgers/PeriodStamper.h"
+#include "records/page/StampText.h"
 #include "records/page/BusyLook.h"
 #include "records/page/ClipboardText.h"
 #include "records/page/PageHeader.h"
@@ -78,6 +99,35 @@ const std::vector<GridColumns::Column> kColumns = {
     {"Ref", "", 50},
 };
 
+constexpr int kAllItem = 0;
+constexpr int kTagItem = 1;
+constexpr int kTaxableColumn = 35;
+constexpr int kPaidDateColumn = 38;
+
+// Runs the finishing steps after the walk, also when it failed; the walk's
+// error then goes on to the program-wide handler.
+template <class Walk, class Finish> void WalkThenFinish(Walk walk, Finish finish)
+{
+    try {
+        walk();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+bool Inside(const QWidget* widget, const QWidget* area)
+{
+    return widget && (widget == area || area->isAncestorOf(widget));
+}
+
+void Fill(Dataset& rows, const QVariantMap& values)
+{
+    for (auto it = values.begin(); it != values.end(); ++it)
+        rows.FieldByName(it.key()).setValue(it.value());
+}
+
 } // namespace
 
 ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
@@ -129,20 +179,24 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
     NamesNavigator = Named(new DBNavigator(services.dlg(), this), "NamesNavigator");
     NamesNavigator->setDataset(&state_.Names);
 
+    Panel2 = Named(new GradientPanel(this), "Panel2");
     ClientNotes = Named(
-        new DBMemo(this), "ClientNotes",
+        new DBMemo(Panel2), "ClientNotes",
         "Record Notes: Double click to append Date and Time. Right click to Cut/Copy/Paste hilighted text.");
     ClientNotes->setDataset(&state_.Names);
     ClientNotes->setFieldName("Notes");
-    NamesCopyNotesBtn = Named(new ShapeButton(this), "NamesCopyNotesBtn",
+    NamesCopyNotesBtn = Named(new ShapeButton(Panel2), "NamesCopyNotesBtn",
                               "Copy all Contact Information and Notes to Clipboard");
     NamesCopyNotesBtn->setText("Copy Contact");
-    Panel2 = Named(new GradientPanel(this), "Panel2");
     Pix = Named(new DBImage(Panel2), "Pix");
     Pix->setDataset(&state_.Names);
     Pix->setFieldName("Pix");
     Pix->setMinimumSize(120, 120);
-    (new QVBoxLayout(Panel2))->addWidget(Pix);
+    auto* panel = new QVBoxLayout(Panel2);
+    panel->addWidget(Pix, 0, Qt::AlignHCenter);
+    panel->addWidget(NamesCopyNotesBtn);
+    panel->addWidget(ClientNotes, 1);
+    Pix->setToolTip("Drag and Drop a JPG picture from Explorer. Double Click to set Auto-Display Mode.");
     auto shown = [this](const char* name, const char* field) {
         auto* edit = Named(new DBEdit(this), name);
         edit->setDataset(&state_.Names);
@@ -159,9 +213,7 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
     side->addWidget(ClientFirstName);
     side->addWidget(ClientSurname);
     side->addWidget(ClientCompany);
-    side->addWidget(Panel2);
-    side->addWidget(NamesCopyNotesBtn);
-    side->addWidget(ClientNotes, 1);
+    side->addWidget(Panel2, 1);
     auto* body = new QHBoxLayout;
     body->addWidget(NamesGrid, 4);
     body->addLayout(side, 1);
@@ -193,6 +245,74 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
     connect(TagNamesBtn, &ShapeButton::clicked, this, &ClientsPage::TagNamesBtnClick);
     connect(ClrNamesTagsBtn, &ShapeButton::clicked, this, &ClientsPage::ClrNamesTagsBtnClick);
     connect(SwapNamesBtn, &ShapeButton::clicked, this, &ClientsPage::SwapNamesBtnClick);
+
+    buildHeader();
+    setBirthdayTool([this] { TagBirthdayMonth(); });
+    NamesGrid->setToolTip(NamesGrid->toolTip() + "Double Click = View / Web / Email");
+    connect(NamesGrid, &DBGrid::doubleClicked, this, &ClientsPage::NamesGridDblClick);
+    ClientNotes->viewport()->installEventFilter(this);
+    Advisor4->installEventFilter(this);
+    Pix->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &ClientsPage::focusMoved);
+}
+
+void ClientsPage::buildHeader()
+{
+    auto button = [this](const char* name, int glyph, const QString& hint) {
+        return PageHeader::GlyphButton(ClientHead, name, glyph, hint);
+    };
+    SendBtn = button("SendBtn", QStyle::SP_ArrowForward,
+                     "Send partial current client record Sales information to Income database.  Then check & "
+                     "EDIT the new entry.");
+    RepeatNameBtn = button("RepeatNameBtn", QStyle::SP_FileDialogNewFolder,
+                           "Replicate current record for next day - then EDIT new record as required.");
+    ToDiaryBtn = button("ToDiaryBtn", QStyle::SP_ArrowRight,
+                        "Send current client record information to current diary date.");
+    CalcBtn = button("CalcBtn", QStyle::SP_FileDialogDetailedView,
+                     "Calculate Pay = Client Hrs or Days * Configuration Form Rate.");
+    UnpaidBtn = button("UnpaidBtn", QStyle::SP_MessageBoxWarning, "Show outstanding amounts.");
+    PaidBtn = button("PaidBtn", QStyle::SP_DialogYesButton, "Show only paid entries,  ordered by PaidDate.");
+    ChekBtn = button("ChekBtn", QStyle::SP_FileDialogListView,
+                     "Filter to hide records with duplicate Names and Company.");
+    DOBbtn = button("DOBbtn", QStyle::SP_FileDialogInfoView, "Show clients with Birthdays within a month");
+    IEbtn = button("IEbtn", QStyle::SP_DriveNetIcon, "Open Client's Web in Browser.");
+    EmailBtn = button("EmailBtn", QStyle::SP_DirLinkIcon, "Send Email to current Client");
+    Advisor4 = Named(new QLabel("Click For Age", ClientHead), "Advisor4", "Click for Age of active client.");
+    Advisor4->setCursor(Qt::PointingHandCursor);
+    ClrNamesBtn = Named(new QPushButton("ClrZero", ClientHead), "ClrNamesBtn");
+    ClrNamesBtn->setVisible(false);
+    PixLoadBtn = Named(new QPushButton("PixLoadBtn", ClientHead), "PixLoadBtn");
+    PixLoadBtn->setVisible(false);
+
+    auto* row = new QHBoxLayout(ClientHead);
+    row->setContentsMargins(4, 2, 4, 2);
+    for (QWidget* w : std::initializer_list<QWidget*>{SendBtn, RepeatNameBtn, ToDiaryBtn, CalcBtn, UnpaidBtn,
+                                                      PaidBtn, ChekBtn, ClrNamesBtn})
+        row->addWidget(w);
+    row->addStretch(1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Advisor4, DOBbtn, IEbtn, EmailBtn, PixLoadBtn})
+        row->addWidget(w);
+
+    const std::pair<QAbstractButton*, void (ClientsPage::*)()> handlers[] = {
+        {SendBtn, &ClientsPage::SendBtnClick},     {RepeatNameBtn, &ClientsPage::RepeatNameBtnClick},
+        {ToDiaryBtn, &ClientsPage::ToDiaryBtnClick}, {CalcBtn, &ClientsPage::CalcBtnClick},
+        {UnpaidBtn, &ClientsPage::UnpaidBtnClick}, {PaidBtn, &ClientsPage::PaidBtnClick},
+        {ChekBtn, &ClientsPage::ChekBtnClick},     {ClrNamesBtn, &ClientsPage::ClrNamesBtnClick},
+        {DOBbtn, &ClientsPage::DOBbtnClick},       {IEbtn, &ClientsPage::IEbtnClick},
+        {EmailBtn, &ClientsPage::EmailBtnClick},   {PixLoadBtn, &ClientsPage::PixLoadBtnClick},
+    };
+    for (const auto& [b, handler] : handlers)
+        connect(b, &QAbstractButton::clicked, this, handler);
+}
+
+void ClientsPage::linkPages(QTabWidget& pageControl, DiaryPage& diary, ExpensesPage& expenses,
+                            IncomePage& income)
+{
+    pageControl_ = &pageControl;
+    diary_ = &diary;
+    income_ = &income;
+    stamper_ = std::make_unique<PeriodStamper>(state_, services_.dlg(), pageControl,
+                                               expenses, income);
 }
 
 void ClientsPage::TagNamesBtnClick()
@@ -272,4 +392,393 @@ void ClientsPage::NamesCopyNotesBtnClick()
 void ClientsPage::addSettingsTargets(SettingsTargets& targets)
 {
     targets.NamesGridTitle = GridColumns::TitleAt(*NamesGrid);
+}
+
+void ClientsPage::openNames()
+{
+    if (!state_.Names.active())
+        state_.Names.open();
+}
+
+void ClientsPage::postEdited()
+{
+    if (state_.Names.state() == DatasetState::Edit)
+        state_.Names.Post();
+}
+
+void ClientsPage::showTagged(int item)
+{
+    NamesSel->setCurrentIndex(item);
+    NamesFilter->setText(QStringLiteral("y"));
+    NamesSelChange();
+}
+
+void ClientsPage::SendBtnClick()
+{
+    BusyLook::Toggle(*SendBtn, state_.settings);
+    openNames();
+    const ClientFields client = ClientFields::Of(state_.Names);
+    if (pageControl_)
+        pageControl_->setCurrentWidget(income_);
+    const ClientIncomeRow::Row row = ClientIncomeRow::From(client, state_.settings, services_.today());
+    Dataset& income = state_.Income;
+    if (!income.active())
+        income.open();
+    income.Append();
+    Fill(income, row.values);
+    if (row.unpaid)
+        services_.dlg().MessageDlg(ClientIncomeRow::UnpaidWarning, MsgType::Warning, mbOK);
+    income.Post();
+    // Period and Year follow the row's own date, whatever row the Income page showed last.
+    if (stamper_)
+        stamper_->StampPeriod();
+    if (income_)
+        income_->IncomeGrid->setFocus();
+}
+
+void ClientsPage::RepeatNameBtnClick()
+{
+    Dataset& names = state_.Names;
+    openNames();
+    postEdited();
+    const ClientFields source = ClientFields::Of(names);
+    const QVariant picture = names.FieldByName(QStringLiteral("Pix")).AsVariant();
+    if (!Pix->picture().isNull())
+        services_.clipboard->setImage(Pix->picture());
+    names.Append();
+    Fill(names, ClientReplica::Values(source, services_.today()));
+    if (!picture.isNull() && !picture.toByteArray().isEmpty())
+        names.FieldByName(QStringLiteral("Pix")).setValue(picture);
+    names.Post();
+    NamesGrid->setFocus();
+}
+
+void ClientsPage::ToDiaryBtnClick()
+{
+    BusyLook::Toggle(*ToDiaryBtn, state_.settings);
+    openNames();
+    postEdited();
+    if (state_.Names.IsEmpty() || !pageControl_ || !diary_)
+        return; // no client to sum up
+    const QStringList lines = ClientDiaryLines::Of(ClientFields::Of(state_.Names), services_.now());
+    pageControl_->setCurrentWidget(diary_);
+    // A line of its own holding a line feed sets the summary off from what the note held.
+    diary_->AppendToNote("\n\r\n" + lines.join("\r\n"));
+}
+
+void ClientsPage::CalcBtnClick()
+{
+    BusyLook::Toggle(*CalcBtn, state_.settings);
+    Dataset& names = state_.Names;
+    openNames();
+    postEdited();
+    const BillingPay::Result pay = BillingPay::For(ClientFields::Of(names), state_.settings);
+    if (!pay.message.isEmpty()) {
+        services_.dlg().MessageDlg(pay.message, MsgType::Information, mbOK);
+        return;
+    }
+    names.Edit();
+    names.FieldByName(QStringLiteral("Taxable")).setAsString(pay.taxable);
+    names.FieldByName(QStringLiteral("Tax")).setAsString(pay.tax);
+    names.Post();
+    // Repeated clicks work down the rows.
+    names.Next();
+}
+
+void ClientsPage::UnpaidBtnClick()
+{
+    Dataset& names = state_.Names;
+    openNames();
+    postEdited();
+    showTagged(kAllItem);
+    ClrNamesTagsBtn->click();
+    const BusyCursor busy;
+    const ControlsDisabler still(names);
+    WalkThenFinish([&names] { ClientWalks::TagUnpaid(names); },
+                   [this, &names] {
+                       showTagged(kTagItem);
+                       NamesGrid->setSelectedIndex(kTaxableColumn);
+                       NamesGrid->setFocus();
+                       names.First();
+                   });
+}
+
+void ClientsPage::PaidBtnClick()
+{
+    Dataset& names = state_.Names;
+    openNames();
+    postEdited();
+    const BusyCursor busy;
+    const ControlsDisabler still(names);
+    showTagged(kAllItem);
+    ClrNamesTagsBtn->click();
+    WalkThenFinish([&names] { ClientWalks::TagPaid(names); },
+                   [this, &names] {
+                       showTagged(kTagItem);
+                       NamesGrid->setSelectedIndex(kPaidDateColumn);
+                       NamesGrid->setFocus();
+                       names.Last();
+                   });
+}
+
+void ClientsPage::ChekBtnClick()
+{
+    BusyLook::Toggle(*ChekBtn, state_.settings);
+    Dataset& names = state_.Names;
+    openNames();
+    postEdited();
+    TagNamesBtn->click();
+    const ControlsDisabler still(names);
+    const BusyCursor busy;
+    WalkThenFinish([&names] { ClientWalks::UntagRepeatedNames(names); },
+                   [this] {
+                       showTagged(kTagItem);
+                       NamesGrid->setFocus();
+                   });
+}
+
+void ClientsPage::ClrNamesBtnClick()
+{
+    openNames();
+    const BusyCursor busy;
+    const ControlsDisabler still(state_.Names);
+    ClientWalks::BlankZeros(state_.Names);
+}
+
+void ClientsPage::ClientNotesDblClick()
+{
+    Dataset& names = state_.Names;
+    openNames();
+    if (names.IsEmpty() && names.state() != DatasetState::Insert)
+        return; // no client to write the stamp to
+    names.Edit();
+    Field notes = names.FieldByName(QStringLiteral("Notes"));
+    notes.setAsString(StampText::AppendTextLine(notes.AsString(), StampText::Of(services_.now()) + "  "));
+    names.Post();
+}
+
+void ClientsPage::TabClientsShow()
+{
+    if (NamesGrid->columnCount() > 0)
+        GridColumnHighlight::Enter(NamesGrid->columnAtPosition(NamesGrid->selectedIndex()), state_.settings,
+                                   true);
+}
+
+void ClientsPage::TabClientsExit()
+{
+    Dataset& names = state_.Names;
+    if (names.state() != DatasetState::Edit && names.state() != DatasetState::Insert)
+        return;
+    DBGrid::CommitEditors(*this);
+    names.CheckBrowseMode();
+}
+
+void ClientsPage::birthdayWalk(int rule)
+{
+    Dataset& names = state_.Names;
+    const BusyCursor busy;
+    const ControlsDisabler still(names);
+    openNames();
+    postEdited();
+    const QDate today = services_.today();
+    WalkThenFinish([&] { ClientWalks::TagBirthdays(names, ClientWalks::Birthdays(rule), today); },
+                   [this] { showTagged(kTagItem); });
+    names.First();
+    NamesGrid->setFocus();
+}
+
+void ClientsPage::TagBirthdayMonth()
+{
+    birthdayWalk(int(ClientWalks::Birthdays::ThisMonth));
+}
+
+void ClientsPage::DOBbtnClick()
+{
+    birthdayWalk(int(ClientWalks::Birthdays::WithinMonth));
+}
+
+void ClientsPage::TagBirthdaysWithinMonth()
+{
+    if (pageControl_)
+        pageControl_->setCurrentWidget(this);
+    birthdayWalk(int(ClientWalks::Birthdays::WithinMonth));
+}
+
+void ClientsPage::Advisor4Click()
+{
+    openNames();
+    QDate dob = state_.Names.FieldByName(QStringLiteral("DOB")).AsDate();
+    if (!dob.isValid()) {
+        if (services_.dlg().MessageDlg(QStringLiteral("Do you know the client birth date ?"),
+                                       MsgType::Confirmation, mbYesNoCancel) != ModalResult::Yes)
+            return;
+        const QString typed = services_.dlg().InputBox(QStringLiteral("Format dd/mm/yyyy"),
+                                                       QStringLiteral("Enter DOB"), QString());
+        if (typed.trimmed().isEmpty())
+            return; // Cancel, or nothing typed
+        dob = StrToDate(typed); // not stored: the age is only shown
+    }
+    Advisor4->setText(ClientContact::AgeText(dob, services_.today()));
+}
+
+void ClientsPage::openWeb()
+{
+    const QString address = ClientContact::WebAddress(state_.Names.FieldByName(QStringLiteral("Web")).AsString());
+    if (address.isEmpty())
+        return;
+    bool opened = false;
+    try {
+        opened = services_.shell->openDocument(address);
+    } catch (const std::exception&) {
+    }
+    if (!opened)
+        services_.dlg().MessageDlg(QStringLiteral("Exception 05: Could Not Open Web Address."), MsgType::Error,
+                                   mbOK);
+}
+
+void ClientsPage::writeEmail()
+{
+    const QString address =
+        ClientContact::MailAddress(state_.Names.FieldByName(QStringLiteral("Email")).AsString());
+    if (address.isEmpty())
+        return;
+    bool opened = false;
+    try {
+        opened = services_.shell->openDocument(address);
+    } catch (const std::exception&) {
+    }
+    if (!opened)
+        services_.dlg().MessageDlg(QStringLiteral("Exception 06: Could Not Open Email Address."), MsgType::Error,
+                                   mbOK);
+}
+
+void ClientsPage::contactCard()
+{
+    const ClientFields client = ClientFields::Of(state_.Names);
+    services_.dlg().MessageDlg(ClientContact::CardShown(client), MsgType::Information, mbOK);
+    services_.clipboard->setText(ClientContact::CardCopied(client));
+}
+
+void ClientsPage::IEbtnClick()
+{
+    BusyLook::Toggle(*IEbtn, state_.settings);
+    openNames();
+    if (NamesGrid->selectedField() == QLatin1String("Web"))
+        openWeb();
+}
+
+void ClientsPage::EmailBtnClick()
+{
+    BusyLook::Toggle(*EmailBtn, state_.settings);
+    openNames();
+    writeEmail();
+}
+
+void ClientsPage::NamesGridDblClick()
+{
+    openNames();
+    const QString field = NamesGrid->selectedField();
+    if (field == QLatin1String("Web"))
+        openWeb();
+    else if (field == QLatin1String("Email"))
+        writeEmail();
+    else if (!state_.Names.IsEmpty())
+        contactCard();
+}
+
+void ClientsPage::PixClick()
+{
+    Pix->LoadPicture();
+}
+
+void ClientsPage::PixDblClick()
+{
+    const ModalResult answer = services_.dlg().MessageDlg(
+        "Automatically showing pictures slows access time - especially across a busy LAN.  If Auto-Display is "
+        "off, users may still view a picture by clicking on the Image box.\r\n\r\nDrag and Drop a JPG picture "
+        "from Windows Explorer.\r\nDouble Click to select Auto-Display Mode, click \"Yes\" to Auto-Display "
+        "Photographs.",
+        MsgType::Confirmation, mbYesNo);
+    const bool on = answer == ModalResult::Yes;
+    Pix->setAutoDisplay(on);
+    state_.settings.PixStr = on ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+void ClientsPage::DropPicture(const QList<QUrl>& files)
+{
+    if (files.size() > 1) {
+        services_.dlg().ShowMessage(PictureDrop::OneFileOnly);
+        return;
+    }
+    Dataset& names = state_.Names;
+    // Only a client already in the books takes a picture.
+    if (!names.active() || names.IsEmpty() || names.state() == DatasetState::Insert)
+        return;
+    const PictureDrop::Result dropped = PictureDrop::Read(files);
+    if (!dropped.message.isEmpty()) {
+        services_.dlg().ShowMessage(dropped.message);
+        return;
+    }
+    names.Edit();
+    // The clipboard keeps the picture, as it does after a copy; the field gets it as a bitmap.
+    services_.clipboard->setImage(dropped.picture);
+    Pix->setPicture(dropped.picture);
+    names.Post();
+}
+
+void ClientsPage::PixLoadBtnClick()
+{
+    Dataset& names = state_.Names;
+    openNames();
+    postEdited();
+    ClrNamesTagsBtn->click();
+    const BusyCursor busy;
+    const ControlsDisabler still(names);
+    WalkThenFinish([&] { ClientWalks::ImportPictures(names, state_.settings.ClientPictureFolder); },
+                   [this, &names] {
+                       names.First();
+                       NamesSel->setCurrentIndex(kTagItem);
+                       // Shows the tagged rows through its change when it read something else.
+                       NamesFilter->setText(QStringLiteral("y"));
+                       NamesGrid->setFocus();
+                   });
+}
+
+void ClientsPage::focusMoved(QWidget* old, QWidget* now)
+{
+    // A dialog, a menu or another window taking the focus is no leaving.
+    if (!now || now->window() != window() || !isVisible())
+        return;
+    if ((Inside(old, NamesGrid) && !Inside(now, NamesGrid)) ||
+        (Inside(old, ClientNotes) && !Inside(now, ClientNotes)))
+        TabClientsExit();
+}
+
+void ClientsPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    TabClientsShow();
+}
+
+void ClientsPage::hideEvent(QHideEvent* event)
+{
+    TabClientsExit();
+    QWidget::hideEvent(event);
+}
+
+bool ClientsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == ClientNotes->viewport() && type == QEvent::MouseButtonDblClick) {
+        // Taken here, so the memo's own word selection does not move the caret away from the stamp.
+        ClientNotesDblClick();
+        return true;
+    }
+    if (watched == Advisor4 && type == QEvent::MouseButtonRelease)
+        Advisor4Click();
+    else if (watched == Pix && type == QEvent::MouseButtonRelease)
+        PixClick();
+    else if (watched == Pix && type == QEvent::MouseButtonDblClick)
+        PixDblClick();
+    return QWidget::eventFilter(watched, event);
 }

@@ -5,6 +5,14 @@
 #include <memory>
 
 class AppState;
+class DiaryPage;
+class ExpensesPage;
+class IncomePage;
+class PeriodStamper;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QUrl;
 class DBEdit;
 class DBGrid;
 class DBImage;
@@ -45,6 +53,48 @@ public:
     // What the selector's "DOB Tool" runs in place of a selection.
     void setBirthdayTool(std::function<void()> tagBirthdayMonth);
 
+    // The pages the billing line and the summary go to; the Income page is
+    // stamped with the period of the row sent.
+    void linkPages(QTabWidget& pageControl, DiaryPage& diary, ExpensesPage& expenses, IncomePage& income);
+
+    // The record tools of the header.
+    // The billing line becomes an income row, shown on the Income page.
+    void SendBtnClick();
+    // A copy of the client for the next piece of work, marked "X".
+    void RepeatNameBtnClick();
+    // The client's summary added to the diary note of the calendar's day.
+    void ToDiaryBtnClick();
+    // Pay and tax of the billing line, then the next row.
+    void CalcBtnClick();
+    // The accounts owed, the accounts paid, and one row of each run of equal names, tagged and shown.
+    void UnpaidBtnClick();
+    void PaidBtnClick();
+    void ChekBtnClick();
+    // The hidden "ClrZero": zero amounts of the rows held become empty.
+    void ClrNamesBtnClick();
+    // The notes get a stamp line.
+    void ClientNotesDblClick();
+    void TabClientsShow();
+    // Posts a pending client: an edited row, or a new one with typed values
+    // (a new row nobody typed into is dropped).
+    void TabClientsExit();
+
+    // Birthdays: of this month ("DOB Tool") and of the coming month.
+    void TagBirthdayMonth();
+    void DOBbtnClick();
+    // The coming month's birthdays tagged and shown, on the Clients page.
+    void TagBirthdaysWithinMonth();
+    void Advisor4Click();
+    void IEbtnClick();
+    void EmailBtnClick();
+    void NamesGridDblClick();
+    // The picture: shown on a click, automatic display chosen by a double
+    // click, a dropped file stored, and the hidden import by client number.
+    void PixClick();
+    void PixDblClick();
+    void DropPicture(const QList<QUrl>& files);
+    void PixLoadBtnClick();
+
     GradientPanel* ClientHead;
     GradientPanel* ClientSubHead;
     QComboBox* NamesSel;
@@ -68,11 +118,45 @@ public:
     DBEdit* ClientFirstName;
     DBEdit* ClientSurname;
     DBEdit* ClientCompany;
+    ShapeButton* SendBtn;
+    ShapeButton* RepeatNameBtn;
+    ShapeButton* ToDiaryBtn;
+    ShapeButton* CalcBtn;
+    ShapeButton* UnpaidBtn;
+    ShapeButton* PaidBtn;
+    ShapeButton* ChekBtn;
+    ShapeButton* DOBbtn;
+    QLabel* Advisor4;
+    ShapeButton* IEbtn;
+    ShapeButton* EmailBtn;
+    QPushButton* ClrNamesBtn;
+    QPushButton* PixLoadBtn;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void buildHeader();
+    void openNames();
+    void postEdited();
+    // Shows the tagged rows: the selector's item first, so that the filter's
+    // change selects by that item, then the filter "y" and the selection.
+    void showTagged(int item);
+    void birthdayWalk(int rule);
+    void openWeb();
+    void writeEmail();
+    void contactCard();
+    void focusMoved(QWidget* old, QWidget* now);
+
     AppState& state_;
     Services& services_;
     std::unique_ptr<SelectionRunner> selection_;
     std::unique_ptr<TagTools> tags_;
     std::function<void()> tagBirthdayMonth_;
+    QTabWidget* pageControl_ = nullptr;
+    DiaryPage* diary_ = nullptr;
+    IncomePage* income_ = nullptr;
+    std::unique_ptr<PeriodStamper> stamper_;
 };

@@ -303,6 +303,20 @@ void DiaryPage::CalendarChange()
     caretToEnd();
 }
 
+void DiaryPage::AppendToNote(const QString& line)
+{
+    Dataset& diary = state_.Diary;
+    if (!diary.active())
+        diary.open();
+    if (diary.IsEmpty())
+        CalendarChange();
+    diary.Edit();
+    Field day = diary.FieldByName(QStringLiteral("Day"));
+    day.setAsString(StampText::AppendTextLine(day.AsString(), line));
+    diary.Post();
+    caretToEnd();
+}
+
 void DiaryPage::CalendarClick()
 {
     Daytime->setFocus();

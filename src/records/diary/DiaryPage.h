@@ -34,6 +34,11 @@ public:
     // Heading and blink for the calendar's date; finds that day's row, or
     // appends and posts one; the caret to the end of the note.
     void CalendarChange();
+    // A line added at the end of the note of the day the page holds, posted,
+    // the caret after it. When the rows held have no day (a selection found
+    // none), the calendar's day is found or made first, so no line ever goes
+    // into a row without a date.
+    void AppendToNote(const QString& line);
     // The note gets the focus; the grid's text black.
     void CalendarClick();
     void NowBtnClick();

@@ -11,7 +11,12 @@ QString StampText::Of(const QDateTime& when)
 
 QString StampText::AppendLine(const QString& note, const QDateTime& when)
 {
+    return AppendTextLine(note, Of(when));
+}
+
+QString StampText::AppendTextLine(const QString& note, const QString& line)
+{
     const QString lineBreak = QStringLiteral("\r\n");
     const bool ended = note.isEmpty() || note.endsWith(QLatin1Char('\n'));
-    return note + (ended ? QString() : lineBreak) + Of(when) + lineBreak;
+    return note + (ended ? QString() : lineBreak) + line + lineBreak;
 }

@@ -12,4 +12,6 @@ public:
     // as every line break of a note is. A note that already ends in a line
     // break gets no empty line before the stamp.
     static QString AppendLine(const QString& note, const QDateTime& when);
+    // The note with `line` as its new last line, the same way.
+    static QString AppendTextLine(const QString& note, const QString& line);
 };
