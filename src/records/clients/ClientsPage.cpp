@@ -43,6 +43,7 @@
 #include "records/ledgers/IncomePage.h"
 #include "records/ledgers/PeriodStamper.h"
 #include "records/page/StampText.h"
+#include "records/page/WalkThenFinish.h"
 #include "records/page/BusyLook.h"
 #include "records/page/ClipboardText.h"
 #include "records/page/PageHeader.h"
@@ -104,18 +105,6 @@ constexpr int kTagItem = 1;
 constexpr int kTaxableColumn = 35;
 constexpr int kPaidDateColumn = 38;
 
-// Runs the finishing steps after the walk, also when it failed; the walk's
-// error then goes on to the program-wide handler.
-template <class Walk, class Finish> void WalkThenFinish(Walk walk, Finish finish)
-{
-    try {
-        walk();
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
-}
 
 bool Inside(const QWidget* widget, const QWidget* area)
 {
@@ -621,9 +610,8 @@ void ClientsPage::Advisor4Click()
     Advisor4->setText(ClientContact::AgeText(dob, services_.today()));
 }
 
-void ClientsPage::openWeb()
+void ClientsPage::openAddress(const QString& address, const QString& failure)
 {
-    const QString address = ClientContact::WebAddress(state_.Names.FieldByName(QStringLiteral("Web")).AsString());
     if (address.isEmpty())
         return;
     bool opened = false;
@@ -632,24 +620,19 @@ void ClientsPage::openWeb()
     } catch (const std::exception&) {
     }
     if (!opened)
-        services_.dlg().MessageDlg(QStringLiteral("Exception 05: Could Not Open Web Address."), MsgType::Error,
-                                   mbOK);
+        services_.dlg().MessageDlg(failure, MsgType::Error, mbOK);
+}
+
+void ClientsPage::openWeb()
+{
+    openAddress(ClientContact::WebAddress(state_.Names.FieldByName(QStringLiteral("Web")).AsString()),
+                QStringLiteral("Exception 05: Could Not Open Web Address."));
 }
 
 void ClientsPage::writeEmail()
 {
-    const QString address =
-        ClientContact::MailAddress(state_.Names.FieldByName(QStringLiteral("Email")).AsString());
-    if (address.isEmpty())
-        return;
-    bool opened = false;
-    try {
-        opened = services_.shell->openDocument(address);
-    } catch (const std::exception&) {
-    }
-    if (!opened)
-        services_.dlg().MessageDlg(QStringLiteral("Exception 06: Could Not Open Email Address."), MsgType::Error,
-                                   mbOK);
+    openAddress(ClientContact::MailAddress(state_.Names.FieldByName(QStringLiteral("Email")).AsString()),
+                QStringLiteral("Exception 06: Could Not Open Email Address."));
 }
 
 void ClientsPage::contactCard()

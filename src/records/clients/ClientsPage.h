@@ -145,6 +145,8 @@ private:
     // change selects by that item, then the filter "y" and the selection.
     void showTagged(int item);
     void birthdayWalk(int rule);
+    // Hands the address to the desktop; an empty one opens nothing, a failed open shows failure.
+    void openAddress(const QString& address, const QString& failure);
     void openWeb();
     void writeEmail();
     void contactCard();

@@ -10,6 +10,7 @@
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/page/BusyLook.h"
+#include "records/page/WalkThenFinish.h"
 
 namespace {
 
@@ -17,18 +18,6 @@ const QString kTag = QStringLiteral("Tag");
 const QString kTagged = QStringLiteral("y");
 constexpr int kTagItem = 1;
 
-// Runs the finishing steps after the walk, also when it failed; the walk's
-// error then goes on.
-template <class Walk, class Finish> void WalkThenFinish(Walk walk, Finish finish)
-{
-    try {
-        walk();
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
-}
 
 } // namespace
 

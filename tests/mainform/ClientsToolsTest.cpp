@@ -1,0 +1,464 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "MainFormFixture.h"
+#include "common/PeriodStamp.h"
+#include "platform/ui/db/DBGrid.h"
+#include "platform/ui/db/DBImage.h"
+#include "platform/ui/db/DBMemo.h"
+#include "platform/ui/widgets/GradientPanel.h"
+#include "platform/ui/widgets/ShapeButton.h"
+#include "records/clients/ClientsPage.h"
+#include "records/diary/DiaryPage.h"
+#include "records/ledgers/ExpensesPage.h"
+#include "records/ledgers/IncomePage.h"
+#include "shell/AppState.h"
+#include "support/DatasetRows.h"
+
+namespace {
+
+const QString kUnpaidWarningText =
+    "PaidDate on Clients Tab shows empty !\r\n\r\nCheck these entries - the account appears to be unpaid.\r\n\r\n"
+    "No Income has been recorded !\r\n\r\nYou may wish to delete new the record from this page, complete the "
+    "Clients record and try again.";
+
+class ClientsTools : public StartedMainForm {
+protected:
+    void prepare() override
+    {
+        ProgramSettings& s = form->state().settings;
+        s.I6Str = "Supplied";
+        s.I7Str = "Sales";
+        s.I8Str = "Sale";
+        s.I9Str = "40";
+        s.ApplyRate = "10";
+        form->PageControl->setCurrentWidget(&page());
+    }
+    ClientsPage& page() { return *form->TabClients; }
+    Dataset& names() { return form->state().Names; }
+    Dataset& income() { return form->state().Income; }
+    void addClient(const QMap<QString, QVariant>& values) { AppendRow(names(), values); }
+    // A column of a table as stored, in Ref order.
+    QStringList stored(const char* table, const char* field)
+    {
+        Dataset probe(form->state().FDCon);
+        probe.setSQL(QString("SELECT %1 FROM %2 ORDER BY Ref").arg(field, table));
+        probe.open();
+        QStringList values;
+        for (probe.First(); !probe.Eof(); probe.Next())
+            values << probe.FieldByName(field).AsString();
+        return values;
+    }
+    QStringList heldRefs()
+    {
+        QStringList refs;
+        for (int r = 0; r < names().heldRowCount(); ++r)
+            refs << names().heldText(r, names().fieldIndex("Ref"));
+        return refs;
+    }
+    void setToday(const QDate& day) { services.fixedClock().set(QDateTime(day, QTime(9, 5, 31))); }
+    // A press and release on a tab, as the user's mouse gives them.
+    void pressTab(QWidget* tabPage)
+    {
+        QTabBar* bar = form->PageControl->tabBar();
+        const QPointF at = bar->tabRect(form->PageControl->indexOf(tabPage)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(bar, &press);
+        QApplication::sendEvent(bar, &release);
+    }
+    void dropFiles(QWidget& target, const QStringList& paths)
+    {
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls << QUrl::fromLocalFile(p);
+        mime.setUrls(urls);
+        // As the desktop delivers a drop: the drag enters, then the files are let go.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &drop);
+    }
+    QByteArray storedPicture(int ref)
+    {
+        Dataset probe(form->state().FDCon);
+        probe.setSQL("SELECT Pix FROM Names WHERE Ref = :ref");
+        probe.setParam("ref", ref);
+        probe.open();
+        return probe.FieldByName("Pix").AsVariant().toByteArray();
+    }
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = services.rootFolder() + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    static QByteArray JpegBytes()
+    {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        return bytes;
+    }
+};
+
+TEST_F(ClientsTools, SendMakesTheNextIncomeRowStampedFromItsOwnDate)
+{
+    // The Income page sorted by Ref: its last row belongs to another period than the new row's.
+    AppendRow(income(), {{"Date", QDate(2019, 7, 1)}, {"Sales", 5}, {"Bank", 5}, {"Period", "1903"},
+                         {"Year", "2019"}});
+    income().setIndexFieldNames("Ref");
+    addClient({{"Company", "Acme"}, {"FirstName", "Ann"}, {"Surname", "Lee"}, {"Taxable", 100}, {"Tax", 10},
+               {"PaidDate", QDate(2026, 3, 2)}, {"PaidWay", "Card"}, {"Notes", "Two visits."}});
+    const QString ref = names().FieldByName("Ref").AsString();
+
+    page().SendBtn->click();
+
+    EXPECT_EQ(form->PageControl->currentWidget(), form->TabIncome);
+    Dataset& row = income();
+    EXPECT_EQ(row.state(), DatasetState::Browse);
+    EXPECT_EQ(row.FieldByName("Ref").AsInteger(), 2);
+    const std::pair<const char*, QString> expected[] = {
+        {"Sourc", "Acme"},   {"Sales", "100"},       {"Tax", "10"},         {"Bank", "110"},
+        {"Tag", "X"},        {"Code", "Supplied"},   {"Cat", "Sales"},      {"Incom", "Sale"},
+        {"PaidBy", "Card"},  {"Date", "02/03/2026"},
+        {"Notes", "Two visits.Transfered from Client Invoice # :- " + ref}};
+    for (const auto& [field, text] : expected)
+        EXPECT_EQ(row.FieldByName(field).AsString(), text) << field;
+    const ProgramSettings& s = form->state().settings;
+    const auto stamp = PeriodStamp::forDate(QDate(2026, 3, 2), s.PeriodMonths, s.FiscalYr);
+    ASSERT_TRUE(stamp);
+    EXPECT_EQ(stored("Income", "Period"), QStringList({"1903", stamp->period}));
+    EXPECT_EQ(stored("Income", "Year"), QStringList({"2019", stamp->year}));
+}
+
+TEST_F(ClientsTools, SendingAnUnpaidClientWarnsAndRecordsNoAmounts)
+{
+    addClient({{"FirstName", "Ann"}, {"Surname", "Lee"}, {"Taxable", 100}, {"Tax", 10}});
+    services.scripted().expectWarning(kUnpaidWarningText);
+
+    page().SendBtn->click();
+
+    EXPECT_EQ(stored("Income", "Sourc"), QStringList({"Ann Lee"}));
+    EXPECT_EQ(stored("Income", "Date"), QStringList({"14/12/2026"}));
+    for (const char* amount : {"Sales", "Tax", "F5"})
+        EXPECT_EQ(stored("Income", amount), QStringList({""})) << amount;
+    EXPECT_EQ(stored("Income", "Tag"), QStringList({"X"}));
+}
+
+TEST_F(ClientsTools, ReplicateCopiesTheClientWithoutItsBillingLine)
+{
+    const QByteArray picture = JpegBytes();
+    addClient({{"Surname", "Lee"}, {"FirstName", "Ann"}, {"EntryDate", QDate(2026, 12, 14)}, {"Hours", 3},
+               {"Taxable", 90}, {"Tax", 9}, {"TaxExempt", 1}, {"PaidDate", QDate(2026, 12, 1)},
+               {"PaidWay", "Cash"}, {"N1", "a"}, {"N2", 1}, {"N3", 2}, {"Pix", picture}, {"Tag", "y"}});
+    page().Pix->setAutoDisplay(true);
+
+    page().RepeatNameBtn->click();
+
+    EXPECT_EQ(stored("Names", "Ref"), QStringList({"1", "2"}));
+    EXPECT_EQ(stored("Names", "EntryDate"), QStringList({"14/12/2026", "15/12/2026"}));
+    EXPECT_EQ(stored("Names", "Tag"), QStringList({"y", "X"}));
+    EXPECT_EQ(stored("Names", "Surname"), QStringList({"Lee", "Lee"}));
+    for (const char* empty : {"Hours", "Taxable", "Tax", "TaxExempt", "PaidDate", "PaidWay", "N1", "N2", "N3"})
+        EXPECT_EQ(stored("Names", empty).value(1), "") << empty;
+    EXPECT_EQ(storedPicture(2), picture);
+    EXPECT_FALSE(services.memoryClipboard().image().isNull());
+}
+
+TEST_F(ClientsTools, CalculateWritesPayAndTaxAndMovesOn)
+{
+    addClient({{"Surname", "A"}, {"Hours", 7.5}});
+    addClient({{"Surname", "B"}});
+    names().First();
+
+    page().CalcBtn->click();
+    EXPECT_EQ(stored("Names", "Taxable"), QStringList({"300", ""}));
+    EXPECT_EQ(stored("Names", "Tax"), QStringList({"30", ""}));
+    EXPECT_EQ(names().RecNo(), 2);
+
+    services.scripted().expectInformation("Allocate Client Hours");
+    page().CalcBtn->click();
+    names().First();
+    form->state().settings.I9Str.clear();
+    services.scripted().expectInformation("Allocate Client Calculation Rate in Configuration");
+    page().CalcBtn->click();
+    EXPECT_EQ(stored("Names", "Taxable"), QStringList({"300", ""}));
+    EXPECT_EQ(names().RecNo(), 1);
+}
+
+TEST_F(ClientsTools, UnpaidAndPaidTagAndShowTheirAccounts)
+{
+    addClient({{"Surname", "TaxOnly"}, {"Tax", 5}, {"Tag", "X"}});
+    addClient({{"Surname", "TaxPaid"}, {"Tax", 5}, {"PaidDate", QDate(2026, 1, 5)}});
+    addClient({{"Surname", "TaxableOnly"}, {"Taxable", 50}});
+    addClient({{"Surname", "ExemptOnly"}, {"TaxExempt", 7}, {"Tag", "y"}});
+
+    page().UnpaidBtn->click();
+    EXPECT_EQ(stored("Names", "Tag"), QStringList({"y", "", "", "y"}));
+    EXPECT_EQ(page().NamesSel->currentText(), "Tag");
+    EXPECT_EQ(heldRefs(), QStringList({"4", "1"})); // by Surname
+    EXPECT_EQ(page().NamesGrid->selectedField(), "Taxable");
+    EXPECT_EQ(names().RecNo(), 1);
+
+    // The paid column entered on a row with tax asks, as entering it always does.
+    services.scripted().expectConfirm("Input Todays Date ?", ModalResult::No);
+    page().PaidBtn->click();
+    EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "y", "", ""}));
+    EXPECT_EQ(heldRefs(), QStringList({"2"}));
+    EXPECT_EQ(page().NamesGrid->selectedField(), "PaidDate");
+}
+
+TEST_F(ClientsTools, HideDuplicatesKeepsTheFirstOfEachRunInSurnameOrder)
+{
+    ASSERT_EQ(page().NamesCombo->currentText(), "Surname;FirstName;Company;EntryDate\t");
+    // In entry order; the sort ignores case, the comparison does not, so "ng" parts the two "Ng" rows.
+    const char* rows[][3] = {{"Lee", "Ann", "Acme"}, {"Lee", "Ann", "Acme"}, {"Lee", "Ann", "Acme"},
+                             {"Ng", "Bo", ""},       {"ng", "Bo", ""},       {"Ng", "Bo", ""},
+                             {"Roe", "Cy", "x"},     {"roe", "Cy", "x"}};
+    for (const auto& r : rows)
+        addClient({{"Surname", r[0]}, {"FirstName", r[1]}, {"Company", r[2]},
+                   {"EntryDate", QDate(2026, 1, 1).addDays(names().RecordCount())}});
+    page().AllNamesBtn->click();
+
+    page().ChekBtn->click();
+
+    EXPECT_EQ(stored("Names", "Tag"), QStringList({"y", "", "", "y", "y", "y", "y", "y"}));
+    EXPECT_EQ(heldRefs().size(), 6);
+    EXPECT_EQ(page().NamesSel->currentText(), "Tag");
+}
+
+TEST_F(ClientsTools, TheDiarySummaryAddsTwoOrThreeLines)
+{
+    addClient({{"FirstName", "Ann"}, {"Surname", "Lee"}, {"Mobile", "0400"}});
+    const QString ref = names().FieldByName("Ref").AsString();
+    page().ToDiaryBtn->click();
+    EXPECT_EQ(form->PageControl->currentWidget(), form->TabDiary);
+    const QString line1 = "14/12/2026 09:05:31  Client InvNo : " + ref + "  Ann Lee  Cell: 0400";
+    QString note = form->state().Diary.FieldByName("Day").AsString();
+    EXPECT_TRUE(note.endsWith("\n\r\n" + line1 + "\r\n")) << note.toStdString();
+
+    form->PageControl->setCurrentWidget(&page());
+    names().Edit();
+    names().FieldByName("Service").setAsString("Audit");
+    names().FieldByName("Tax").setAsFloat(12.5);
+    names().Post();
+    page().ToDiaryBtn->click();
+    note = form->state().Diary.FieldByName("Day").AsString();
+    EXPECT_TRUE(note.endsWith(line1 + "\r\n\n\r\n" + line1 + "\r\nService Rendered: Audit  Paid $12.5\r\n"))
+        << note.toStdString();
+    EXPECT_EQ(form->state().Diary.state(), DatasetState::Browse);
+}
+
+TEST_F(ClientsTools, BirthdayToolsTagTheirWindowAndShowIt)
+{
+    const QDate dobs[] = {QDate(1980, 11, 1), QDate(1981, 11, 30), QDate(1982, 12, 14), QDate(1983, 12, 15),
+                          QDate(1984, 1, 14), QDate()};
+    for (const QDate& dob : dobs)
+        addClient({{"Surname", "S"}, {"DOB", dob.isValid() ? QVariant(dob) : QVariant()}, {"Tag", "X"}});
+
+    setToday(QDate(2026, 11, 25));
+    page().NamesSel->setCurrentIndex(6); // "DOB Tool", as picked
+    page().NamesSelChange();
+    EXPECT_EQ(stored("Names", "Tag"), QStringList({"y", "y", "y", "", "", ""}));
+    EXPECT_EQ(page().NamesSel->currentText(), "Tag");
+    EXPECT_EQ(page().NamesFilter->text(), "y");
+    EXPECT_EQ(heldRefs().size(), 3);
+
+    page().AllNamesBtn->click();
+    setToday(QDate(2026, 12, 28));
+    page().NamesSel->setCurrentIndex(6);
+    page().NamesSelChange();
+    EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "", "y", "y", "y", ""}));
+
+    page().AllNamesBtn->click();
+    setToday(QDate(2026, 12, 10));
+    page().DOBbtn->click();
+    EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "", "y", "y", "", ""}));
+    page().AllNamesBtn->click();
+    setToday(QDate(2026, 3, 15));
+    page().DOBbtn->click();
+    EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "", "", "", "", ""}));
+    EXPECT_EQ(heldRefs().size(), 0);
+}
+
+TEST_F(ClientsTools, TheBirthdayPromptComesAtTheFirstUserPageChangeOnTheFirst)
+{
+    addClient({{"Surname", "May"}, {"DOB", QDate(1990, 5, 20)}});
+    addClient({{"Surname", "June"}, {"DOB", QDate(1990, 6, 1)}});
+    setToday(QDate(2026, 5, 1));
+    form->FormActivate();
+    form->PageControl->setCurrentWidget(form->TabExpenses); // from code: no prompt
+    services.scripted().expectConfirm("Check for Birthdays within next Month ?", ModalResult::Yes);
+    pressTab(form->TabIncome);
+    EXPECT_EQ(form->PageControl->currentWidget(), &page());
+    EXPECT_EQ(stored("Names", "Tag"), QStringList({"y", ""}));
+    EXPECT_EQ(form->state().BirthdayPromptCount, 1);
+    services.scripted().verifyAllConsumed();
+
+    pressTab(form->TabIncome); // the second change asks nothing
+    EXPECT_EQ(form->PageControl->currentWidget(), form->TabIncome);
+
+    form->FormActivate(); // declining counts as well
+    services.scripted().expectConfirm("Check for Birthdays within next Month ?", ModalResult::No);
+    pressTab(form->TabDiary);
+    pressTab(form->TabIncome);
+    EXPECT_EQ(form->state().BirthdayPromptCount, 2);
+
+    form->FormActivate();
+    setToday(QDate(2026, 5, 2));
+    pressTab(form->TabDiary);
+    EXPECT_EQ(form->PageControl->currentWidget(), form->TabDiary);
+}
+
+TEST_F(ClientsTools, WebAndMailOpenThroughTheDesktopAndReportFailures)
+{
+    addClient({{"Surname", "Lee"}, {"Web", "acme.example"}, {"Email", "ann@x.example?cc=b@y.example"}});
+    DBGrid& grid = *page().NamesGrid;
+    auto selectColumn = [&grid](const char* field) {
+        for (int p = 0; p < grid.columnCount(); ++p)
+            if (grid.columnAtPosition(p).fieldName() == field)
+                grid.setSelectedIndex(p);
+        ASSERT_EQ(grid.selectedField(), field);
+    };
+    RecordingShell& shell = services.recordingShell();
+    selectColumn("Surname");
+    page().IEbtn->click(); // only the look changes
+    EXPECT_TRUE(shell.opened.isEmpty());
+
+    selectColumn("Web");
+    page().IEbtn->click();
+    page().NamesGridDblClick();
+    page().EmailBtn->click();
+    EXPECT_EQ(shell.opened, QStringList({"http://acme.example", "http://acme.example",
+                                         "mailto:ann@x.example%3Fcc=b@y.example"}));
+
+    shell.openSucceeds = false;
+    services.scripted().expectError("Exception 05: Could Not Open Web Address.");
+    page().NamesGridDblClick();
+    selectColumn("Email");
+    services.scripted().expectError("Exception 06: Could Not Open Email Address.");
+    page().NamesGridDblClick();
+
+    // A client without a web address: nothing is opened.
+    shell.opened.clear();
+    addClient({{"Surname", "Ng"}});
+    selectColumn("Web");
+    page().NamesGridDblClick();
+    EXPECT_TRUE(shell.opened.isEmpty());
+}
+
+TEST_F(ClientsTools, TheContactCardIsShownThenCopied)
+{
+    addClient({{"FirstName", "Ann"}, {"Surname", "Lee"}, {"Wphone", "5678"}, {"Wsuburb", "Carlton"}});
+    page().NamesGrid->setSelectedIndex(0); // the Tag column
+    services.scripted().expectInformation(
+        "Added to Clipboard : - \r\n\r\nAnn Lee\r\nWork :5678\r\n\r\n\r\n, Carlton\r\n");
+    page().NamesGridDblClick();
+    EXPECT_EQ(services.memoryClipboard().text(), "Ann Lee\r\n\r\nWork :5678\r\n\r\n\r\n, Carlton\r\n");
+}
+
+TEST_F(ClientsTools, AgeOfTheClientOrOfATypedDate)
+{
+    addClient({{"Surname", "Lee"}, {"DOB", QDate(2016, 6, 14)}});
+    page().Advisor4Click();
+    EXPECT_EQ(page().Advisor4->text(), "10.5 Yrs");
+    addClient({{"Surname", "Ng"}});
+    services.scripted().expectConfirm("Do you know the client birth date ?", ModalResult::Yes);
+    services.scripted().expectInput("Enter DOB", "14/12/1996");
+    page().Advisor4Click();
+    EXPECT_EQ(page().Advisor4->text(), "30.0 Yrs");
+    EXPECT_EQ(stored("Names", "DOB"), QStringList({"14/06/2016", ""}));
+    services.scripted().expectConfirm("Do you know the client birth date ?", ModalResult::No);
+    page().Advisor4Click();
+    EXPECT_EQ(page().Advisor4->text(), "30.0 Yrs");
+}
+
+TEST_F(ClientsTools, ADroppedPictureIsStoredAsABitmap)
+{
+    const QString jpeg = writeFile("face.jpg", JpegBytes());
+    const QString text = writeFile("notes.jpg", "not a picture");
+    GradientPanel& panel = *page().Panel2;
+
+    dropFiles(panel, {jpeg}); // no client yet: nothing happens
+    EXPECT_EQ(names().RecordCount(), 0);
+
+    addClient({{"Surname", "Lee"}});
+    services.scripted().expectMessage("You can drop only one image file at a time!");
+    dropFiles(panel, {jpeg, text});
+    services.scripted().expectMessage("Unsupported image file, or not an image!");
+    dropFiles(panel, {text});
+    EXPECT_TRUE(storedPicture(1).isEmpty());
+    EXPECT_EQ(names().state(), DatasetState::Browse);
+
+    // On the notes, a file is a picture too, never text in the note.
+    dropFiles(*page().ClientNotes->viewport(), {jpeg});
+    EXPECT_TRUE(storedPicture(1).startsWith("BM"));
+    EXPECT_EQ(names().state(), DatasetState::Browse);
+    EXPECT_EQ(stored("Names", "Notes"), QStringList({""}));
+    EXPECT_FALSE(services.memoryClipboard().image().isNull());
+}
+
+TEST_F(ClientsTools, PictureImportReadsFilesNamedByClientNumber)
+{
+    addClient({{"Surname", "A"}, {"Tag", "y"}});
+    addClient({{"Surname", "B"}});
+    form->state().settings.ClientPictureFolder = services.rootFolder();
+    const QByteArray bytes = JpegBytes();
+    writeFile("2.JPG", bytes);
+    writeFile("1.jpg", bytes); // another name: not read
+
+    page().PixLoadBtn->click();
+
+    EXPECT_EQ(storedPicture(2), bytes);
+    EXPECT_TRUE(storedPicture(1).isEmpty());
+    EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "y"}));
+    EXPECT_EQ(page().NamesSel->currentText(), "Tag");
+}
+
+TEST_F(ClientsTools, NotesStampZeroBlankingAndLeavingThePage)
+{
+    addClient({{"Surname", "Lee"}, {"Notes", "Met."}, {"Hours", 0}, {"Tax", 0}, {"Taxable", 0}, {"N2", 4}});
+    page().ClientNotesDblClick();
+    EXPECT_EQ(stored("Names", "Notes"), QStringList({"Met.\r\n14/12/2026 09:05:31  \r\n"}));
+
+    page().ClrNamesBtn->click();
+    EXPECT_EQ(stored("Names", "Hours"), QStringList({""}));
+    EXPECT_EQ(stored("Names", "Tax"), QStringList({""}));
+    EXPECT_EQ(stored("Names", "Taxable"), QStringList({"0"}));
+    EXPECT_EQ(stored("Names", "N2"), QStringList({"4"}));
+
+    // A new client typed in is posted and numbered when the page is left; an untouched one is dropped.
+    names().Append();
+    names().FieldByName("Surname").setAsString("Ng");
+    pressTab(form->TabDiary);
+    EXPECT_EQ(stored("Names", "Surname"), QStringList({"Lee", "Ng"}));
+    form->PageControl->setCurrentWidget(&page());
+    names().Append();
+    form->PageControl->setCurrentWidget(form->TabExpenses);
+    EXPECT_EQ(stored("Names", "Ref"), QStringList({"1", "2"}));
+    EXPECT_EQ(names().state(), DatasetState::Browse);
+}
+
+} // namespace
