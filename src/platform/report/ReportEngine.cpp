@@ -324,27 +324,10 @@ void ReportEngine::place(const ReportBand& band, BandLayout& layout, bool fullWi
 
 QString ReportEngine::bandName(const ReportBand& band)
 {
-    if (!band.name().isEmpty())
-        return band.name();
-    switch (band.type()) {
-    case ReportBand::Type::ReportTitle:
-        return QStringLiteral("ReportTitle");
-    case ReportBand::Type::PageHeader:
-        return QStringLiteral("PageHeader");
-    case ReportBand::Type::MasterData:
-        return QStringLiteral("MasterData");
-    case ReportBand::Type::Child:
-        return QStringLiteral("Child");
-    case ReportBand::Type::GroupHeader:
-        return QStringLiteral("GroupHeader");
-    case ReportBand::Type::GroupFooter:
-        return QStringLiteral("GroupFooter");
-    case ReportBand::Type::ReportSummary:
-        return QStringLiteral("ReportSummary");
-    case ReportBand::Type::PageFooter:
-        break;
-    }
-    return QStringLiteral("PageFooter");
+    // In the order of ReportBand::Type, as the template names the elements.
+    static const char* const kElements[] = {"ReportTitle", "PageHeader",  "MasterData",    "Child",
+                                            "GroupHeader", "GroupFooter", "ReportSummary", "PageFooter"};
+    return band.name().isEmpty() ? QString::fromLatin1(kElements[int(band.type())]) : band.name();
 }
 
 void ReportEngine::put(BandLayout& layout, double x)
