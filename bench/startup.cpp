@@ -42,7 +42,6 @@ AppPaths benchPaths(const QString& root)
     paths.programFolder = root + "/program/";
     paths.dataFolder = root + "/data/";
     paths.configFolder = root + "/config/";
-    paths.userProgramsFolder = root + "/programs/";
     paths.logFile = paths.dataFolder + "Quillora.log";
     return paths;
 }

@@ -25,7 +25,6 @@ std::unique_ptr<Services> MakeNovoliftServices()
     auto services = std::make_unique<Services>();
     services->paths.programFolder = QCoreApplication::applicationDirPath() + '/';
     services->paths.configFolder = FolderOf(QStandardPaths::GenericConfigLocation);
-    services->paths.userProgramsFolder = FolderOf(QStandardPaths::GenericDataLocation);
     services->dialogs = std::make_unique<QtDialogs>();
     services->clock = std::make_unique<SystemClock>();
     services->shell = std::make_unique<DesktopShell>();

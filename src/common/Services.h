@@ -15,7 +15,6 @@ struct AppPaths {
     QString programFolder;      // folder of the running executable: templates, logo, Letters/, Novolift
     QString dataFolder;         // per-user data folder: database, settings file, memo files
     QString configFolder;       // per-user config folder: the registry store
-    QString userProgramsFolder; // per-user programs: <product>/<product>.exe, which Novolift updates
     QString logFile;            // the exception log: beside the program, else in the data folder
 };
 

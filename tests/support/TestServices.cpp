@@ -23,9 +23,8 @@ TestServices::TestServices() : root_(QDir::tempPath() + "/quillora-services-XXXX
     paths.programFolder = root + "program/";
     paths.dataFolder = root + "data/";
     paths.configFolder = root + "config/";
-    paths.userProgramsFolder = root + "programs/";
     paths.logFile = paths.programFolder + "Quillora.Log";
     for (const QString& folder :
-         {paths.programFolder, paths.dataFolder, paths.configFolder, paths.userProgramsFolder})
+         {paths.programFolder, paths.dataFolder, paths.configFolder})
         QDir().mkpath(folder);
 }

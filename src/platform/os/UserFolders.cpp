@@ -63,7 +63,6 @@ AppPaths AppPathsForCurrentUser()
     paths.programFolder = WithSlash(QCoreApplication::applicationDirPath());
     paths.dataFolder = dataHome + "Quillora/Data/";
     paths.configFolder = configHome;
-    paths.userProgramsFolder = dataHome;
     // A folder that cannot be made shows later, when the database does not open.
     MakePrivateFolder(paths.dataFolder);
     paths.logFile = LogFilePath(QCoreApplication::applicationFilePath(), paths.dataFolder);

@@ -32,7 +32,6 @@ TEST(UserFolders, PathsFollowTheUsersFoldersAndTheDataFolderIsPrivate)
     EXPECT_EQ(paths.programFolder, QCoreApplication::applicationDirPath() + '/');
     EXPECT_EQ(paths.dataFolder, dataHome + "Quillora/Data/");
     EXPECT_EQ(paths.configFolder, configHome);
-    EXPECT_EQ(paths.userProgramsFolder, dataHome);
     const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     EXPECT_EQ(paths.logFile, paths.programFolder + exe + ".Log");
 

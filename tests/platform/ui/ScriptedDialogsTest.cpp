@@ -81,7 +81,7 @@ TEST(TestServices, BuildsDoublesAndFreshFolders)
     EXPECT_EQ(s.today(), QDate(2026, 12, 14));
     EXPECT_EQ(s.now().time(), QTime(9, 5, 31));
     for (const QString& folder :
-         {s.paths.programFolder, s.paths.dataFolder, s.paths.configFolder, s.paths.userProgramsFolder}) {
+         {s.paths.programFolder, s.paths.dataFolder, s.paths.configFolder}) {
         EXPECT_TRUE(folder.startsWith(s.rootFolder())) << folder.toStdString();
         EXPECT_TRUE(folder.endsWith('/'));
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
