@@ -32,6 +32,7 @@
 #include "mainform/ClipboardMenu.h"
 #include "mainform/ColumnWidthScaler.h"
 #include "mainform/MainWindowColours.h"
+#include "mainform/MaintenanceCommands.h"
 #include "mainform/PageLeave.h"
 #include "mainform/TColourForm.h"
 #include "mainform/ToolWindowLauncher.h"
@@ -46,13 +47,16 @@
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "records/clients/ClientFixes.h"
 #include "records/clients/ClientsPage.h"
 #include "records/diary/DiaryPage.h"
 #include "records/diary/TCalForm.h"
 #include "records/grid/GridEvents.h"
+#include "records/ledgers/ExpenseFixes.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "records/page/BusyLook.h"
+#include "records/page/RefScan.h"
 #include "records/tagging/DualFieldFiltering.h"
 #include "reports/MoneyReports.h"
 #include "reports/ReportDatasets.h"
@@ -129,6 +133,7 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
     buildPages();
     buildMenu();
     buildPopupMenu();
+    maintenance_ = std::make_unique<MaintenanceCommands>(*this, *state_, services_.dlg());
     grids_ =
         std::make_unique<GridEvents>(*state_, services_, *TabDiary, *TabClients, *TabExpenses, *TabIncome);
     iniSettings_ = std::make_unique<IniSettings>(state_->settings, *TabOffice, targets_, services_.dlg(),
@@ -257,6 +262,9 @@ void TMainForm::buildMenu()
     Extras1->menuAction()->setVisible(false);
     NetConnect1 =
         menuItem(Extras1, "NetConnect1", "Check Net Connect", QString(), &TMainForm::NetConnect1Click);
+    GetCompName1 = menuItem(Extras1, "GetCompName1", "Get Comp Name", QString(), &TMainForm::GetCompName1Click);
+    ConvertJPG2BMP =
+        menuItem(Extras1, "ConvertJPG2BMP", "Convert JPG to BMP", QString(), &TMainForm::ConvertJPG2BMPClick);
     Tools1 = menuItem(bar, "Tools1", "Tools", "Modify records\nBackup before use", &TMainForm::Tools1Click);
     Calculator1 =
         menuItem(bar, "Calculator1", "Calculator", "Access MS Calculator", &TMainForm::Calculator1Click);
@@ -713,6 +721,66 @@ void TMainForm::ComplexIncomeFilteringClick()
               .clearTags = [&page] { page.ClrIncomeTagsBtnClick(); },
               .tagAll = [&page] { page.TagIncomeBtnClick(); },
               .sum = [&page] { page.TotIncBtn->click(); }});
+}
+
+void TMainForm::CntBtnClick()
+{
+    maintenance_->CountDiaryMoves();
+}
+
+void TMainForm::RefChekNamesClick()
+{
+    maintenance_->clients().CheckRefs();
+}
+
+void TMainForm::Button2Click()
+{
+    maintenance_->clients().ClearNotes(*TabClients->NamesCombo);
+}
+
+void TMainForm::B6Click()
+{
+    maintenance_->clients().ReplaceWorkState(*TabClients->NamesGrid);
+}
+
+void TMainForm::B8Click()
+{
+    maintenance_->clients().TagRefGaps(*TabClients->ClrNamesTagsBtn);
+}
+
+void TMainForm::ClrExpBtnClick()
+{
+    ExpenseFixes::BlankZeroAmounts(state_->Expend);
+}
+
+void TMainForm::Button5Click()
+{
+    ExpenseFixes::RenameRepairsCategory(state_->Expend);
+}
+
+void TMainForm::B3Click()
+{
+    RefScan::ReopenAndCheck(state_->Expend, "Expense", services_.dlg(), "Duplicate");
+}
+
+void TMainForm::B5Click()
+{
+    RefScan::ReopenAndCheck(state_->Income, "Income", services_.dlg(), "Duplicate");
+}
+
+void TMainForm::GetCompName1Click()
+{
+    maintenance_->ShowCompName();
+}
+
+void TMainForm::ConvertJPG2BMPClick()
+{
+    maintenance_->ConvertJpegToBitmap();
+}
+
+bool TMainForm::GetCompName()
+{
+    return maintenance_->GetCompName();
 }
 
 void TMainForm::TabOfficeShow()

@@ -16,6 +16,7 @@ class ExceptionLog;
 class IncomePage;
 class IniSettings;
 class MainWindowColours;
+class MaintenanceCommands;
 class MoneyReports;
 class ReportDatasets;
 class OfficePage;
@@ -86,6 +87,21 @@ public:
     void DualFieldClientFiltering1Click();
     void ComplexExpenseFilteringClick();
     void ComplexIncomeFilteringClick();
+    // The maintenance commands: hidden buttons and menu items that check
+    // record numbers and correct values in bulk (MaintenanceCommands).
+    void CntBtnClick();
+    void RefChekNamesClick();
+    void Button2Click();
+    void B6Click();
+    void B8Click();
+    void ClrExpBtnClick();
+    void Button5Click();
+    void B3Click();
+    void B5Click();
+    void GetCompName1Click();
+    void ConvertJPG2BMPClick();
+    bool GetCompName();
+    MaintenanceCommands& maintenance() const { return *maintenance_; }
     void TabOfficeShow();
     void ClientHeadClick();
     // A page change by the user (a page set from code is none): on the first
@@ -140,6 +156,8 @@ public:
     QAction* About1;
     QMenu* Extras1;
     QAction* NetConnect1;
+    QAction* GetCompName1;
+    QAction* ConvertJPG2BMP;
     QAction* Tools1;
     QAction* Calculator1;
     QAction* Update2;
@@ -188,6 +206,7 @@ private:
     std::unique_ptr<MainWindowColours> colours_;
     std::unique_ptr<ReportDatasets> reportDatasets_;
     std::unique_ptr<MoneyReports> moneyReports_;
+    std::unique_ptr<MaintenanceCommands> maintenance_;
     SettingsTargets targets_;
     bool shown_ = false;
     // The tab the user's press on the tab bar is changing to; -1 for none.
