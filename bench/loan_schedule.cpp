@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -27,6 +26,7 @@
 #include "support/BenchArguments.h"
 #include "support/PrintLine.h"
 #include "support/QuietDialogs.h"
+#include "support/ReportFiles.h"
 #include "support/Timing.h"
 
 namespace {
@@ -72,18 +72,13 @@ int main(int argc, char** argv)
         services.clock = std::make_unique<SystemClock>();
         RecordingReportViewer viewer;
         services.reportViewer = &viewer;
-        if (!QFile::copy(QCoreApplication::applicationDirPath() + "/RptBorrowDetail.fr3",
-                         services.paths.programFolder + "RptBorrowDetail.fr3"))
-            throw AppError("The template RptBorrowDetail.fr3 is not beside the program.");
+        ReportFiles::InstallTemplates(services.paths.programFolder, {"RptBorrowDetail.fr3"});
 
         AppState state(FixedPaths::From(services.paths));
         ProgramSettings& s = state.settings;
         s.Grad1Str = "clBlue", s.Grad2Str = "clLime", s.Grad3Str = "$00BBFFFF", s.Grad4Str = "$00FF9191",
         s.StartColStr = "clYellow";
-        QImage logo(300, 150, QImage::Format_RGB32);
-        logo.fill(Qt::darkBlue);
-        if (!logo.save(state.paths.LogoFileName, "JPG"))
-            throw AppError("Cannot write the logo.");
+        ReportFiles::WriteLogo(state.paths.LogoFileName);
 
         TBorrowDetailForm window(state, services);
         window.show();

@@ -7,9 +7,7 @@
 //   bench_money_report [--smoke]
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <cstdio>
 
 #include "common/AppError.h"
@@ -26,6 +24,7 @@
 #include "support/ExpenseRows.h"
 #include "support/PrintLine.h"
 #include "support/QuietDialogs.h"
+#include "support/ReportFiles.h"
 #include "support/SeededRandom.h"
 #include "support/Timing.h"
 
@@ -42,16 +41,10 @@ int main(int argc, char** argv)
         BenchServices services;
         RecordingReportViewer viewer;
         services.reportViewer = &viewer;
-        for (const char* name : {"RptExp.fr3", "RptExpGrp.fr3"})
-            if (!QFile::copy(QCoreApplication::applicationDirPath() + '/' + name,
-                             services.paths.programFolder + name))
-                throw AppError(QString("The template %1 is not beside the program.").arg(name));
+        ReportFiles::InstallTemplates(services.paths.programFolder, {"RptExp.fr3", "RptExpGrp.fr3"});
 
         AppState state(FixedPaths::From(services.paths));
-        QImage logo(300, 150, QImage::Format_RGB32);
-        logo.fill(Qt::darkBlue);
-        if (!logo.save(state.paths.LogoFileName, "JPG"))
-            throw AppError("Cannot write the logo.");
+        ReportFiles::WriteLogo(state.paths.LogoFileName);
         if (!DatabaseOpener(state, services.dlg()).OpenDatabase())
             throw AppError("Cannot open the database.");
         SeededRandom random(20150101);

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QVariant>
 
+#include "ReportTestSupport.h"
 #include "platform/report/RecordingReportViewer.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
@@ -33,13 +34,9 @@ protected:
     {
         EXPECT_TRUE(DatabaseOpener(state, *services.dialogs).OpenDatabase());
         services.reportViewer = &viewer;
-        for (const char* name : {"RptExp.fr3", "RptExpGrp.fr3", "RptInc.fr3", "RptIncGrp.fr3"})
-            EXPECT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + '/' + name,
-                                    services.paths.programFolder + name))
-                << name;
-        QImage logo(60, 30, QImage::Format_RGB32);
-        logo.fill(Qt::darkBlue);
-        EXPECT_TRUE(logo.save(state.paths.LogoFileName, "JPG"));
+        ReportTestSupport::InstallTemplates(services.paths.programFolder,
+                                            {"RptExp.fr3", "RptExpGrp.fr3", "RptInc.fr3", "RptIncGrp.fr3"});
+        ReportTestSupport::WriteLogo(state.paths.LogoFileName, Qt::darkBlue);
 
         ProgramSettings& s = state.settings;
         s.E1 = "100%", s.E2 = "80%", s.E3 = "60%", s.E4 = "40%", s.E5 = "20%", s.E6 = "Car 30%",
@@ -149,14 +146,7 @@ protected:
     }
 
     // The texts printed by one template object, page after page.
-    QStringList printed(const QString& name) const
-    {
-        QStringList texts;
-        for (const PreparedPage& page : viewer.last().pages)
-            for (const PreparedItem* item : page.itemsNamed(name))
-                texts << item->text();
-        return texts;
-    }
+    QStringList printed(const QString& name) const { return ReportTestSupport::Printed(viewer.last(), name); }
     int printedCount(const QString& name) const { return int(printed(name).size()); }
 
     // The Ref of every row the query holds, in its order; the cursor is left where it was.

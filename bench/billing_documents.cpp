@@ -1,0 +1,119 @@
+// The several-client billing document (one invoice per client row, each page
+// with the owner's letterhead and logo) over 1,000 generated client rows (20
+// with --smoke), run as its picker item runs it (the paper message answered
+// at once, every row walked with the query's own cursor, the client fields
+// read again for every object), then written to PDF. Prints the median of
+// several runs of each step.
+//
+//   bench_billing_documents [--smoke]
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <cstdio>
+
+#include "common/AppError.h"
+#include "platform/report/PdfExporter.h"
+#include "platform/report/RecordingReportViewer.h"
+#include "reports/BillingDocuments.h"
+#include "reports/ReportDatasets.h"
+#include "shell/AppState.h"
+#include "shell/DatabaseOpener.h"
+#include "shell/OfficePage.h"
+#include "support/BenchArguments.h"
+#include "support/BenchServices.h"
+#include "support/ClientRows.h"
+#include "support/PrintLine.h"
+#include "support/QuietDialogs.h"
+#include "support/ReportFiles.h"
+#include "support/SeededRandom.h"
+#include "support/Timing.h"
+
+namespace {
+
+constexpr int kSeveralClientInvoices = 1;
+
+void FillLetterhead(OfficePage& office)
+{
+    office.Co->setText("Harbour Books Pty Ltd");
+    office.ABN->setText("51 824 753 556");
+    office.CoDet->setText("Bookkeeping, payroll and tax returns");
+    office.Addr1->setText("PO Box 12");
+    office.Addr2->setText("4 Quay Street");
+    office.Addr3->setText("Manly");
+    office.Addr4->setText("Sydney");
+    office.Addr5->setText("NSW");
+    office.Addr6->setText("2095");
+    office.WPhone->setText("02 9977 1234");
+    office.MPhone->setText("0412 345 678");
+    office.Email->setText("office@harbourbooks.example");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const BenchArguments arguments =
+            BenchArguments::parseSmokeOnly(argc, argv, "bench_billing_documents");
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        const int rows = arguments.smoke ? 20 : 1000;
+        const int runs = arguments.runs(5);
+
+        BenchServices services;
+        RecordingReportViewer viewer;
+        services.reportViewer = &viewer;
+        ReportFiles::InstallTemplates(services.paths.programFolder, {"RptInvMult.fr3"});
+
+        AppState state(FixedPaths::From(services.paths));
+        ReportFiles::WriteLogo(state.paths.LogoFileName);
+        if (!DatabaseOpener(state, services.dlg()).OpenDatabase())
+            throw AppError("Cannot open the database.");
+        SeededRandom random(20150101);
+        ClientRows(state.FDCon, random).write(rows);
+        state.Names.Refresh();
+        if (state.Names.RecordCount() != rows)
+            throw AppError(
+                QString("The page holds %1 rows, not %2.").arg(state.Names.RecordCount()).arg(rows));
+        state.settings.R1Str = "Payable upon receipt of invoice.";
+        state.settings.TaxLabel = "GST";
+        state.settings.PrintAllowStr = "Yes";
+
+        OfficePage office(state.settings, services.dlg());
+        FillLetterhead(office);
+        ReportDatasets datasets(state);
+        BillingDocuments documents(state, services, datasets, office);
+
+        PrintLine(stdout, QString("billing_documents: %1 client rows").arg(rows));
+        const Timing prepared = Timing::measure(
+            runs,
+            [&] {
+                state.Names.First();
+                documents.FinanceRptPickerChange(kSeveralClientInvoices);
+            },
+            [&] { viewer.clear(); });
+        if (viewer.count() != 1 || viewer.last().pageCount() != rows)
+            throw AppError(QString("RptInvMult printed %1 pages, not %2.")
+                               .arg(viewer.count() ? viewer.last().pageCount() : 0)
+                               .arg(rows));
+        const QString pdf = services.filePath("RptInvMult.pdf");
+        const Timing written = Timing::measure(runs, [&] { PdfExporter().exportReport(viewer.last(), pdf); });
+        PrintLine(stdout,
+                  QString("  RptInvMult: %1 pages, prepare median %2 ms, PDF median %3 ms (%4 KB), total "
+                          "%5 ms (target: under 5000 ms)")
+                      .arg(viewer.last().pageCount())
+                      .arg(prepared.medianMs, 0, 'f', 0)
+                      .arg(written.medianMs, 0, 'f', 0)
+                      .arg(QFileInfo(pdf).size() / 1024)
+                      .arg(prepared.medianMs + written.medianMs, 0, 'f', 0));
+        // Every dialog of a run is the paper message; anything else is a warning the run should not give.
+        if (services.quiet().shown() != runs)
+            throw AppError(QString("%1 dialogs were shown.").arg(services.quiet().shown()));
+        return 0;
+    } catch (const AppError& e) {
+        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+        return 1;
+    }
+}
