@@ -170,6 +170,8 @@ void TMainForm::buildPages()
     TabExpenses->linkLedgers(*PageControl, *TabIncome);
     TabIncome->linkLedgers(*PageControl, *TabExpenses);
     TabClients->linkPages(*PageControl, *TabDiary, *TabExpenses, *TabIncome);
+    TabExpenses->linkDiary(*PageControl, *TabDiary);
+    TabIncome->linkDiary(*PageControl, *TabDiary);
     PageControl->addTab(TabDiary, "Diary");
     PageControl->addTab(TabClients, "Clients");
     PageControl->addTab(TabExpenses, "Expenses");

@@ -280,6 +280,8 @@ TEST_F(ColourScheme, AColourThatCannotBeReadStopsTheWindowAndReachesTheException
         }
     });
     form->Colors1->trigger();
+    // The check runs now, not in the modal window of a later test.
+    QApplication::processEvents();
     services.scripted().verifyAllConsumed();
 }
 

@@ -51,7 +51,9 @@ class WaysOut : public StartedMainForm {
 protected:
     void prepare() override
     {
-        AppendRow(expend(), {{"Date", QDate(2026, 12, 1)}, {"Expense", "Phone bill"}, {"Office", 1100.0}, {"Bank", 1100.0}});
+        AppendRow(
+            expend(),
+            {{"Date", QDate(2026, 12, 1)}, {"Expense", "Phone bill"}, {"Office", 1100.0}, {"Bank", 1100.0}});
         form->PageControl->setCurrentWidget(form->TabExpenses);
         QCoreApplication::processEvents();
     }
@@ -95,8 +97,8 @@ protected:
     static void clickByMouse(QWidget* button)
     {
         const QPointF at(button->width() / 2.0, button->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(button, &press);
         QMouseEvent up(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                        Qt::NoModifier);
@@ -106,8 +108,8 @@ protected:
     {
         QTabBar* bar = form->PageControl->tabBar();
         const QPoint at = bar->tabRect(form->PageControl->indexOf(page)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), bar->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), bar->mapToGlobal(QPointF(at)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(bar, &press);
         QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), bar->mapToGlobal(QPointF(at)), Qt::LeftButton,
                        Qt::NoButton, Qt::NoModifier);
@@ -123,8 +125,7 @@ protected:
 TEST_F(WaysOut, ACellTypedIsInTheBooksAfterEveryWayOn)
 {
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"Post button",
-         [this] { clickByMouse(form->TabExpenses->ExpNavigator->button(NavButton::Post)); }},
+        {"Post button", [this] { clickByMouse(form->TabExpenses->ExpNavigator->button(NavButton::Post)); }},
         {"page change", [this] { clickTab(form->TabIncome); }},
         {"Sum", [this] { clickByMouse(form->TabExpenses->TotExpBtn); }},
     };
@@ -177,7 +178,8 @@ TEST_F(WaysOut, ARefusedCellTextGivesOneErrorAndEveryWayOnWaitsForIt)
         QPointer<QLineEdit> editor = typeInto(c.column, c.text);
         ASSERT_TRUE(editor);
         const std::pair<const char*, std::function<void()>> ways[] = {
-            {"Post button", [this] { clickByMouse(form->TabExpenses->ExpNavigator->button(NavButton::Post)); }},
+            {"Post button",
+             [this] { clickByMouse(form->TabExpenses->ExpNavigator->button(NavButton::Post)); }},
             {"page change", [this] { clickTab(form->TabIncome); }},
             {"Sum", [this] { clickByMouse(form->TabExpenses->TotExpBtn); }},
             {"Exit", [this] { form->Exit1->trigger(); }},

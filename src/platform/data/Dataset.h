@@ -41,8 +41,8 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 // finds a row), Append, Insert and Delete; not by Open, Close, Post, Cancel,
 // Refresh or a re-sort, which keep the current row.
 //
-// Writing: Post writes the edited row with UPDATE of all the update table's
-// columns, found by the key fields' values as they were read, or a new row
+// Writing: Post writes the edited row with UPDATE of the update table's
+// columns whose values changed (all of them when none did), found by the key fields' values as they were read, or a new row
 // with INSERT; Delete runs DELETE by the key. Each is in the file when the
 // call returns. The update table is the one after FROM in the SQL text
 // unless setUpdateTable names another. A write the engine refuses raises

@@ -61,19 +61,47 @@ void RowWriter::insert(const std::vector<QVariant>& row)
         values, false);
 }
 
+namespace {
+
+// Exactly the same value: the same kind, both null or both equal (a text
+// differing only in letter case is a change).
+bool SameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a.metaType() == b.metaType() && a == b;
+}
+
+} // namespace
+
 void RowWriter::update(const std::vector<QVariant>& before, const std::vector<QVariant>& after)
 {
+    // Only the columns that changed are written: a walk that marks a row
+    // binds one value, and the engine leaves the key's index alone. A post
+    // that changed nothing writes the whole row, so it still finds the row.
+    std::vector<bool> changed(columns_.size());
+    bool any = false;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const std::size_t column = std::size_t(columns_[i]);
+        changed[i] = !SameValue(before[column], after[column]);
+        any = any || changed[i];
+    }
+    if (!any)
+        changed.assign(columns_.size(), true);
     std::vector<QVariant> values;
-    for (int column : columns_)
-        values.push_back(after[std::size_t(column)]);
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (changed[i])
+            values.push_back(after[std::size_t(columns_[i])]);
     for (int key : keys_)
         values.push_back(before[std::size_t(key)]);
+    std::unique_ptr<Statement>& slot = updates_[changed];
     run(
-        update_,
-        [this] {
+        slot,
+        [this, &changed] {
             QStringList sets;
-            for (const QString& name : names_)
-                sets << name + " = ?";
+            for (std::size_t i = 0; i < names_.size(); ++i)
+                if (changed[i])
+                    sets << names_[i] + " = ?";
             return "UPDATE " + QuoteIdentifier(table_) + " SET " + sets.join(", ") + whereKey();
         },
         values, true);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,14 +12,13 @@
 class Connection;
 class Statement;
 
-// Writes a data set's rows to its update table: every column of that table in
-// the result, with bound values; updates and deletes find the row by the key
-// fields' values as they were read. Each write is a Transaction scope of its
-// own: alone it reaches the file when the call returns, inside a caller's
-// scope it commits with that one; one that would touch no row or more than one
-// is undone and refused. A refused write leaves the connection in autocommit.
-// Each statement is prepared once and run again for every row, so a walk over
-// a hundred thousand rows does not parse its UPDATE a hundred thousand times.
+// Writes a data set's rows to its update table: the columns of that table in
+// the result (an update only those whose value changed), with bound values; updates and deletes find the row
+// by the key fields' values as they were read. Each write is a Transaction scope of its own: alone it reaches
+// the file when the call returns, inside a caller's scope it commits with that one; one that would touch no
+// row or more than one is undone and refused. A refused write leaves the connection in autocommit. Each
+// statement is prepared once and run again for every row, so a walk over a hundred thousand rows does not
+// parse its UPDATE a hundred thousand times.
 class RowWriter {
 public:
     // Raises DatabaseError when no field of the result comes from the table.
@@ -42,5 +42,6 @@ private:
     std::vector<QString> names_;    // their column names, quoted
     std::vector<int> keys_;         // indexes of the key fields
     std::vector<QString> keyNames_; // their column names, quoted
-    std::unique_ptr<Statement> insert_, update_, remove_;
+    std::unique_ptr<Statement> insert_, remove_;
+    std::map<std::vector<bool>, std::unique_ptr<Statement>> updates_; // by the columns written
 };

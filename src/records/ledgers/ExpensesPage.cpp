@@ -106,6 +106,15 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
     connect(TagExpendBtn, &ShapeButton::clicked, this, &ExpensesPage::TagExpendBtnClick);
     connect(ClrExpendTagsBtn, &ShapeButton::clicked, this, &ExpensesPage::ClrExpendTagsBtnClick);
     connect(SwapExpBtn, &ShapeButton::clicked, this, &ExpensesPage::SwapExpBtnClick);
+    addRecordTools({"RepeatExpBtn", "PlusExp", "ExpToDiaryBtn",
+                    "Send current Expense record information to current diary date."},
+                   LedgerTools::Expense());
+    RepeatExpBtn = repeatButton_;
+    PlusExp = plusList_;
+    ExpToDiaryBtn = toDiaryButton_;
+    connect(RepeatExpBtn, &ShapeButton::clicked, this, &ExpensesPage::RepeatExpBtnClick);
+    connectPlusList(&ExpensesPage::PlusExpChange);
+    connect(ExpToDiaryBtn, &ShapeButton::clicked, this, &ExpensesPage::ExpToDiaryBtnClick);
 }
 
 void ExpensesPage::ExpensesCopyNotesBtnClick()
@@ -144,6 +153,36 @@ void ExpensesPage::ExpDateBtnClick()
 {
     if (!findDate(state_.settings.ExpDateStr))
         AllExpensesBtnClick();
+}
+
+void ExpensesPage::NoteExpDblClick()
+{
+    stampNotes();
+}
+
+void ExpensesPage::TabExpensesEnter()
+{
+    highlightColumn();
+}
+
+void ExpensesPage::TabExpensesExit()
+{
+    postEditedRow();
+}
+
+void ExpensesPage::RepeatExpBtnClick()
+{
+    repeatRow();
+}
+
+void ExpensesPage::PlusExpChange()
+{
+    replicateToDate();
+}
+
+void ExpensesPage::ExpToDiaryBtnClick()
+{
+    sendToDiary();
 }
 
 void ExpensesPage::buildFooter()

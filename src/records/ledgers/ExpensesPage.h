@@ -56,6 +56,15 @@ public:
     // The rows of one typed date; "All" again when there are none.
     void ExpDateBtnClick();
 
+    // The record tools of the header and notes.
+    void NoteExpDblClick();
+    void TabExpensesEnter();
+    void TabExpensesExit();
+    void RepeatExpBtnClick();
+    // Replicates the current row to the date PlusExp names.
+    void PlusExpChange();
+    void ExpToDiaryBtnClick();
+
     ExpenseTotals Totals;
 
     GradientPanel* ExpHeadPanel;
@@ -90,6 +99,14 @@ public:
     ShapeButton* ExpCopyBtn;
     ShapeButton* ExpensesBtn;
     ShapeButton* ExpGrpBtn;
+    ShapeButton* RepeatExpBtn;
+    QComboBox* PlusExp;
+    ShapeButton* ExpToDiaryBtn;
+
+protected:
+    void notesDoubleClicked() override { NoteExpDblClick(); }
+    void pageEntered() override { TabExpensesEnter(); }
+    void pageLeft() override { TabExpensesExit(); }
 
 private:
     void buildFooter();

@@ -2,9 +2,12 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "common/Services.h"
+#include "platform/data/ControlsDisabler.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/PeriodStamper.h"
@@ -108,6 +111,19 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
     connect(TagIncomeBtn, &ShapeButton::clicked, this, &IncomePage::TagIncomeBtnClick);
     connect(ClrIncomeTagsBtn, &ShapeButton::clicked, this, &IncomePage::ClrIncomeTagsBtnClick);
     connect(SwapIncBtn, &ShapeButton::clicked, this, &IncomePage::SwapIncBtnClick);
+    addRecordTools({"RepeatIncBtn", "PlusInc", "IncToDiaryBtn",
+                    "Send current Income record information to current diary date."},
+                   LedgerTools::Income());
+    RepeatIncBtn = repeatButton_;
+    PlusInc = plusList_;
+    IncToDiaryBtn = toDiaryButton_;
+    ClrInc = new QPushButton(QStringLiteral("ClrZero"), IncSubHead);
+    ClrInc->setObjectName("ClrInc");
+    ClrInc->setVisible(false);
+    connect(RepeatIncBtn, &ShapeButton::clicked, this, &IncomePage::RepeatIncBtnClick);
+    connectPlusList(&IncomePage::PlusIncChange);
+    connect(IncToDiaryBtn, &ShapeButton::clicked, this, &IncomePage::IncToDiaryBtnClick);
+    connect(ClrInc, &QPushButton::clicked, this, &IncomePage::ClrIncClick);
 }
 
 void IncomePage::IncomeCopyNotesBtnClick()
@@ -147,6 +163,49 @@ void IncomePage::IncomeDateBtnClick()
 {
     if (!findDate(state_.settings.IncDateStr))
         AllIncomeBtnClick();
+}
+
+void IncomePage::NoteIncDblClick()
+{
+    stampNotes();
+}
+
+void IncomePage::showEvent(QShowEvent* event)
+{
+    LedgerPage::showEvent(event);
+    TabIncomeShow();
+}
+
+void IncomePage::TabIncomeShow()
+{
+    highlightColumn();
+}
+
+void IncomePage::TabIncomeExit()
+{
+    postEditedRow();
+}
+
+void IncomePage::RepeatIncBtnClick()
+{
+    repeatRow();
+}
+
+void IncomePage::PlusIncChange()
+{
+    replicateToDate();
+}
+
+void IncomePage::IncToDiaryBtnClick()
+{
+    sendToDiary();
+}
+
+void IncomePage::ClrIncClick()
+{
+    const BusyCursor busy;
+    const ControlsDisabler still(state_.Income);
+    LedgerTools::BlankZeroAmounts(state_.Income, LedgerTools::Income());
 }
 
 void IncomePage::buildFooter()

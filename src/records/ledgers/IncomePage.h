@@ -55,6 +55,17 @@ public:
     // ApplyInc only mirrors Apply: typing into it snaps back.
     void ApplyIncChange();
 
+    // The record tools of the header and notes.
+    void NoteIncDblClick();
+    void TabIncomeShow();
+    void TabIncomeExit();
+    void RepeatIncBtnClick();
+    // Replicates the current row to the date PlusInc names.
+    void PlusIncChange();
+    void IncToDiaryBtnClick();
+    // The hidden "ClrZero": every zero amount of the rows held is blanked.
+    void ClrIncClick();
+
     IncomeTotals Totals;
 
     GradientPanel* IncHeadPanel;
@@ -89,6 +100,15 @@ public:
     ShapeButton* WithHoldBtn;
     ShapeButton* IncomeBtn;
     ShapeButton* IncGrpBtn;
+    ShapeButton* RepeatIncBtn;
+    QComboBox* PlusInc;
+    ShapeButton* IncToDiaryBtn;
+    QPushButton* ClrInc;
+
+protected:
+    void notesDoubleClicked() override { NoteIncDblClick(); }
+    void pageLeft() override { TabIncomeExit(); }
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildFooter();

@@ -1,22 +1,30 @@
 #include "records/ledgers/LedgerPage.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/AppError.h"
 #include "common/DateTimeText.h"
 #include "common/Dialogs.h"
 #include "common/Services.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/db/DBEdit.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/db/DBNavigator.h"
 #include "platform/ui/widgets/GradientPanel.h"
+#include "records/diary/DiaryPage.h"
+#include "records/grid/GridColumnHighlight.h"
 #include "records/ledgers/PeriodStamper.h"
 #include "records/ledgers/graphs/GraphPoints.h"
 #include "records/page/BusyLook.h"
@@ -71,6 +79,9 @@ LedgerPage::LedgerPage(AppState& state, Services& services, const Book& book, co
     page->addLayout(body, 1);
     page->addWidget(footer_);
     footerGrid_ = new QGridLayout(footer_);
+
+    notes_->viewport()->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &LedgerPage::focusMoved);
 
     selection_ =
         std::make_unique<SelectionRunner>(book_.page, book_.rows, state_.SelField,
@@ -209,6 +220,157 @@ void LedgerPage::addTagTools()
                                                       .showAll = [this] { allButton_->click(); },
                                                       .selectorChanged = [this] { selectorChanged_(); }},
                                        state_.settings);
+}
+
+void LedgerPage::addRecordTools(const ToolNames& names, const LedgerTools::Spec& spec)
+{
+    tools_ = &spec;
+    repeatButton_ = PageHeader::GlyphButton(subHead_, names.repeat, QStyle::SP_FileDialogNewFolder,
+                                            "Replicate current record - then EDIT it as necessary.");
+    plusList_ = PageHeader::Picker(
+        subHead_, names.plus,
+        "Recurring Expenses : Replicate current record by this # of days from current record's date.",
+        LedgerTools::PlusItems, true);
+    plusList_->setFixedWidth(92);
+    plusList_->setMaxVisibleItems(19);
+    plusList_->setEditText(QStringLiteral("Replicate"));
+    toDiaryButton_ =
+        PageHeader::GlyphButton(subHead_, names.toDiary, QStyle::SP_ArrowRight, names.toDiaryHint);
+    PageHeader::Append(subHead_, {repeatButton_, plusList_, toDiaryButton_});
+}
+
+void LedgerPage::linkDiary(QTabWidget& pageControl, DiaryPage& diary)
+{
+    pageControl_ = &pageControl;
+    diary_ = &diary;
+}
+
+void LedgerPage::stampNotes()
+{
+    LedgerTools::StampNotes(book_.rows, *tools_, services_.now());
+}
+
+void LedgerPage::postEditedRow()
+{
+    if (book_.rows.state() == DatasetState::Edit)
+        book_.rows.Post();
+}
+
+void LedgerPage::repeatRow()
+{
+    Dataset& rows = book_.rows;
+    if (!rows.active())
+        rows.open();
+    BusyLook::Toggle(*repeatButton_, state_.settings);
+    postEditedRow();
+    LedgerTools::Repeat(rows, *tools_, services_.today());
+    grid_->setFocus();
+}
+
+void LedgerPage::replicateToDate()
+{
+    Dataset& rows = book_.rows;
+    if (!rows.active())
+        rows.open();
+    postEditedRow();
+    const QDate source = rows.FieldByName(QStringLiteral("Date")).AsDate();
+    const std::optional<QDate> date =
+        LedgerTools::PlusDate(plusList_->currentText(), source, services_.today());
+    if (!date) {
+        // A typed text that is no number of days: nothing is appended.
+        services_.dlg().MessageDlg(LedgerTools::ReplicationError, MsgType::Error, mbOK);
+        return;
+    }
+    try {
+        std::optional<int> ref;
+        // The income copy takes its number at once; a refused post does not give it back.
+        if (tools_->plusTakesRef)
+            ref = ++state_.IncomeLastRef;
+        LedgerTools::AppendCopy(rows, *tools_, *date, ref);
+        rows.Post();
+    } catch (const std::exception&) {
+        services_.dlg().MessageDlg(LedgerTools::ReplicationError, MsgType::Error, mbOK);
+    }
+    if (stamper_)
+        stamper_->StampPeriod();
+    grid_->setFocus();
+}
+
+void LedgerPage::sendToDiary()
+{
+    BusyLook::Toggle(*toDiaryButton_, state_.settings);
+    Dataset& rows = book_.rows;
+    if (!rows.active())
+        rows.open();
+    const QString line = LedgerTools::DiaryLine(rows, *tools_, services_.now());
+    if (!pageControl_ || !diary_)
+        return;
+    pageControl_->setCurrentWidget(diary_);
+    diary_->AppendToNote(line);
+}
+
+void LedgerPage::highlightColumn()
+{
+    if (grid_->columnCount() > 0)
+        GridColumnHighlight::Enter(grid_->columnAtPosition(grid_->selectedIndex()), state_.settings, true);
+}
+
+namespace {
+
+void ReportException(const QString& message)
+{
+    if (const Application* app = Application::current())
+        app->reportException(message);
+}
+
+bool Inside(const QWidget* widget, const QWidget* area)
+{
+    return widget && (widget == area || area->isAncestorOf(widget));
+}
+
+} // namespace
+
+void LedgerPage::focusMoved(QWidget* old, QWidget* now)
+{
+    // A dialog, a menu or another window taking the focus is no move within the main window.
+    if (!now || now->window() != window() || !isVisible())
+        return;
+    // The focus moves inside Qt's own code, which cannot carry an error back.
+    try {
+        if (!Inside(old, this) && Inside(now, this))
+            pageEntered();
+        if ((Inside(old, grid_) && !Inside(now, grid_)) || (Inside(old, notes_) && !Inside(now, notes_)))
+            pageLeft();
+    } catch (const AppError& e) {
+        ReportException(e.message());
+    } catch (const std::exception& e) {
+        ReportException(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void LedgerPage::hideEvent(QHideEvent* event)
+{
+    // Hidden itself (another page shown), not with the window that closes or goes.
+    if (isHidden())
+        pageLeft();
+    QWidget::hideEvent(event);
+}
+
+bool LedgerPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == notes_->viewport() && event->type() == QEvent::MouseButtonDblClick && tools_) {
+        // Taken here, so the memo's own word selection does not move the caret away from the stamp.
+        notesDoubleClicked();
+        return true;
+    }
+    if (plusList_ && watched == plusList_->lineEdit() && event->type() == QEvent::KeyPress && plusEnter_) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            plusEnter_();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool LedgerPage::findDate(QString& offered)

@@ -10,8 +10,12 @@
 #include <span>
 #include <vector>
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/grid/GridColumns.h"
+#include "records/ledgers/LedgerTools.h"
 #include "records/ledgers/TaxAllocation.h"
 #include "records/ledgers/graphs/GraphPoint.h"
 #include "records/selection/SelectionMaps.h"
@@ -19,6 +23,7 @@
 
 class AppState;
 class DBEdit;
+class DiaryPage;
 class DBGrid;
 class DBMemo;
 class DBNavigator;
@@ -30,6 +35,8 @@ class QFormLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTabWidget;
 class Services;
 class TagTools;
 
@@ -118,6 +125,41 @@ protected:
 
     // The copy-notes button: the row's whole note onto the clipboard.
     void copyNotes();
+    // The record tools of the header: replicate, replicate to a date and
+    // send to the diary, with the page's own names; the page connects the
+    // buttons to its handlers, which run the steps below.
+    struct ToolNames {
+        const char* repeat;
+        const char* plus;
+        const char* toDiary;
+        const char* toDiaryHint;
+    };
+    void addRecordTools(const ToolNames& names, const LedgerTools::Spec& spec);
+    // The list runs `changed` once per request: an item picked, or Enter
+    // after a typed text (taken here, so the list neither answers it a
+    // second time nor adds the text as an item); never for each key typed.
+    template <class Page> void connectPlusList(void (Page::*changed)());
+    ShapeButton* repeatButton_ = nullptr;
+    QComboBox* plusList_ = nullptr;
+    ShapeButton* toDiaryButton_ = nullptr;
+    // Double click in the notes: the stamp line.
+    void stampNotes();
+    void repeatRow();
+    // The copy to the list's date, once per pick or Enter.
+    void replicateToDate();
+    void sendToDiary();
+    // Colours the grid's current column, as entering it does.
+    void highlightColumn();
+    // Posts the row being edited (an inserted row is left for the user).
+    void postEditedRow();
+    // Focus entering the page from elsewhere in the main window, and leaving
+    // the grid or the notes for another control of it, or the page hidden;
+    // a dialog or a menu taking the focus is neither.
+    virtual void notesDoubleClicked() {}
+    virtual void pageEntered() {}
+    virtual void pageLeft() {}
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The allocation buttons share the busy look, the stamp, the cursor
     // return and the stale mark around their own step.
@@ -140,6 +182,11 @@ protected:
     ShapeButton* sumButton_ = nullptr;
     std::unique_ptr<PeriodStamper> stamper_; // set once the page is linked to the other ledger
 
+public:
+    // The page control and the Diary page the send-to-diary button goes to.
+    void linkDiary(QTabWidget& pageControl, DiaryPage& diary);
+
+protected:
 private:
     ShapeButton* makeButton(const char* name, const QString& caption, const QString& hint, int column);
     QString graphTitle() const;
@@ -152,6 +199,11 @@ private:
     std::span<QLineEdit*> totals_;
     std::unique_ptr<SelectionRunner> selection_;
     std::function<void()> selectorChanged_;
+    const LedgerTools::Spec* tools_ = nullptr;
+    std::function<void()> plusEnter_;
+    QTabWidget* pageControl_ = nullptr;
+    DiaryPage* diary_ = nullptr;
+    void focusMoved(QWidget* old, QWidget* now);
     const Names names_;
 };
 
@@ -181,6 +233,14 @@ void LedgerPage::connectSelection(void (Page::*changed)(), void (Page::*all)(), 
     selectorChanged_ = [page, changed] { (page->*changed)(); };
     connect(allButton_, &ShapeButton::clicked, page, all);
     connect(dateButton_, &ShapeButton::clicked, page, date);
+}
+
+template <class Page> void LedgerPage::connectPlusList(void (Page::*changed)())
+{
+    auto* page = static_cast<Page*>(this);
+    connect(plusList_, &QComboBox::activated, page, changed);
+    plusEnter_ = [page, changed] { (page->*changed)(); };
+    plusList_->lineEdit()->installEventFilter(this);
 }
 
 template <class Form>

@@ -18,19 +18,25 @@ const QString kTag = QStringLiteral("Tag");
 const QString kTagged = QStringLiteral("y");
 constexpr int kTagItem = 1;
 
-
 } // namespace
 
 TagTools::TagTools(Page page, const ProgramSettings& settings) : page_(std::move(page)), settings_(settings)
 {
 }
 
-void TagTools::prepareWalk()
+void TagTools::walk(const std::function<void()>& before, const RowWalk::Step& step,
+                    const std::function<void()>& finish)
 {
-    if (!page_.rows.active())
-        page_.rows.open();
-    if (page_.rows.state() == DatasetState::Edit)
-        page_.rows.Post();
+    const BusyCursor busy;
+    Dataset& rows = page_.rows;
+    if (!rows.active())
+        rows.open();
+    if (rows.state() == DatasetState::Edit)
+        rows.Post();
+    const ControlsDisabler still(rows);
+    if (before)
+        before();
+    WalkThenFinish([&] { RowWalk::Run(rows, step); }, finish);
 }
 
 void TagTools::endOnRow()
@@ -43,16 +49,12 @@ void TagTools::endOnRow()
 
 void TagTools::TagAll()
 {
-    const BusyCursor busy;
-    prepareWalk();
-    const ControlsDisabler still(page_.rows);
-    WalkThenFinish(
-        [this] {
-            RowWalk::Run(page_.rows, [](Dataset& row) {
-                row.Edit();
-                row.FieldByName(kTag).setAsString(kTagged);
-                row.Post();
-            });
+    walk(
+        {},
+        [](Dataset& row) {
+            row.Edit();
+            row.FieldByName(kTag).setAsString(kTagged);
+            row.Post();
         },
         [this] {
             endOnRow();
@@ -66,18 +68,14 @@ void TagTools::TagAll()
 void TagTools::ClearTags(ShapeButton& pressed)
 {
     BusyLook::Toggle(pressed, settings_);
-    const BusyCursor busy;
-    prepareWalk();
-    const ControlsDisabler still(page_.rows);
-    WalkThenFinish(
-        [this] {
-            RowWalk::Run(page_.rows, [](Dataset& row) {
-                if (row.FieldByName(kTag).AsString().isEmpty())
-                    return;
-                row.Edit();
-                row.FieldByName(kTag).Clear();
-                row.Post();
-            });
+    walk(
+        {},
+        [](Dataset& row) {
+            if (row.FieldByName(kTag).AsString().isEmpty())
+                return;
+            row.Edit();
+            row.FieldByName(kTag).Clear();
+            row.Post();
         },
         [this] {
             endOnRow();
@@ -88,21 +86,16 @@ void TagTools::ClearTags(ShapeButton& pressed)
 void TagTools::Swap(ShapeButton& pressed)
 {
     BusyLook::Toggle(pressed, settings_);
-    const BusyCursor busy;
-    prepareWalk();
-    const ControlsDisabler still(page_.rows);
-    page_.showAll();
-    WalkThenFinish(
-        [this] {
-            RowWalk::Run(page_.rows, [](Dataset& row) {
-                const bool marked = !row.FieldByName(kTag).AsString().isEmpty();
-                row.Edit();
-                if (marked)
-                    row.FieldByName(kTag).Clear();
-                else
-                    row.FieldByName(kTag).setAsString(kTagged);
-                row.Post();
-            });
+    walk(
+        page_.showAll,
+        [](Dataset& row) {
+            const bool marked = !row.FieldByName(kTag).AsString().isEmpty();
+            row.Edit();
+            if (marked)
+                row.FieldByName(kTag).Clear();
+            else
+                row.FieldByName(kTag).setAsString(kTagged);
+            row.Post();
         },
         [this] {
             page_.selector.setCurrentIndex(kTagItem);

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/data/RowWalk.h"
+
 class DBGrid;
 class Dataset;
 struct ProgramSettings;
@@ -47,7 +49,10 @@ public:
     void Swap(ShapeButton& pressed);
 
 private:
-    void prepareWalk();
+    // Hourglass, a pending edit posted, the controls still; `before` (may be
+    // empty), the walk, then `finish`, also when the walk fails.
+    void walk(const std::function<void()>& before, const RowWalk::Step& step,
+              const std::function<void()>& finish);
     void endOnRow();
 
     Page page_;
