@@ -1,7 +1,10 @@
 // Writes a business's whole books (or with --smoke a hundredth of them) into
 // a new database file, reports how long that took and checks what it wrote.
 //
-//   bench_generate_books [--smoke] [path]
+//   bench_generate_books [--smoke] [--scale N] [path]
+//
+// --scale N writes books N times the full size (every table), to see how the
+// cost of the other benchmarks grows with the rows.
 //
 // Without a path the books go to a temporary file that is removed at exit.
 // Exits 1 when the check finds a fault, 2 when the books cannot be written.
@@ -23,7 +26,7 @@ int main(int argc, char** argv)
     try {
         const BenchArguments arguments = BenchArguments::parse(argc, argv);
         if (arguments.plain.size() > 1)
-            throw AppError("Usage: bench_generate_books [--smoke] [path]");
+            throw AppError("Usage: bench_generate_books [--smoke] [--scale N] [path]");
         const BooksSize size = arguments.books();
 
         QTemporaryDir folder;

@@ -1,5 +1,5 @@
 // The Expenses page's selections on a business's whole books (100,000
-// expense rows): a "contains" filter on Supplier, a number filter on Bank
+// expense rows, times the scale): a "contains" filter on Supplier, a number filter on Bank
 // (the "Summary" item) and "All", each with the five-field sort list, each
 // run as the page runs it (RecordSelection builds the plan, ApplySelection
 // runs it on the query, every row fetched and sorted by its index fields).
@@ -8,7 +8,7 @@
 // second line gives what the engine alone takes (every column read, nothing
 // kept), the floor under any fetch of those rows.
 //
-//   bench_selection [--smoke]
+//   bench_selection [--smoke] [--scale N]
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -38,7 +38,9 @@ struct Case {
 void measure(const BenchArguments& arguments)
 {
     const int runs = arguments.runs(9);
-    ExpenseBooks books(arguments.books());
+    const BooksSize size = arguments.books();
+    ExpenseBooks books(size);
+    PrintLine(stdout, QString("books: %1 expense rows").arg(size.expenses));
     Connection& connection = books.connection();
     Dataset& expend = books.expend();
 
@@ -67,8 +69,10 @@ void measure(const BenchArguments& arguments)
             Timing::measure(runs, [&] { StepAllRowsBare(connection.handle(), plan.sql, plan.params); });
         PrintLine(stdout,
                   Timing::line(QString("%1 (%2 rows)").arg(c.name).arg(rows), page.medianMs, bare.medianMs));
-        PrintLine(stdout, QString("  the engine alone, every column read and nothing kept: median %1 ms")
-                              .arg(engine.medianMs, 0, 'f', 1));
+        PrintLine(stdout, QString("  floor, the engine alone, every column read and nothing kept: median %1 ms; "
+                                  "the page is %2 x the floor")
+                              .arg(engine.medianMs, 0, 'f', 1)
+                              .arg(page.medianMs / engine.medianMs, 0, 'f', 2));
     }
     PrintLine(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
 }

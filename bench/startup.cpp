@@ -2,7 +2,7 @@
 // window shown (offscreen) with the four queries open and every row fetched,
 // and the peak resident memory of that process.
 //
-//   bench_startup [--smoke]
+//   bench_startup [--smoke] [--scale N]
 //
 // Each run starts this program once more as a child process ("child <root>
 // <expected expense rows>"), so every run pays for a real start: loading the
@@ -10,7 +10,10 @@
 // notes the wall clock just before it starts the child; the child prints the
 // wall clock once its window is shown, and its peak memory. The reference is
 // the same child stopping right after its application object exists, i.e.
-// the cost of starting a Qt process at all.
+// the cost of starting a Qt process at all. The floor is what the engine
+// alone takes for the four start queries (every column of every row read,
+// nothing kept), timed in this process between the starts: no start can
+// hold its rows in less.
 
 #include <QApplication>
 #include <QDateTime>
@@ -27,6 +30,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ProductionServices.h"
 #include "shell/AppState.h"
+#include "platform/data/Connection.h"
+#include "support/BareQuery.h"
 #include "support/BenchArguments.h"
 #include "support/BooksGenerator.h"
 #include "support/PeakMemory.h"
@@ -109,6 +114,17 @@ ChildRun startChild(const QString& root, int expectedRows, bool bare)
     return {double(words[1].toLongLong() - started), words[2].toDouble()};
 }
 
+// The engine alone stepping the four queries the window opens at start.
+double stepStartQueries(const Connection& connection)
+{
+    return Timing::measure(1, [&] {
+               for (const QString* sql :
+                    {&AppState::DiarySQL, &AppState::NamesSQL, &AppState::ExpendSQL, &AppState::IncomeSQL})
+                   StepAllRowsBare(connection.handle(), *sql);
+           })
+        .medianMs;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -125,7 +141,7 @@ int main(int argc, char** argv)
             return runChild(argc, argv, arguments.plain[1], arguments.plain[2].toInt(),
                             arguments.plain[0] == "bare");
         if (!arguments.plain.isEmpty())
-            throw AppError("Usage: bench_startup [--smoke]");
+            throw AppError("Usage: bench_startup [--smoke] [--scale N]");
 
         QCoreApplication app(argc, argv);
         const BooksSize size = arguments.books();
@@ -136,11 +152,14 @@ int main(int argc, char** argv)
         const QString root = folder.path();
         for (const char* sub : {"program", "data", "config", "programs", "home"})
             QDir(root).mkpath(sub);
-        BooksGenerator(size).write(benchPaths(root).dataFolder + "Quillora.db");
+        const QString file = benchPaths(root).dataFolder + "Quillora.db";
+        BooksGenerator(size).write(file);
+        Connection connection;
+        connection.open(file);
 
         // One start untimed, so every timed one finds the file in the page cache.
         startChild(root, size.expenses, false);
-        std::vector<double> window, bare, peak, barePeak;
+        std::vector<double> window, bare, peak, barePeak, floor;
         for (int i = 0; i < runs; ++i) {
             const ChildRun run = startChild(root, size.expenses, false);
             window.push_back(run.ms);
@@ -148,8 +167,18 @@ int main(int argc, char** argv)
             const ChildRun bareRun = startChild(root, size.expenses, true);
             bare.push_back(bareRun.ms);
             barePeak.push_back(bareRun.peakMb);
+            floor.push_back(stepStartQueries(connection));
         }
+        PrintLine(stdout, QString("books: %1 expense rows, %2 income rows, %3 clients, %4 diary days")
+                              .arg(size.expenses)
+                              .arg(size.incomes)
+                              .arg(size.clients)
+                              .arg(size.diaryDays));
         PrintLine(stdout, Timing::line("startup to window shown", median(window), median(bare)));
+        PrintLine(stdout, QString("  floor, the engine alone stepping the four start queries with every "
+                                  "column read: median %1 ms; startup is %2 x the floor")
+                              .arg(median(floor), 0, 'f', 1)
+                              .arg(median(window) / median(floor), 0, 'f', 2));
         PrintLine(stdout, QString("startup peak memory: median %1 MB (reference %2 MB)")
                               .arg(median(peak), 0, 'f', 0)
                               .arg(median(barePeak), 0, 'f', 0));

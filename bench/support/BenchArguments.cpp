@@ -9,6 +9,12 @@ BenchArguments BenchArguments::parse(int argc, char** argv)
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument == "--smoke")
             arguments.smoke = true;
+        else if (argument == "--scale") {
+            bool number = false;
+            arguments.scale = i + 1 < argc ? QString::fromLocal8Bit(argv[++i]).toDouble(&number) : 0.0;
+            if (!number || arguments.scale <= 0)
+                throw AppError("--scale takes a positive number");
+        }
         else if (argument.startsWith("-"))
             throw AppError("Unknown option " + argument);
         else
@@ -27,5 +33,5 @@ BenchArguments BenchArguments::parseSmokeOnly(int argc, char** argv, const char*
 
 BooksSize BenchArguments::books() const
 {
-    return smoke ? BooksSize{}.scaled(0.01) : BooksSize{};
+    return BooksSize{}.scaled(smoke ? 0.01 * scale : scale);
 }

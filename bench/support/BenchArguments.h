@@ -5,10 +5,12 @@
 #include "support/BooksSize.h"
 
 // The command line every benchmark program takes: --smoke for a small data
-// set and a single run (what CI runs), and the program's own plain
-// arguments.
+// set and a single run (what CI runs), --scale N for books N times the
+// full size (to see how a cost grows with the rows), and the program's own
+// plain arguments.
 struct BenchArguments {
     bool smoke = false;
+    double scale = 1.0;
     QStringList plain;
 
     // Raises AppError for an option it does not know, naming it.
@@ -17,7 +19,8 @@ struct BenchArguments {
     // raises AppError with "Usage: <program> [--smoke]".
     static BenchArguments parseSmokeOnly(int argc, char** argv, const char* program);
 
-    // The full books, or the small share a smoke run measures on.
+    // The full books times the scale, or that times the small share a smoke
+    // run measures on.
     BooksSize books() const;
     // fullRuns, or one run when smoking.
     int runs(int fullRuns) const { return smoke ? 1 : fullRuns; }
