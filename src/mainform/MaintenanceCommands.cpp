@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMenu>
+#include <QHBoxLayout>
+#include <QStyle>
 #include <QSysInfo>
 
 #include "common/AppError.h"
@@ -13,7 +15,9 @@
 #include "mainform/TMainForm.h"
 #include "platform/data/ControlsDisabler.h"
 #include "platform/data/Dataset.h"
+#include "platform/os/FolderCopy.h"
 #include "platform/store/AtomicFile.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/clients/ClientFixes.h"
@@ -21,15 +25,32 @@
 #include "records/diary/DiaryPage.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
+#include "records/page/PageHeader.h"
 #include "shell/AppState.h"
+#include "shell/BackupSettings.h"
+#include "shell/DatabaseCopy.h"
+#include "shell/ExceptionLog.h"
 
 namespace {
 // What the system allows for a computer name.
 constexpr int kComputerNameLength = 15;
+
+QString WithoutFinalSlash(QString folder)
+{
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    return QDir::toNativeSeparators(folder);
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
 } // namespace
 
-MaintenanceCommands::MaintenanceCommands(TMainForm& form, AppState& state, Dialogs& dlg)
-    : form_(form), state_(state), dlg_(dlg), clientFixes_(std::make_unique<ClientFixes>(state.Names, dlg))
+MaintenanceCommands::MaintenanceCommands(TMainForm& form, AppState& state, Dialogs& dlg, ExceptionLog& log)
+    : form_(form), state_(state), dlg_(dlg), log_(log), clientFixes_(std::make_unique<ClientFixes>(state.Names, dlg))
 {
     buildHiddenControls();
 }
@@ -44,15 +65,27 @@ ShapeButton* MaintenanceCommands::hiddenButton(QWidget* panel, const char* name,
     button->setText(QString::fromLatin1(caption));
     button->setFocusPolicy(Qt::NoFocus);
     button->hide();
-    if (handler) {
-        TMainForm* form = &form_;
-        QObject::connect(button, &ShapeButton::clicked, form, [form, handler] { (form->*handler)(); });
-    }
+    if (handler)
+        connectTo(button, handler);
     return button;
+}
+
+void MaintenanceCommands::connectTo(ShapeButton* button, void (TMainForm::*handler)())
+{
+    TMainForm* form = &form_;
+    QObject::connect(button, &ShapeButton::clicked, form, [form, handler] { (form->*handler)(); });
 }
 
 void MaintenanceCommands::buildHiddenControls()
 {
+    GradientPanel* calHead = form_.TabDiary->CalHead;
+    ShapeButton* backUp = PageHeader::GlyphButton(calHead, "BackUpBtn", QStyle::SP_DialogSaveButton,
+                                                  "Back up the database and the program folder");
+    auto* row = new QHBoxLayout(calHead);
+    row->setContentsMargins(2, 1, 2, 1);
+    row->addStretch();
+    row->addWidget(backUp);
+    connectTo(backUp, &TMainForm::BackUpBtnClick);
     hiddenButton(form_.TabDiary, "CntBtn", "CntBtn", &TMainForm::CntBtnClick);
     ClientsPage& clients = *form_.TabClients;
     hiddenButton(clients.ClientHead, "RefChekNames", "RefChek", &TMainForm::RefChekNamesClick);
@@ -66,6 +99,49 @@ void MaintenanceCommands::buildHiddenControls()
     hiddenButton(expenses.ExpSubHead, "B3", "B3", &TMainForm::B3Click);
     hiddenButton(expenses.ExpSubHead, "B4", "B4", nullptr);
     hiddenButton(form_.TabIncome->IncSubHead, "B5", "B5", &TMainForm::B5Click);
+}
+
+void MaintenanceCommands::BackUp()
+{
+    form_.PostPendingEdits();
+    const BusyCursor busy;
+    const BackupSettings settings = BackupSettings::Read(state_.paths);
+    try {
+        if (SameFile(settings.databaseFile, state_.FDCon.path()))
+            DatabaseCopy::Write(state_.FDCon, settings.databaseCopy);
+        else
+            DatabaseCopy::WriteFile(settings.databaseFile, settings.databaseCopy);
+    } catch (const AppError& e) {
+        // The folder copy is still worth offering.
+        log_.LogException(e.message());
+    }
+    copyFolder("Copying Folder " + WithoutFinalSlash(settings.programFolder) + " To : (Select)",
+               settings.targetRoot, settings.programFolder);
+}
+
+void MaintenanceCommands::CopyDataFolder()
+{
+    form_.PostPendingEdits();
+    const BusyCursor busy;
+    const BackupSettings settings = BackupSettings::Read(state_.paths);
+    copyFolder("Copying Quillora Folder " + QDir::toNativeSeparators(state_.paths.DataFolder) + "   To : (Select)",
+               settings.targetRoot + "Quillora/", state_.paths.DataFolder);
+}
+
+void MaintenanceCommands::copyFolder(const QString& caption, const QString& start, const QString& folder)
+{
+    const QString chosen = dlg_.FolderName(caption, start);
+    if (chosen.isEmpty())
+        return;
+    FolderCopy copy(dlg_, &form_);
+    // The open database is copied from a snapshot, never byte by byte.
+    copy.setOwnCopy([this](const QString& source, const QString& target) {
+        if (!SameFile(source, state_.FDCon.path()))
+            return false;
+        DatabaseCopy::Write(state_.FDCon, target);
+        return true;
+    });
+    copy.Run(folder, chosen);
 }
 
 void MaintenanceCommands::CountDiaryMoves()

@@ -6,6 +6,7 @@
 class AppState;
 class ClientFixes;
 class ClientsPage;
+class ExceptionLog;
 class Dialogs;
 class ExpensesPage;
 class IncomePage;
@@ -21,9 +22,15 @@ class TMainForm;
 // handlers call in here.
 class MaintenanceCommands {
 public:
-    MaintenanceCommands(TMainForm& form, AppState& state, Dialogs& dlg);
+    MaintenanceCommands(TMainForm& form, AppState& state, Dialogs& dlg, ExceptionLog& log);
     ~MaintenanceCommands();
 
+    // The backup button: pending edits posted, the database copy refreshed
+    // (a failure is logged and shown and the old copy stays), then the
+    // program folder copied into a folder the user picks.
+    void BackUp();
+    // The data folder copied into a folder the user picks.
+    void CopyDataFolder();
     // The diary cursor moves forward once more than the diary holds rows,
     // counting the moves; shows the count.
     void CountDiaryMoves();
@@ -39,6 +46,8 @@ public:
 
 private:
     void buildHiddenControls();
+    void connectTo(ShapeButton* button, void (TMainForm::*handler)());
+    void copyFolder(const QString& caption, const QString& start, const QString& folder);
     // An invisible button without shortcut or tab stop; handler may be null
     // (a button that does nothing).
     ShapeButton* hiddenButton(QWidget* panel, const char* name, const char* caption,
@@ -47,5 +56,6 @@ private:
     TMainForm& form_;
     AppState& state_;
     Dialogs& dlg_;
+    ExceptionLog& log_;
     std::unique_ptr<ClientFixes> clientFixes_;
 };

@@ -133,7 +133,7 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
     buildPages();
     buildMenu();
     buildPopupMenu();
-    maintenance_ = std::make_unique<MaintenanceCommands>(*this, *state_, services_.dlg());
+    maintenance_ = std::make_unique<MaintenanceCommands>(*this, *state_, services_.dlg(), *log_);
     grids_ =
         std::make_unique<GridEvents>(*state_, services_, *TabDiary, *TabClients, *TabExpenses, *TabIncome);
     iniSettings_ = std::make_unique<IniSettings>(state_->settings, *TabOffice, targets_, services_.dlg(),
@@ -230,6 +230,8 @@ void TMainForm::buildMenu()
     SplashScreen1 = menuItem(File1, "SplashScreen1", "Splash Screen", "View Opening Screen",
                              [this] { HelpItemClick("SplashScreen1"); });
     Exit1 = menuItem(File1, "Exit1", "Exit", QString(), &TMainForm::Exit1Click);
+    DeveloperBU = menuItem(File1, "DeveloperBU", "Developer BackUp", QString(), &TMainForm::DeveloperBUClick);
+    DeveloperBU->setVisible(false);
     Configure1 = menu("Configure1", "Configure");
     Colors1 = menuItem(Configure1, "Colors1", "Colors", QString(), &TMainForm::Colors1Click);
     Program1 = menuItem(Configure1, "Program1", "Program", QString(), &TMainForm::Program1Click);
@@ -723,6 +725,16 @@ void TMainForm::ComplexIncomeFilteringClick()
               .clearTags = [&page] { page.ClrIncomeTagsBtnClick(); },
               .tagAll = [&page] { page.TagIncomeBtnClick(); },
               .sum = [&page] { page.TotIncBtn->click(); }});
+}
+
+void TMainForm::BackUpBtnClick()
+{
+    maintenance_->BackUp();
+}
+
+void TMainForm::DeveloperBUClick()
+{
+    maintenance_->CopyDataFolder();
 }
 
 void TMainForm::CntBtnClick()

@@ -89,6 +89,8 @@ public:
     void ComplexIncomeFilteringClick();
     // The maintenance commands: hidden buttons and menu items that check
     // record numbers and correct values in bulk (MaintenanceCommands).
+    void BackUpBtnClick();
+    void DeveloperBUClick();
     void CntBtnClick();
     void RefChekNamesClick();
     void Button2Click();
@@ -131,6 +133,7 @@ public:
     OfficePage* TabOffice;
     QMenu* File1;
     QAction* Exit1;
+    QAction* DeveloperBU;
     QAction* UpDate1;
     QAction* Save1;
     QAction* SplashScreen1;

@@ -1,0 +1,158 @@
+#include "platform/os/FolderCopy.h"
+
+#include <QDir>
+#include <QProgressDialog>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "common/AppError.h"
+#include "common/Dialogs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Native(const fs::path& path)
+{
+    return QDir::toNativeSeparators(QString::fromStdString(path.string()));
+}
+
+[[noreturn]] void Fail(const fs::path& file, const std::error_code& error)
+{
+    throw AppError(QStringLiteral("Copying %1 failed: %2")
+                       .arg(Native(file), QString::fromLocal8Bit(error.message().c_str())));
+}
+
+bool IsWithin(const fs::path& inner, const fs::path& outer)
+{
+    auto o = outer.begin();
+    auto i = inner.begin();
+    for (; o != outer.end(); ++o, ++i) {
+        if (o->empty())
+            continue; // a trailing separator
+        if (i == inner.end() || *i != *o)
+            return false;
+    }
+    return true;
+}
+
+fs::path TemporaryBeside(const fs::path& target)
+{
+    const QString suffix = QString::number(QRandomGenerator::global()->generate64(), 36);
+    const QString name = '.' + QString::fromStdString(target.filename().string()) + '.' + suffix;
+    return target.parent_path() / name.toStdString();
+}
+
+// Puts what write made under a temporary name in place of target.
+template <class Write> void WriteThenRename(const fs::path& source, const fs::path& target, Write write)
+{
+    const fs::path temporary = TemporaryBeside(target);
+    std::error_code error;
+    write(temporary, error);
+    if (!error)
+        fs::rename(temporary, target, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        Fail(source, error);
+    }
+}
+
+} // namespace
+
+FolderCopy::FolderCopy(Dialogs& dlg, QWidget* progressParent) : dlg_(dlg), progressParent_(progressParent)
+{
+}
+
+FolderCopy::Answer FolderCopy::askReplace(const QString& target)
+{
+    if (replaceAll_)
+        return Answer::Replace;
+    switch (dlg_.MessageDlg(QStringLiteral("%1 is there already.\r\n\r\nReplace it?").arg(target),
+                            MsgType::Confirmation, mbYes | mbYesToAll | mbNo | mbCancel)) {
+    case ModalResult::Yes:
+        return Answer::Replace;
+    case ModalResult::YesToAll:
+        replaceAll_ = true;
+        return Answer::Replace;
+    case ModalResult::No:
+        return Answer::Skip;
+    default:
+        return Answer::Stop;
+    }
+}
+
+bool FolderCopy::Run(const QString& sourceFolder, const QString& targetRoot)
+{
+    replaceAll_ = false;
+    std::error_code error;
+    const fs::path source = fs::canonical(sourceFolder.toStdString(), error);
+    if (error || !fs::is_directory(source))
+        throw AppError(QStringLiteral("The folder %1 is not there.").arg(QDir::toNativeSeparators(sourceFolder)));
+    const fs::path root = fs::weakly_canonical(targetRoot.toStdString(), error);
+    if (error)
+        Fail(targetRoot.toStdString(), error);
+    if (IsWithin(root, source)) {
+        dlg_.MessageDlg(QStringLiteral("%1 cannot be copied into itself (%2).").arg(Native(source), Native(root)),
+                        MsgType::Error, mbOK);
+        return false;
+    }
+    const fs::path target = root / source.filename();
+
+    std::vector<fs::directory_entry> entries;
+    for (fs::recursive_directory_iterator it(source, error), end; !error && it != end; it.increment(error))
+        entries.push_back(*it);
+    if (error)
+        Fail(source, error);
+    // Folders before what they hold, and the same order on every run.
+    std::sort(entries.begin(), entries.end());
+
+    QProgressDialog progress(QStringLiteral("Copying %1").arg(Native(source)), QStringLiteral("Cancel"), 0,
+                             int(entries.size()), progressParent_);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    fs::create_directories(target, error);
+    if (error)
+        Fail(target, error);
+    int done = 0;
+    for (const fs::directory_entry& entry : entries) {
+        progress.setValue(done++);
+        if (progress.wasCanceled())
+            return false;
+        // Lexically: relative() would follow a link to what it names.
+        const fs::path to = target / entry.path().lexically_relative(source);
+        const fs::file_status status = entry.symlink_status();
+        if (fs::is_directory(status)) {
+            fs::create_directories(to, error);
+            if (error)
+                Fail(to, error);
+            continue;
+        }
+        if (!fs::is_symlink(status) && !fs::is_regular_file(status))
+            continue; // sockets and pipes hold nothing to copy
+        if (fs::exists(fs::symlink_status(to))) {
+            const Answer answer = askReplace(Native(to));
+            if (answer == Answer::Stop)
+                return false;
+            if (answer == Answer::Skip)
+                continue;
+        }
+        if (fs::is_symlink(status)) {
+            const fs::path link = fs::read_symlink(entry.path(), error);
+            if (error)
+                Fail(entry.path(), error);
+            WriteThenRename(entry.path(), to, [&link](const fs::path& t, std::error_code& e) {
+                fs::create_symlink(link, t, e);
+            });
+        } else if (!ownCopy_ || !ownCopy_(QString::fromStdString(entry.path().string()),
+                                          QString::fromStdString(to.string()))) {
+            WriteThenRename(entry.path(), to, [&entry](const fs::path& t, std::error_code& e) {
+                fs::copy_file(entry.path(), t, e);
+            });
+        }
+    }
+    progress.setValue(int(entries.size()));
+    return true;
+}

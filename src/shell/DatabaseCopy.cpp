@@ -1,0 +1,67 @@
+#include "shell/DatabaseCopy.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include "common/AppError.h"
+#include "platform/data/Connection.h"
+#include "platform/store/AtomicFile.h"
+
+namespace {
+
+[[noreturn]] void Fail(const QString& target, const QString& reason)
+{
+    throw AppError(QStringLiteral("The database copy %1 could not be written: %2")
+                       .arg(QDir::toNativeSeparators(target), reason));
+}
+
+// Closes the in-memory database on every way out.
+struct MemoryDatabase {
+    sqlite3* db = nullptr;
+    ~MemoryDatabase() { sqlite3_close(db); }
+};
+
+// The snapshot, taken by the backup API into memory, as the bytes of a database file.
+QByteArray Snapshot(sqlite3* source, const QString& target)
+{
+    MemoryDatabase memory;
+    if (sqlite3_open_v2(":memory:", &memory.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        Fail(target, QString::fromUtf8(sqlite3_errmsg(memory.db)));
+    sqlite3_backup* backup = sqlite3_backup_init(memory.db, "main", source, "main");
+    if (!backup)
+        Fail(target, QString::fromUtf8(sqlite3_errmsg(memory.db)));
+    const int stepped = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE)
+        Fail(target, QString::fromUtf8(sqlite3_errstr(stepped)));
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(memory.db, "main", &size, 0);
+    if (!bytes)
+        Fail(target, QStringLiteral("out of memory"));
+    QByteArray image(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    sqlite3_free(bytes);
+    return image;
+}
+
+} // namespace
+
+void DatabaseCopy::Write(Connection& source, const QString& target)
+{
+    const QByteArray image = Snapshot(source.handle(), target);
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder))
+        Fail(target, QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder)));
+    QString error;
+    if (!AtomicFile::write(target, image, error, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        Fail(target, error);
+}
+
+void DatabaseCopy::WriteFile(const QString& source, const QString& target)
+{
+    if (!QFileInfo(source).isFile())
+        Fail(target, QStringLiteral("%1 is not there").arg(QDir::toNativeSeparators(source)));
+    Connection connection;
+    connection.open(source);
+    Write(connection, target);
+}

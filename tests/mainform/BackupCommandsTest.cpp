@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "MainFormFixture.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "platform/store/IniFile.h"
+#include "platform/ui/widgets/ShapeButton.h"
+#include "records/diary/DiaryPage.h"
+#include "shell/AppState.h"
+#include "support/DatasetRows.h"
+#include "../platform/store/FileSizeLimit.h"
+
+namespace {
+
+class BackupCommands : public StartedMainForm {
+protected:
+    QString copyPath() const { return QDir::homePath() + "/Software BackUp/Quillora/Quillora.db"; }
+    static QStringList backupSuppliers(const QString& file)
+    {
+        Connection c;
+        c.open(file);
+        Dataset rows(c);
+        rows.setSQL("SELECT Supplier FROM Expense ORDER BY Ref");
+        rows.open();
+        QStringList values;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            values << rows.FieldByName("Supplier").AsString();
+        Dataset check(c);
+        check.setSQL("PRAGMA integrity_check");
+        check.open();
+        EXPECT_EQ(check.Fields().at(0).AsString(), "ok");
+        return values;
+    }
+    ShapeButton& backUpButton() { return *form->findChild<ShapeButton*>("BackUpBtn"); }
+    void addExpense(const QString& supplier)
+    {
+        AppendRow(form->state().Expend, {{"Supplier", supplier}, {"Office", 5}, {"Bank", 5}});
+    }
+    // A folder of the backup section's own, so the copy does not take in the test's folders.
+    QString programFolder(QTemporaryDir& dir)
+    {
+        const QString folder = dir.filePath("Prog");
+        QDir().mkpath(folder + "/Sub");
+        for (const QString& name : {QString("Prog/a.txt"), QString("Prog/Sub/b.txt")}) {
+            QFile f(dir.filePath(name));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(name.toUtf8());
+        }
+        QFile::link("a.txt", folder + "/link");
+        IniFile ini(form->state().paths.IniFileName);
+        ini.WriteString("Backup", "BackupProgramFolder", folder);
+        return folder;
+    }
+};
+
+TEST_F(BackupCommands, TheButtonCopiesTheDatabaseWithThePendingEditAndCancelCopiesNoFolder)
+{
+    EXPECT_TRUE(backUpButton().isVisible());
+    addExpense("Tarnwick");
+    form->state().Expend.Edit();
+    form->state().Expend.FieldByName("Supplier").setAsString("Brell");
+    services.scripted().answerFolder(QString());
+
+    backUpButton().click();
+
+    EXPECT_EQ(backupSuppliers(copyPath()), QStringList({"Brell"}));
+    EXPECT_EQ(form->state().Expend.state(), DatasetState::Browse);
+    EXPECT_EQ(QFileInfo(copyPath()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    const QString parent = QDir(form->state().paths.DataFolder + "..").absolutePath();
+    EXPECT_EQ(services.scripted().shownTexts().last(),
+              "Copying Folder " + QDir::toNativeSeparators(parent) + " To : (Select)");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(BackupCommands, ACopyThatFailsIsShownAndLeavesTheOldCopyWhole)
+{
+    QDir().mkpath(QFileInfo(copyPath()).path());
+    QFile old(copyPath());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old copy");
+    old.close();
+    addExpense("Tarnwick");
+    services.scripted().answer(ModalResult::OK); // the error box
+    services.scripted().answerFolder(QString());
+    {
+        const FileSizeLimit full(2048);
+        backUpButton().click();
+    }
+    EXPECT_TRUE(services.scripted().shownTexts().first().contains("could not be written"));
+    QFile kept(copyPath());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the old copy");
+    EXPECT_EQ(QDir(QFileInfo(copyPath()).path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Quillora.db"}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(BackupCommands, AChosenFolderGetsTheProgramFolderWithEveryFileAndLinksStayLinks)
+{
+    QTemporaryDir dir;
+    const QString source = programFolder(dir);
+    const QString target = dir.filePath("T");
+    QDir().mkpath(target);
+    services.scripted().answerFolder(target);
+
+    backUpButton().click();
+
+    QFile b(target + "/Prog/Sub/b.txt");
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b.readAll(), "Prog/Sub/b.txt");
+    EXPECT_TRUE(QFile::exists(target + "/Prog/a.txt"));
+    EXPECT_EQ(QFileInfo(target + "/Prog/link").symLinkTarget(), QFileInfo(target + "/Prog/a.txt").absoluteFilePath());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Again: each file there is asked about, in name order; No keeps it, Cancel stops the copy.
+    QFile changed(target + "/Prog/a.txt");
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+    changed.write("mine");
+    changed.close();
+    services.scripted().answerFolder(target);
+    services.scripted().expectConfirm(QDir::toNativeSeparators(target + "/Prog/Sub/b.txt") +
+                                          " is there already.\r\n\r\nReplace it?",
+                                      ModalResult::Yes);
+    services.scripted().expectConfirm(QDir::toNativeSeparators(target + "/Prog/a.txt") +
+                                          " is there already.\r\n\r\nReplace it?",
+                                      ModalResult::No);
+    services.scripted().answer(ModalResult::Cancel);
+    backUpButton().click();
+    QFile a(target + "/Prog/a.txt");
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), "mine");
+    (void)source;
+}
+
+TEST_F(BackupCommands, ATargetInsideTheFolderIsRefused)
+{
+    QTemporaryDir dir;
+    const QString source = programFolder(dir);
+    for (const QString& inside : {source, source + "/Sub"}) {
+        services.scripted().answerFolder(inside);
+        services.scripted().expectError(QDir::toNativeSeparators(source) + " cannot be copied into itself (" +
+                                        QDir::toNativeSeparators(inside) + ").");
+        backUpButton().click();
+    }
+    EXPECT_FALSE(QFileInfo::exists(source + "/Sub/Prog"));
+    EXPECT_FALSE(QFileInfo::exists(source + "/Prog"));
+}
+
+TEST_F(BackupCommands, TheDataFolderCopyTakesTheOpenDatabaseFromASnapshot)
+{
+    addExpense("Tarnwick");
+    QTemporaryDir dir;
+    services.scripted().answerFolder(dir.path());
+
+    form->DeveloperBU->trigger();
+
+    const QString name = QFileInfo(QDir(form->state().paths.DataFolder).absolutePath()).fileName();
+    EXPECT_EQ(backupSuppliers(dir.path() + "/" + name + "/Quillora.db"), QStringList({"Tarnwick"}));
+    EXPECT_FALSE(form->DeveloperBU->isVisible());
+}
+
+} // namespace
