@@ -38,6 +38,7 @@
 #include "mainform/ToolWindowLauncher.h"
 #include "mainform/UpdateStarter.h"
 #include "platform/os/FindCalculator.h"
+#include "platform/os/SystemInfo.h"
 #include "platform/store/IniFile.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BusyCursor.h"
@@ -74,7 +75,10 @@
 #include "shell/RegistrySettings.h"
 #include "shell/SettingsRepair.h"
 #include "shell/TConfigForm.h"
+#include "shell/TAboutForm.h"
 #include "shell/TMsgForm.h"
+#include "shell/TNetConnectForm.h"
+#include "shell/TPWform.h"
 #include "shell/TPasswordDlg.h"
 
 namespace {
@@ -566,12 +570,13 @@ void TMainForm::Calendar1Click()
 
 void TMainForm::Generate1Click()
 {
-    showNotAvailable(QStringLiteral("Password Generator"));
+    ToolWindowLauncher(*this, services_.dlg()).Show<TPWform>(state_->settings, services_);
 }
 
 void TMainForm::About1Click()
 {
-    showNotAvailable(QStringLiteral("About"));
+    const SystemInfo system;
+    ToolWindowLauncher(*this, services_.dlg()).Show<TAboutForm>(state_->settings, system);
 }
 
 void TMainForm::Colors1Click()
@@ -622,7 +627,7 @@ void TMainForm::ManualClick(const QString& document, const QString& filter)
 
 void TMainForm::NetConnect1Click()
 {
-    showNotAvailable(QStringLiteral("Check Net Connect"));
+    ToolWindowLauncher(*this, services_.dlg()).Show<TNetConnectForm>(services_);
 }
 
 void TMainForm::Tools1Click()

@@ -100,9 +100,9 @@ TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndTheMissingOnesSaySo)
         const char* missingWindow; // null: the item opens its window
     };
     const Case cases[] = {
-        {"Generate1", "Password1", "Generate", "Password Generator"},
-        {"About1", "bar", "About", "About"},
-        {"NetConnect1", "Extras1", "Check Net Connect", "Check Net Connect"},
+        {"Generate1", "Password1", "Generate", nullptr},
+        {"About1", "bar", "About", nullptr},
+        {"NetConnect1", "Extras1", "Check Net Connect", nullptr},
         {"Change1", "Password1", "Change", nullptr},
         {"Save1", "File1", "Save", nullptr},
         {"SplashScreen1", "File1", "Splash Screen", nullptr},
@@ -132,6 +132,27 @@ TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndTheMissingOnesSaySo)
     EXPECT_EQ(MenuOf(Item(f, "Update2")), "bar");
     EXPECT_TRUE(services.recordingShell().opened.isEmpty());
     EXPECT_TRUE(services.recordingShell().started.isEmpty());
+}
+
+TEST_F(MenuLaunchers, GenerateAboutAndNetConnectOpenTheirWindowsAndFreeThem)
+{
+    TMainForm& f = createAndShow();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Generate1", "TPWform"}, {"About1", "TAboutForm"}, {"NetConnect1", "TNetConnectForm"}};
+    for (const auto& [name, window] : cases) {
+        QString shown;
+        QTimer::singleShot(0, [&f, &shown] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_TRUE(modal);
+            EXPECT_EQ(modal->parentWidget(), &f);
+            shown = modal->metaObject()->className();
+            modal->close();
+        });
+        Item(f, name)->trigger();
+        EXPECT_EQ(shown, window);
+        EXPECT_TRUE(f.findChildren<QDialog*>().isEmpty()) << name;
+    }
+    EXPECT_TRUE(services.scripted().shown().isEmpty());
 }
 
 TEST_F(MenuLaunchers, HelpItemsWithoutATextDoNothing)

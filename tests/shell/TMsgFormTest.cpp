@@ -21,6 +21,7 @@
 #include "shell/ColourScheme.h"
 #include "platform/ui/widgets/HintStatusBar.h"
 #include "shell/TMsgForm.h"
+#include "ToolWindowSettings.h"
 #include "support/PdfText.h"
 #include "support/TestServices.h"
 
@@ -31,12 +32,7 @@ protected:
     HelpWindow() : state(FixedPaths::From(services.paths))
     {
         services.reportViewer = &viewer;
-        ProgramSettings& s = state.settings;
-        s.Grad1Str = "clBlue";
-        s.Grad2Str = "clLime";
-        s.Grad3Str = "$00BBFFFF";
-        s.Grad4Str = "$00FF9191";
-        s.StartColStr = "clLime";
+        state.settings = ToolWindowSettings();
         EXPECT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/RptMsg.fr3",
                                 services.paths.programFolder + "RptMsg.fr3"));
         saveLogo("Logo.Jpg", 40, 30);

@@ -1,15 +1,12 @@
 #include "platform/os/HttpGet.h"
 
-#include <curl/curl.h>
-
 #include <QByteArray>
 #include <algorithm>
 #include <chrono>
-#include <memory>
+
+#include "platform/os/CurlHandle.h"
 
 namespace {
-
-constexpr long MaxRedirects = 5;
 
 struct Transfer {
     CURL* curl = nullptr;
@@ -23,13 +20,6 @@ struct Transfer {
     const HttpKeepGoing* keepGoing = nullptr;
     std::chrono::steady_clock::time_point start;
 };
-
-long ResponseStatus(CURL* curl)
-{
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    return status;
-}
 
 bool Refuse(Transfer& t, const QString& why)
 {
@@ -50,7 +40,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user)
     auto& t = *static_cast<Transfer*>(user);
     const size_t bytes = size * count;
     // The body of any other status is never handed on.
-    const long status = ResponseStatus(t.curl);
+    const long status = CurlHandle::ResponseStatus(t.curl);
     if (status != 200) {
         Refuse(t, QStringLiteral("HTTP status %1").arg(status));
         return 0;
@@ -87,24 +77,13 @@ int OnProgress(void* user, curl_off_t announced, curl_off_t, curl_off_t, curl_of
     return t.refused ? 1 : 0;
 }
 
-struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-
-void InitCurlOnce()
-{
-    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)done;
-}
-
 } // namespace
 
 HttpGetResult HttpGet(const QString& url, qint64 maxBytes, const HttpBlockSink& sink,
                       const HttpLimits& limits, const HttpKeepGoing& keepGoing)
 {
     HttpGetResult result;
-    InitCurlOnce();
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    const CurlHandle curl;
     if (!curl) {
         result.error = QStringLiteral("no transfer handle");
         return result;
@@ -122,11 +101,6 @@ HttpGetResult HttpGet(const QString& url, qint64 maxBytes, const HttpBlockSink& 
     curl_easy_setopt(c, CURLOPT_URL, address.constData());
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(c, CURLOPT_USERAGENT, address.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     // The transfer runs on the calling (user-interface) thread: a server that
     // accepts and then stalls or drips must not hold the program for good.
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
@@ -140,7 +114,7 @@ HttpGetResult HttpGet(const QString& url, qint64 maxBytes, const HttpBlockSink& 
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
 
     const CURLcode code = curl_easy_perform(c);
-    result.status = ResponseStatus(c);
+    result.status = CurlHandle::ResponseStatus(c);
     if (t.refused) {
         result.error = t.refusal;
         return result;

@@ -98,6 +98,24 @@ QString SystemInfo::osVersionText() const
     return KernelText();
 }
 
+KernelVersion SystemInfo::kernelVersion() const
+{
+    utsname names{};
+    if (::uname(&names) != 0)
+        return ParseKernelRelease(QSysInfo::kernelType(), QSysInfo::kernelVersion());
+    return ParseKernelRelease(QString::fromLocal8Bit(names.sysname), QString::fromLocal8Bit(names.release));
+}
+
+KernelVersion SystemInfo::ParseKernelRelease(const QString& name, const QString& release)
+{
+    KernelVersion v;
+    v.name = name;
+    const QStringList numbers = release.section('-', 0, 0).split('.');
+    v.major = numbers.value(0).toInt();
+    v.minor = numbers.value(1).toInt();
+    return v;
+}
+
 QString SystemInfo::computerName() const
 {
     return QSysInfo::machineHostName();

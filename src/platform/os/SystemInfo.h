@@ -4,6 +4,13 @@
 #include <QStringList>
 #include <QtGlobal>
 
+// The running kernel's name and the first two numbers of its release.
+struct KernelVersion {
+    QString name;
+    int major = 0;
+    int minor = 0;
+};
+
 // Particulars of the machine for the about box and the maintenance commands.
 // The files read are parameters so that tests can hand in their own.
 class SystemInfo {
@@ -18,6 +25,9 @@ public:
     // (bookworm)"; the kernel's name and release when it gives none.
     QString osVersionText() const;
     QString computerName() const;
+    KernelVersion kernelVersion() const;
+    // "6.1.0-28-amd64" gives 6 and 1; numbers that are not there read 0.
+    static KernelVersion ParseKernelRelease(const QString& name, const QString& release);
 
 private:
     quint64 memInfoBytes(const QByteArray& key) const;
