@@ -61,9 +61,10 @@ quint64 SystemInfo::memInfoBytes(const QByteArray& key) const
     QFile in(memInfoFile_);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;
-    // Lines read "MemTotal:       16318480 kB".
-    while (!in.atEnd()) {
-        const QByteArray line = in.readLine().simplified();
+    // The kernel's files report a size of 0, so atEnd() holds at once: the
+    // whole text is read instead. Lines read "MemTotal:       16318480 kB".
+    for (const QByteArray& raw : in.readAll().split('\n')) {
+        const QByteArray line = raw.simplified();
         if (!line.startsWith(key + ':'))
             continue;
         const QList<QByteArray> parts = line.mid(key.size() + 1).trimmed().split(' ');

@@ -52,3 +52,12 @@ TEST(SystemInfo, FallsBackWhereTheSystemSaysLess)
     EXPECT_EQ(nothing.totalPhysicalMemory(), 0u);
     EXPECT_EQ(nothing.freePhysicalMemory(), 0u);
 }
+
+TEST(SystemInfo, ReadsTheRunningKernelsMemoryFile)
+{
+    if (!QFile::exists("/proc/meminfo"))
+        GTEST_SKIP() << "no /proc/meminfo here";
+    const SystemInfo info;
+    EXPECT_GT(info.totalPhysicalMemory(), 0u);
+    EXPECT_GT(info.freePhysicalMemory(), 0u);
+}
