@@ -3,8 +3,10 @@
 // "Paid", hide duplicates, "DOB Tool" (birthdays this month, from the
 // selector) and the birthdays-within-a-month button. Each walk visits every
 // row once in one transaction, writes the rows whose tag changes and ends
-// by selecting the tagged rows. Reference: showing every client again
-// ("All"), the selection each walk starts from.
+// by selecting the tagged rows. Every run starts from the books' own tags
+// (4 % "y", 2 % "X"), put back untimed, with the page showing every client.
+// Reference: showing every client again ("All"), the selection each walk
+// starts from and ends with.
 //
 //   bench_clients_tools [--smoke]
 
@@ -50,6 +52,12 @@ void measure(const BenchArguments& arguments)
 
     const auto showAll = [clients] { clients->AllNamesBtnClick(); };
     const Timing all = Timing::measure(runs, showAll);
+    state.FDCon.execute("CREATE TEMP TABLE BooksTags (Ref INTEGER PRIMARY KEY, Tag TEXT)");
+    state.FDCon.execute("INSERT INTO BooksTags SELECT Ref, Tag FROM Names");
+    const auto booksTags = [&state, showAll] {
+        state.FDCon.execute("UPDATE Names SET Tag = (SELECT Tag FROM BooksTags b WHERE b.Ref = Names.Ref)");
+        showAll();
+    };
     const std::pair<const char*, std::function<void()>> walks[] = {
         {"Unpaid", [clients] { clients->UnpaidBtn->click(); }},
         {"Paid", [clients] { clients->PaidBtn->click(); }},
@@ -62,7 +70,7 @@ void measure(const BenchArguments& arguments)
         {"birthdays within a month", [clients] { clients->DOBbtn->click(); }},
     };
     for (const auto& [name, walk] : walks) {
-        const Timing t = Timing::measure(runs, walk, showAll);
+        const Timing t = Timing::measure(runs, walk, booksTags);
         PrintLine(stdout, Timing::line(QString("%1 over %2 clients (target: under 1,000 ms)").arg(name).arg(size.clients),
                                        t.medianMs, all.medianMs));
     }

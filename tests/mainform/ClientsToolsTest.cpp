@@ -296,11 +296,19 @@ TEST_F(ClientsTools, BirthdayToolsTagTheirWindowAndShowIt)
     setToday(QDate(2026, 12, 10));
     page().DOBbtn->click();
     EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "", "y", "y", "", ""}));
+    // Sorted by Tag (a title click), every row is still walked once.
     page().AllNamesBtn->click();
+    names().setIndexFieldNames("Tag");
     setToday(QDate(2026, 3, 15));
     page().DOBbtn->click();
     EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "", "", "", "", ""}));
     EXPECT_EQ(heldRefs().size(), 0);
+    names().setIndexFieldNames("Surname");
+    page().AllNamesBtn->click();
+    names().setIndexFieldNames("Tag");
+    setToday(QDate(2026, 11, 20));
+    page().DOBbtn->click();
+    EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "y", "y", "y", "", ""}));
 }
 
 TEST_F(ClientsTools, TheBirthdayPromptComesAtTheFirstUserPageChangeOnTheFirst)
@@ -418,6 +426,23 @@ TEST_F(ClientsTools, ADroppedPictureIsStoredAsABitmap)
     EXPECT_EQ(names().state(), DatasetState::Browse);
     EXPECT_EQ(stored("Names", "Notes"), QStringList({""}));
     EXPECT_FALSE(services.memoryClipboard().image().isNull());
+
+    // Automatic display: off after No, and a click still shows the picture.
+    const QString question =
+        "Automatically showing pictures slows access time - especially across a busy LAN.  If Auto-Display is off, "
+        "users may still view a picture by clicking on the Image box.\r\n\r\nDrag and Drop a JPG picture from "
+        "Windows Explorer.\r\nDouble Click to select Auto-Display Mode, click \"Yes\" to Auto-Display "
+        "Photographs.";
+    services.scripted().expectConfirm(question, ModalResult::No);
+    page().PixDblClick();
+    EXPECT_EQ(form->state().settings.PixStr, "No");
+    EXPECT_TRUE(page().Pix->picture().isNull());
+    page().PixClick();
+    EXPECT_FALSE(page().Pix->picture().isNull());
+    services.scripted().expectConfirm(question, ModalResult::Yes);
+    page().PixDblClick();
+    EXPECT_EQ(form->state().settings.PixStr, "Yes");
+    EXPECT_TRUE(page().Pix->autoDisplay());
 }
 
 TEST_F(ClientsTools, PictureImportReadsFilesNamedByClientNumber)

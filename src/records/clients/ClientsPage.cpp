@@ -237,7 +237,7 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
 
     buildHeader();
     setBirthdayTool([this] { TagBirthdayMonth(); });
-    NamesGrid->setToolTip(NamesGrid->toolTip() + "Double Click = View / Web / Email");
+    NamesGrid->setToolTip("Double Click = View / Web / Email");
     connect(NamesGrid, &DBGrid::doubleClicked, this, &ClientsPage::NamesGridDblClick);
     ClientNotes->viewport()->installEventFilter(this);
     Advisor4->installEventFilter(this);
