@@ -60,6 +60,7 @@
 #include "records/page/RefScan.h"
 #include "records/tagging/DualFieldFiltering.h"
 #include "reports/MoneyReports.h"
+#include "reports/RecordPageReports.h"
 #include "reports/ReportDatasets.h"
 #include "reports/ReportQuestions.h"
 #include "shell/AppState.h"
@@ -207,6 +208,8 @@ void TMainForm::buildPages()
     for (const auto& [button, handler] : reportButtons)
         connect(button, &ShapeButton::clicked, this,
                 [this, handler = handler] { (moneyReports_.get()->*handler)(); });
+    recordPageReports_ = std::make_unique<RecordPageReports>(*state_, services_, *reportDatasets_, *TabClients,
+                                                             *TabDiary, *TabOffice);
 
     TabExpenses->addSettingsTargets(targets_);
     TabIncome->addSettingsTargets(targets_);

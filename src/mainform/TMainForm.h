@@ -18,6 +18,7 @@ class IniSettings;
 class MainWindowColours;
 class MaintenanceCommands;
 class MoneyReports;
+class RecordPageReports;
 class ReportDatasets;
 class OfficePage;
 class QAction;
@@ -210,6 +211,7 @@ private:
     std::unique_ptr<ReportDatasets> reportDatasets_;
     std::unique_ptr<MoneyReports> moneyReports_;
     std::unique_ptr<MaintenanceCommands> maintenance_;
+    std::unique_ptr<RecordPageReports> recordPageReports_;
     SettingsTargets targets_;
     bool shown_ = false;
     // The tab the user's press on the tab bar is changing to; -1 for none.

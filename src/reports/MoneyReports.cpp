@@ -17,15 +17,6 @@ namespace {
 
 const QString kYes = QStringLiteral("Yes");
 
-// The title prints first and holds the sort line; only once it has printed
-// is a title-click sort spent. Objects inside the title raise the hook too,
-// before the whole title is out, so they must not count.
-void ClearAfterBand(const ReportComponent& component, QString& sortField)
-{
-    if (component.kind() == ReportComponent::Kind::Band)
-        sortField.clear();
-}
-
 void PostEditedRow(Dataset& query)
 {
     if (query.state() == DatasetState::Edit)
@@ -159,20 +150,20 @@ void MoneyReports::RptIncGrpBeforePrint(ReportComponent&)
 
 void MoneyReports::RptExpAfterPrint(ReportComponent& component)
 {
-    ClearAfterBand(component, state_.ExpendSortField);
+    SortLine::SpendAfterBand(component, state_.ExpendSortField);
 }
 
 void MoneyReports::RptExpGrpAfterPrint(ReportComponent& component)
 {
-    ClearAfterBand(component, state_.ExpendSortField);
+    SortLine::SpendAfterBand(component, state_.ExpendSortField);
 }
 
 void MoneyReports::RptIncAfterPrint(ReportComponent& component)
 {
-    ClearAfterBand(component, state_.IncomeSortField);
+    SortLine::SpendAfterBand(component, state_.IncomeSortField);
 }
 
 void MoneyReports::RptIncGrpAfterPrint(ReportComponent& component)
 {
-    ClearAfterBand(component, state_.IncomeSortField);
+    SortLine::SpendAfterBand(component, state_.IncomeSortField);
 }

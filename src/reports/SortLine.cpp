@@ -1,9 +1,17 @@
 #include "reports/SortLine.h"
 
+#include "platform/report/ReportComponent.h"
+
 QString SortLine::Text(const QString& sortField, const QString& selector, const QString& filter,
                        const QString& sortList)
 {
     if (!sortField.isEmpty())
         return QStringLiteral("All Records   Sorted by ") + sortField;
     return selector + QStringLiteral(" = ") + filter + QStringLiteral("    Sorted by ") + sortList;
+}
+
+void SortLine::SpendAfterBand(const ReportComponent& component, QString& sortField)
+{
+    if (component.kind() == ReportComponent::Kind::Band)
+        sortField.clear();
 }

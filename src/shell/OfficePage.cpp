@@ -41,6 +41,12 @@ OfficePage::OfficePage(const ProgramSettings& settings, Dialogs& dialogs, QWidge
 {
     LocalHead = Named(new GradientPanel(this), "LocalHead");
     LocalHead->setMinimumHeight(28);
+    BusCardBtn2 = FontButton(LocalHead, "BusCardBtn2", "Cards",
+                             "Preview / Print Business Cards printed as A4 sheet with lines.");
+    auto* head = new QHBoxLayout(LocalHead);
+    head->setContentsMargins(4, 2, 4, 2);
+    head->addStretch(1);
+    head->addWidget(BusCardBtn2);
     OwnerPanel = Named(new GradientPanel(this), "OwnerPanel");
 
     auto edit = [this](const char* name) { return Named(new QLineEdit(this), name); };

@@ -68,6 +68,8 @@ public:
     ShapeButton* FontBtn2;
     ShapeButton* FontBtn3;
     ShapeButton* FontBtn4;
+    // The business cards on plain A4: the main window connects it to the cards.
+    ShapeButton* BusCardBtn2;
     QPlainTextEdit* Impt;
 
 private:

@@ -25,6 +25,7 @@
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/diary/CalendarSteps.h"
 #include "records/diary/DiaryDayRow.h"
+#include "records/diary/DiaryYearTag.h"
 #include "records/diary/MemoFile.h"
 #include "records/grid/GridColumns.h"
 #include "records/page/BusyLook.h"
@@ -122,6 +123,8 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
     MateBtn = button("MateBtn", "Mate", "Start another program file.");
     ClearDiaryTagsBtn =
         button("ClearDiaryTagsBtn", "Clear Tags", "Turn Filter off and Clear Tags from all Records.");
+    TagYrBtn = Named(new ShapeButton(this), "TagYrBtn", "Tag a Years Records");
+    TagYrBtn->setText("Tag Year");
     DayPos = Named(new ShapeButton(this), "DayPos", "Toggle top to bottom of current Diary Note ");
     DayPos->setText("Pos");
     DiaryCopyNotesBtn = Named(new ShapeButton(this), "DiaryCopyNotesBtn", "Copy all notes to Clipboard");
@@ -138,11 +141,14 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
                             "HighLight search text ON CURRENT DATE  -  Cycles thru this Diary date.");
     ReplaceBtn = glyphButton("ReplaceBtn", QStyle::SP_BrowserReload,
                              "Search and Replace throughout ENTIRE diary database");
+    DiaryBtn = button("DiaryBtn", "Diary", "Preview / Print Diary Report");
+    PrintToDoBtn = button("PrintToDoBtn", "ToDo", "Preview / Print ToDo Report");
+    BusCardBtn = button("BusCardBtn", "Cards", "Preview / Print Business Cards on Avery J8413 Pre-Cut Card Medium ");
     PageHeader::Arrange(DiaryHeadPanel,
                         {DiaryHead,   DiarySel,  PriorBtn,    RevScanBtn,   SearchBtn,    ScanBtn,
                          NextBtn,     ScrollBtn, ReplaceBtn,  PrevYrBtn,    PrevMonthBtn, Prev2WeekBtn,
                          PrevWeekBtn, NowBtn,    NextWeekBtn, Next2WeekBtn, NextMonthBtn, NextYrBtn,
-                         SixMthBtn,   DateBtn,   MateBtn});
+                         SixMthBtn,   DateBtn,   MateBtn,     DiaryBtn,     PrintToDoBtn, BusCardBtn});
 
     CalHead = Named(new GradientPanel(this), "CalHead");
     CalHead->setMinimumHeight(24);
@@ -178,7 +184,10 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
     auto* left = new QVBoxLayout;
     left->addWidget(CalHead);
     left->addWidget(Calendar);
-    left->addWidget(ClearDiaryTagsBtn);
+    auto* tags = new QHBoxLayout;
+    tags->addWidget(ClearDiaryTagsBtn);
+    tags->addWidget(TagYrBtn);
+    left->addLayout(tags);
     left->addWidget(DayPos);
     left->addWidget(DiaryCopyNotesBtn);
     left->addWidget(Clock, 0, Qt::AlignHCenter);
@@ -213,6 +222,7 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
         {DayPos, &DiaryPage::DayPosClick},
         {DiaryCopyNotesBtn, &DiaryPage::DiaryCopyNotesBtnClick},
         {ClearDiaryTagsBtn, &DiaryPage::ClearDiaryTagsBtnClick},
+        {TagYrBtn, &DiaryPage::TagYrBtnClick},
         {PriorBtn, &DiaryPage::PriorBtnClick},
         {RevScanBtn, &DiaryPage::RevScanBtnClick},
         {SearchBtn, &DiaryPage::SearchBtnClick},
@@ -551,6 +561,24 @@ void DiaryPage::ClearDiaryTagsBtnClick()
     }
     NowBtn->click();
     BusyLook::Restore(*ClearDiaryTagsBtn, state_.settings);
+}
+
+void DiaryPage::TagYrBtnClick()
+{
+    QString year = services_.dlg().InputBox("Input Year To Print", "Calendar Year", "2014");
+    if (year.isEmpty())
+        year = QStringLiteral("2014");
+    // Read before anything changes: a year that makes no date leaves every tag as it was.
+    const QDate from = StrToDate("1/1/" + year);
+    ClearDiaryTagsBtn->click();
+    DiaryYearTag::Run(state_.Diary, from);
+    // Chosen from code, the selector raises no change of its own.
+    DiarySel->setCurrentIndex(int(DiaryItem::Tag));
+    DiarySelChange();
+    DiaryBtn->click();
+    DiarySel->setCurrentIndex(int(DiaryItem::All));
+    DiarySelChange();
+    NowBtn->click();
 }
 
 void DiaryPage::EventClick()

@@ -67,6 +67,10 @@ public:
     void TabDiaryExit();
     // Clears every tag of the rows held, then shows today.
     void ClearDiaryTagsBtnClick();
+    // Asks a year, tags a year of notes from its first note and prints them
+    // through DiaryBtn, then shows all notes and today. A year that makes no
+    // date raises before any tag changes.
+    void TagYrBtnClick();
     // The reminder's caption and hint from the event date Estr.
     void EventClick();
     // Asks the event date and hint.
@@ -130,6 +134,11 @@ public:
     ShapeButton* NextBtn;
     ShapeButton* ScrollBtn;
     ShapeButton* ReplaceBtn;
+    // The report buttons: the main window connects them to their reports.
+    ShapeButton* DiaryBtn;
+    ShapeButton* PrintToDoBtn;
+    ShapeButton* BusCardBtn;
+    ShapeButton* TagYrBtn;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,29 @@
+#include "reports/RecordPageReports.h"
+
+#include <QComboBox>
+
+#include "platform/ui/db/DBGrid.h"
+#include "records/clients/ClientsPage.h"
+#include "records/diary/DiaryPage.h"
+#include "reports/ReportWiring.h"
+#include "shell/OfficePage.h"
+
+RecordPageReports::RecordPageReports(AppState& state, Services& services, ReportDatasets& datasets,
+                                     ClientsPage& clientsPage, DiaryPage& diaryPage, OfficePage& office)
+    : cards(state, services, office),
+      clients(state, services, datasets, clientsPage, office, cards),
+      diary(state, services, datasets, diaryPage)
+{
+    const std::pair<QComboBox*, void (ClientReports::*)(int)> pickers[] = {
+        {clientsPage.HomeRptCombo, &ClientReports::HomeRptComboChange},
+        {clientsPage.WorkRptCombo, &ClientReports::WorkRptComboChange},
+        {clientsPage.OtherCombo, &ClientReports::OtherComboChange},
+    };
+    for (const auto& [picker, handler] : pickers)
+        ReportWiring::ConnectPicker(*picker, *clientsPage.NamesGrid,
+                                    [this, h = handler](int item) { (clients.*h)(item); });
+    ReportWiring::ConnectButton(*diaryPage.DiaryBtn, diaryPage, [this] { diary.DiaryBtnClick(); });
+    ReportWiring::ConnectButton(*diaryPage.PrintToDoBtn, diaryPage, [this] { diary.PrintToDoBtnClick(); });
+    ReportWiring::ConnectButton(*diaryPage.BusCardBtn, diaryPage, [this] { cards.BusCardBtnClick(); });
+    ReportWiring::ConnectButton(*office.BusCardBtn2, office, [this] { cards.BusCardBtn2Click(); });
+}
