@@ -36,6 +36,9 @@
 #include "mainform/PageLeave.h"
 #include "mainform/TColourForm.h"
 #include "mainform/ToolWindowLauncher.h"
+#include "records/fixer/ModifyRecords.h"
+#include "records/fixer/TFixerForm.h"
+#include "records/fixer/TSelectionForm.h"
 #include "mainform/UpdateStarter.h"
 #include "platform/os/FindCalculator.h"
 #include "platform/os/SystemInfo.h"
@@ -246,6 +249,8 @@ void TMainForm::buildMenu()
                              [this] { TabExpenses->GSTApplyRate1Click(); });
     PrintOptions1 = menuItem(Configure1, "PrintOptions1", "Print Options", "View / Hide report Colouring",
                              &TMainForm::PrintOptions1Click);
+    ModifyRecords1 =
+        menuItem(Configure1, "ModifyRecords1", "Modify Records", QString(), &TMainForm::ModifyRecords1Click);
     Filter1 = menu("Filter1", "Filter");
     Filter1->menuAction()->setStatusTip("Record Tagging");
     Filter1->setToolTip("Record Tagging");
@@ -645,7 +650,28 @@ void TMainForm::Tools1Click()
                                                    "Go to Clients, Expenses or Income Tab."));
         return;
     }
-    showNotAvailable(QStringLiteral("Tools"));
+    const ToolWindowLauncher launcher(*this, services_.dlg());
+    if (page == TabClients)
+        launcher.Show<TFixerForm>(*state_, services_,
+                                  FixerPage{RecordPage::Clients, state_->Names, *TabClients->NamesSel,
+                                            *TabClients->NamesFilter, *TabClients->ClrNamesTagsBtn,
+                                            *TabClients->TagNamesBtn, nullptr});
+    else if (page == TabExpenses)
+        launcher.Show<TFixerForm>(*state_, services_,
+                                  FixerPage{RecordPage::Expenses, state_->Expend, *TabExpenses->ExpendSel,
+                                            *TabExpenses->ExpendFilter, *TabExpenses->ClrExpendTagsBtn,
+                                            *TabExpenses->TagExpendBtn, TabExpenses->findChild<QLineEdit*>("NoExp")});
+    else
+        launcher.Show<TFixerForm>(*state_, services_,
+                                  FixerPage{RecordPage::Income, state_->Income, *TabIncome->IncomeSel,
+                                            *TabIncome->IncomeFilter, *TabIncome->ClrIncomeTagsBtn,
+                                            *TabIncome->TagIncomeBtn, TabIncome->findChild<QLineEdit*>("NoInc")});
+}
+
+void TMainForm::ModifyRecords1Click()
+{
+    ToolWindowLauncher(*this, services_.dlg()).Show<TSelectionForm>(*state_, services_);
+    ModifyRecords(*state_, services_.dlg()).Run();
 }
 
 void TMainForm::Calculator1Click()

@@ -82,6 +82,8 @@ public:
     void PrintOptions1Click();
     // A Help item, File > "Save" or "Splash Screen" (by the item's name): its text in the help window.
     void HelpItemClick(const QString& item);
+    // Configure > "Modify Records": one field's value replaced in the rows a page holds.
+    void ModifyRecords1Click();
     // A Manuals item: offers document from the Letters folder, opens the chosen file.
     void ManualClick(const QString& document, const QString& filter);
     // The "Filter" menu: each page's dual-field filter.
@@ -143,6 +145,7 @@ public:
     QAction* Program1;
     QAction* GSTApplyRate1;
     QAction* PrintOptions1;
+    QAction* ModifyRecords1;
     QMenu* Filter1;
     QAction* DualFieldClientFiltering1;
     QAction* ComplexExpenseFiltering;

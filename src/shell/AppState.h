@@ -41,6 +41,8 @@ public:
     QString NamesSortField, ExpendSortField, IncomeSortField;
 
     QString LastSearchText;
+    // 1 while a notes search (diary or record page) goes on to a further row.
+    int SearchPending = 0;
     // The column (or diary search text) the last page selection used.
     QString SelField;
     int BirthdayPromptCount = 0;
@@ -57,6 +59,14 @@ public:
     // What the dual-field filter window left when it last closed: the field
     // box's text (a selector item or what was typed) and the value box's.
     QString FilterField, FilterValue;
+    // What the Modify Records selection window chose: the query ("Names",
+    // "Expend", "Income"; empty for none) and the field box's text ("Select"
+    // while no field is picked).
+    QString ModifyTable;
+    QString ModifyField = QStringLiteral("Select");
+    // The rows the data management window last narrowed a ledger page to, as
+    // the footer counted them; empty on Clients and before the first run.
+    QString FixerTotalText;
     // The last diary jump or range dates of the run; null until set.
     QDate TempDate1, TempDate2;
 };

@@ -15,7 +15,9 @@
 #include <stdexcept>
 
 #include "MainFormFixture.h"
+#include "ModalWindow.h"
 #include "mainform/ToolWindowLauncher.h"
+#include "records/fixer/TFixerForm.h"
 #include "mainform/UpdateStarter.h"
 #include "platform/os/FindCalculator.h"
 #include "platform/ui/widgets/ShapeButton.h"
@@ -246,9 +248,9 @@ TEST_F(MenuLaunchers, ToolsRefusesOnDiaryAndOfficeAndPostsTheEditsFirstOnTheOthe
         f.PageControl->setCurrentWidget(page);
         names.Edit();
         names.FieldByName("Surname").setAsString("Green");
-        services.scripted().expectMessage(ToolWindowLauncher::NotAvailableText("Tools"));
-        Item(f, "Tools1")->trigger();
-        EXPECT_EQ(names.state(), DatasetState::Browse);
+        // The edit is posted before the window reads the rows.
+        EXPECT_TRUE(UseModalWindow<TFixerForm>([&] { Item(f, "Tools1")->trigger(); },
+                                               [&](TFixerForm&) { EXPECT_EQ(names.state(), DatasetState::Browse); }));
     }
     services.scripted().verifyAllConsumed();
     names.Refresh();

@@ -46,6 +46,7 @@
 #include "records/page/WalkThenFinish.h"
 #include "records/page/BusyLook.h"
 #include "records/page/ClipboardText.h"
+#include "records/page/NotesTools.h"
 #include "records/page/PageHeader.h"
 #include "records/selection/RecordSelection.h"
 #include "records/tagging/TagTools.h"
@@ -234,6 +235,14 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
     connect(TagNamesBtn, &ShapeButton::clicked, this, &ClientsPage::TagNamesBtnClick);
     connect(ClrNamesTagsBtn, &ShapeButton::clicked, this, &ClientsPage::ClrNamesTagsBtnClick);
     connect(SwapNamesBtn, &ShapeButton::clicked, this, &ClientsPage::SwapNamesBtnClick);
+    const NotesTools::Buttons notes = NotesTools::Add(ClientSubHead, "NamesNoteSrchBtn", "NamesNextNoteBtn",
+                                                      "ListNamesBtn", "Search all Record Notes for some text.");
+    NamesNoteSrchBtn = notes.search;
+    NamesNextNoteBtn = notes.next;
+    ListNamesBtn = notes.list;
+    connect(NamesNoteSrchBtn, &ShapeButton::clicked, this, &ClientsPage::NamesNoteSrchBtnClick);
+    connect(NamesNextNoteBtn, &ShapeButton::clicked, this, &ClientsPage::NamesNextNoteBtnClick);
+    connect(ListNamesBtn, &ShapeButton::clicked, this, &ClientsPage::ListNamesBtnClick);
 
     buildHeader();
     setBirthdayTool([this] { TagBirthdayMonth(); });
@@ -320,6 +329,35 @@ void ClientsPage::SwapNamesBtnClick()
 }
 
 ClientsPage::~ClientsPage() = default;
+
+void ClientsPage::NamesNoteSrchBtnClick()
+{
+    NotesTools::Search(*NamesNoteSrchBtn, true, state_.Names, *ClientNotes, state_, services_);
+}
+
+void ClientsPage::NamesNextNoteBtnClick()
+{
+    NotesTools::Search(*NamesNextNoteBtn, false, state_.Names, *ClientNotes, state_, services_);
+}
+
+void ClientsPage::ListNamesBtnClick()
+{
+    Dataset& names = state_.Names;
+    NotesTools::List(*ListNamesBtn,
+                     {.layout = GroupListing::Clients,
+                      .rows = names,
+                      .sort = *NamesCombo,
+                      .allRowsInOrder =
+                          [&names] {
+                              names.close();
+                              names.setSQL(R"(SELECT * FROM "Names" ORDER BY "Code", "Cat", "Grp")");
+                              names.open();
+                              // The query keeps its index over a reopen; the listing needs its own.
+                              names.setIndexFieldNames(QStringLiteral("Code;Cat;Grp"));
+                          },
+                      .reselect = [this] { NamesSelChange(); }},
+                     state_, services_, window());
+}
 
 void ClientsPage::setBirthdayTool(std::function<void()> tagBirthdayMonth)
 {

@@ -48,6 +48,10 @@ public:
     void TagNamesBtnClick();
     void ClrNamesTagsBtnClick();
     void SwapNamesBtnClick();
+    // The notes searches and the grouping listing of the header.
+    void NamesNoteSrchBtnClick();
+    void NamesNextNoteBtnClick();
+    void ListNamesBtnClick();
     // The client's contact block and whole notes onto the clipboard.
     void NamesCopyNotesBtnClick();
     // What the selector's "DOB Tool" runs in place of a selection.
@@ -105,6 +109,9 @@ public:
     ShapeButton* TagNamesBtn;
     ShapeButton* ClrNamesTagsBtn;
     ShapeButton* SwapNamesBtn;
+    ShapeButton* NamesNoteSrchBtn;
+    ShapeButton* NamesNextNoteBtn;
+    ShapeButton* ListNamesBtn;
     QComboBox* FinanceRptPicker;
     QComboBox* HomeRptCombo;
     QComboBox* WorkRptCombo;

@@ -29,6 +29,7 @@
 #include "records/diary/MemoFile.h"
 #include "records/grid/GridColumns.h"
 #include "records/page/BusyLook.h"
+#include "records/page/MemoHit.h"
 #include "records/page/ClipboardText.h"
 #include "records/page/PageHeader.h"
 #include "records/page/StampText.h"
@@ -43,17 +44,6 @@ namespace {
 
 const QString kLongDate = QStringLiteral("dddd d mmmm yyyy");
 const QString kFirstRowDate = QStringLiteral("dddd, d mmmm , yyyy ");
-
-// The memo shows a note's CR LF line ends as single breaks; an offset into
-// the stored note becomes an offset into the memo's text.
-int MemoOffset(const QString& note, int offset)
-{
-    int position = offset;
-    for (int i = 0; i + 1 < offset && i + 1 < note.size(); ++i)
-        if (note[i] == QLatin1Char('\r') && note[i + 1] == QLatin1Char('\n'))
-            --position;
-    return position;
-}
 
 // A button's busy look for as long as its handler runs, also when it fails.
 class BusyButton {
@@ -706,19 +696,14 @@ void DiaryPage::selectInNote(const NoteHit& hit)
 {
     const QString note =
         state_.Diary.IsEmpty() ? QString() : state_.Diary.FieldByName(QStringLiteral("Day")).AsString();
-    QTextCursor cursor(Daytime->document());
-    const int last = int(Daytime->document()->characterCount()) - 1;
-    cursor.setPosition(std::min(MemoOffset(note, hit.start), last));
-    cursor.setPosition(std::min(MemoOffset(note, hit.start + hit.length), last), QTextCursor::KeepAnchor);
-    Daytime->setFocus();
-    Daytime->setTextCursor(cursor);
+    MemoHit::Select(*Daytime, note, hit);
 }
 
 template <class Run> void DiaryPage::search(ShapeButton& button, Run run)
 {
     const BusyButton busy(button, state_.settings);
     blackGridText();
-    DiarySearch walk(state_.Diary, services_.dlg(), state_.LastSearchText, searchView());
+    DiarySearch walk(state_.Diary, services_.dlg(), state_.LastSearchText, state_.SearchPending, searchView());
     run(walk);
 }
 
@@ -759,7 +744,7 @@ void DiaryPage::ScrollBtnClick()
         diary.open();
     const QString note = diary.IsEmpty() ? QString() : diary.FieldByName(QStringLiteral("Day")).AsString();
     const BusyCursor hourglass;
-    DiarySearch(diary, services_.dlg(), state_.LastSearchText, searchView()).HighlightAll(note);
+    DiarySearch(diary, services_.dlg(), state_.LastSearchText, state_.SearchPending, searchView()).HighlightAll(note);
 }
 
 void DiaryPage::ReplaceBtnClick()

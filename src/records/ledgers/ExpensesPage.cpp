@@ -115,6 +115,14 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
     connect(RepeatExpBtn, &ShapeButton::clicked, this, &ExpensesPage::RepeatExpBtnClick);
     connectPlusList(&ExpensesPage::PlusExpChange);
     connect(ExpToDiaryBtn, &ShapeButton::clicked, this, &ExpensesPage::ExpToDiaryBtnClick);
+    const NotesTools::Buttons notes = addNotesTools("ExpNoteSrchBtn", "ExpNextNoteBtn", "ListExpBtn",
+                                                    "Search all Record NOTES for some text.");
+    ExpNoteSrchBtn = notes.search;
+    ExpNextNoteBtn = notes.next;
+    ListExpBtn = notes.list;
+    connect(ExpNoteSrchBtn, &ShapeButton::clicked, this, &ExpensesPage::ExpNoteSrchBtnClick);
+    connect(ExpNextNoteBtn, &ShapeButton::clicked, this, &ExpensesPage::ExpNextNoteBtnClick);
+    connect(ListExpBtn, &ShapeButton::clicked, this, &ExpensesPage::ListExpBtnClick);
 }
 
 void ExpensesPage::ExpensesCopyNotesBtnClick()
@@ -147,6 +155,21 @@ void ExpensesPage::ClrExpendTagsBtnClick()
 void ExpensesPage::SwapExpBtnClick()
 {
     tags_->Swap(*SwapExpBtn);
+}
+
+void ExpensesPage::ExpNoteSrchBtnClick()
+{
+    searchNotes(*ExpNoteSrchBtn, true);
+}
+
+void ExpensesPage::ExpNextNoteBtnClick()
+{
+    searchNotes(*ExpNextNoteBtn, false);
+}
+
+void ExpensesPage::ListExpBtnClick()
+{
+    listGroups(*ListExpBtn, GroupListing::Expenses);
 }
 
 void ExpensesPage::ExpDateBtnClick()

@@ -53,6 +53,10 @@ public:
     void TagExpendBtnClick();
     void ClrExpendTagsBtnClick();
     void SwapExpBtnClick();
+    // The notes searches and the grouping listing of the header.
+    void ExpNoteSrchBtnClick();
+    void ExpNextNoteBtnClick();
+    void ListExpBtnClick();
     // The rows of one typed date; "All" again when there are none.
     void ExpDateBtnClick();
 
@@ -77,6 +81,9 @@ public:
     ShapeButton* TagExpendBtn;
     ShapeButton* ClrExpendTagsBtn;
     ShapeButton* SwapExpBtn;
+    ShapeButton* ExpNoteSrchBtn;
+    ShapeButton* ExpNextNoteBtn;
+    ShapeButton* ListExpBtn;
     ShapeButton* ExpDateBtn;
     DBGrid* ExpendGrid;
     DBNavigator* ExpNavigator;

@@ -124,6 +124,14 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
     connectPlusList(&IncomePage::PlusIncChange);
     connect(IncToDiaryBtn, &ShapeButton::clicked, this, &IncomePage::IncToDiaryBtnClick);
     connect(ClrInc, &QPushButton::clicked, this, &IncomePage::ClrIncClick);
+    const NotesTools::Buttons notes = addNotesTools("IncNoteSrchBtn", "IncNextNoteBtn", "ListIncBtn",
+                                                    "Search all Record Notes for some text.");
+    IncNoteSrchBtn = notes.search;
+    IncNextNoteBtn = notes.next;
+    ListIncBtn = notes.list;
+    connect(IncNoteSrchBtn, &ShapeButton::clicked, this, &IncomePage::IncNoteSrchBtnClick);
+    connect(IncNextNoteBtn, &ShapeButton::clicked, this, &IncomePage::IncNextNoteBtnClick);
+    connect(ListIncBtn, &ShapeButton::clicked, this, &IncomePage::ListIncBtnClick);
 }
 
 void IncomePage::IncomeCopyNotesBtnClick()
@@ -157,6 +165,21 @@ void IncomePage::ClrIncomeTagsBtnClick()
 void IncomePage::SwapIncBtnClick()
 {
     tags_->Swap(*SwapIncBtn);
+}
+
+void IncomePage::IncNoteSrchBtnClick()
+{
+    searchNotes(*IncNoteSrchBtn, true);
+}
+
+void IncomePage::IncNextNoteBtnClick()
+{
+    searchNotes(*IncNextNoteBtn, false);
+}
+
+void IncomePage::ListIncBtnClick()
+{
+    listGroups(*ListIncBtn, GroupListing::Income);
 }
 
 void IncomePage::IncomeDateBtnClick()

@@ -43,6 +43,10 @@ public:
     void TagIncomeBtnClick();
     void ClrIncomeTagsBtnClick();
     void SwapIncBtnClick();
+    // The notes searches and the grouping listing of the header.
+    void IncNoteSrchBtnClick();
+    void IncNextNoteBtnClick();
+    void ListIncBtnClick();
     // The rows of one typed date; "All" again when there are none.
     void IncomeDateBtnClick();
     void GraphIncBtnClick();
@@ -78,6 +82,9 @@ public:
     ShapeButton* TagIncomeBtn;
     ShapeButton* ClrIncomeTagsBtn;
     ShapeButton* SwapIncBtn;
+    ShapeButton* IncNoteSrchBtn;
+    ShapeButton* IncNextNoteBtn;
+    ShapeButton* ListIncBtn;
     ShapeButton* IncomeDateBtn;
     DBGrid* IncomeGrid;
     DBNavigator* IncNavigator;

@@ -373,6 +373,33 @@ bool LedgerPage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+NotesTools::Buttons LedgerPage::addNotesTools(const char* search, const char* next, const char* list,
+                                              const QString& searchHint)
+{
+    return NotesTools::Add(subHead_, search, next, list, searchHint);
+}
+
+void LedgerPage::searchNotes(ShapeButton& pressed, bool fromStart)
+{
+    NotesTools::Search(pressed, fromStart, book_.rows, *notes_, state_, services_);
+}
+
+void LedgerPage::listGroups(ShapeButton& pressed, const GroupListing::Layout& layout)
+{
+    NotesTools::List(pressed,
+                     {.layout = layout,
+                      .rows = book_.rows,
+                      .sort = *sort_,
+                      .allRowsInOrder =
+                          [this] {
+                              sort_->setCurrentIndex(0);
+                              selector_->setCurrentIndex(0);
+                              selectorChanged_();
+                          },
+                      .reselect = [this] { selectorChanged_(); }},
+                     state_, services_, window());
+}
+
 bool LedgerPage::findDate(QString& offered)
 {
     const QDate date =

@@ -18,6 +18,7 @@
 #include "records/ledgers/LedgerTools.h"
 #include "records/ledgers/TaxAllocation.h"
 #include "records/ledgers/graphs/GraphPoint.h"
+#include "records/page/NotesTools.h"
 #include "records/selection/SelectionMaps.h"
 #include "records/selection/SelectionRunner.h"
 
@@ -110,6 +111,12 @@ protected:
     ShapeButton* tagAllButton_ = nullptr;
     ShapeButton* clearTagsButton_ = nullptr;
     ShapeButton* swapButton_ = nullptr;
+    // The notes search and listing buttons of the header, after the tag buttons.
+    NotesTools::Buttons addNotesTools(const char* search, const char* next, const char* list,
+                                      const QString& searchHint);
+    void searchNotes(ShapeButton& pressed, bool fromStart);
+    // The listing runs on every row in sort item 0's order ("All").
+    void listGroups(ShapeButton& pressed, const GroupListing::Layout& layout);
     // The rows of one date asked for, offering and keeping the last answer;
     // false, after the message, when no row has that date.
     bool findDate(QString& offered);

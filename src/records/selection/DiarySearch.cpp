@@ -2,35 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "platform/data/Dataset.h"
-
-// The rows a walk passes without a hit are not shown: loading every note
-// into the page's memo would cost far more than the search itself. The
-// controls follow the query again for each hit, at the end, and when the
-// walk fails.
-class DiarySearch::QuietRows {
-public:
-    explicit QuietRows(Dataset& diary) : diary_(diary) {}
-    ~QuietRows() { show(); }
-    QuietRows(const QuietRows&) = delete;
-    QuietRows& operator=(const QuietRows&) = delete;
-
-    void hide()
-    {
-        if (!hidden_)
-            diary_.DisableControls();
-        hidden_ = true;
-    }
-    void show()
-    {
-        if (hidden_)
-            diary_.EnableControls();
-        hidden_ = false;
-    }
-
-private:
-    Dataset& diary_;
-    bool hidden_ = false;
-};
+#include "records/selection/NoteWalk.h"
 
 const QString DiarySearch::Caption = "CASE SENSITIVE Search";
 const QString DiarySearch::Prompt = "Enter Text to find";
@@ -38,8 +10,10 @@ const QString DiarySearch::NoEntries = "No entries were found in Diary.\r\n\r\nR
 const QString DiarySearch::NoMoreEntries = "No more entries were found in Diary.\r\n\r\nReturning to Today";
 const QString DiarySearch::NoText = "Data was NOT specified";
 
-DiarySearch::DiarySearch(Dataset& diary, Dialogs& dialogs, QString& lastSearchText, DiaryView view)
-    : diary_(diary), dialogs_(dialogs), lastSearchText_(lastSearchText), view_(std::move(view))
+DiarySearch::DiarySearch(Dataset& diary, Dialogs& dialogs, QString& lastSearchText, int& searchPending,
+                         DiaryView view)
+    : diary_(diary), dialogs_(dialogs), lastSearchText_(lastSearchText), view_(std::move(view)),
+      searchPending_(searchPending)
 {
 }
 
@@ -50,7 +24,7 @@ void DiarySearch::SearchFromStart()
     if (!haveText(NoEntries))
         return;
     diary_.First();
-    walk(Direction::Forward, true, NoEntries, diary_.IsEmpty());
+    walk(true, true, NoEntries, diary_.IsEmpty());
 }
 
 void DiarySearch::ScanFrom(const QDate& calendarDate)
@@ -60,7 +34,7 @@ void DiarySearch::ScanFrom(const QDate& calendarDate)
     if (!haveText(NoEntries))
         return;
     diary_.Locate("Date", calendarDate);
-    walk(Direction::Forward, true, NoEntries, diary_.IsEmpty());
+    walk(true, true, NoEntries, diary_.IsEmpty());
 }
 
 void DiarySearch::Next()
@@ -69,7 +43,7 @@ void DiarySearch::Next()
     if (!haveText(NoMoreEntries))
         return;
     diary_.Next();
-    walk(Direction::Forward, true, NoMoreEntries, diary_.Eof());
+    walk(true, true, NoMoreEntries, diary_.Eof());
 }
 
 void DiarySearch::RevScanFrom(const QDate& calendarDate)
@@ -79,7 +53,7 @@ void DiarySearch::RevScanFrom(const QDate& calendarDate)
     if (!haveText(NoEntries))
         return;
     diary_.Locate("Date", calendarDate);
-    walk(Direction::Backward, false, NoEntries, diary_.IsEmpty());
+    walk(false, false, NoEntries, diary_.IsEmpty());
 }
 
 void DiarySearch::Prior()
@@ -88,7 +62,7 @@ void DiarySearch::Prior()
     if (!haveText(NoMoreEntries))
         return;
     diary_.Prior();
-    walk(Direction::Backward, true, NoMoreEntries, diary_.Bof());
+    walk(false, true, NoMoreEntries, diary_.Bof());
 }
 
 void DiarySearch::HighlightAll(const QString& note)
@@ -129,51 +103,21 @@ bool DiarySearch::haveText(const QString& endMessage)
     return false;
 }
 
-void DiarySearch::walk(Direction direction, bool pauses, const QString& endMessage, bool atEnd)
+void DiarySearch::walk(bool forward, bool pauses, const QString& endMessage, bool atEnd)
 {
-    searchPending_ = 1;
-    QuietRows quiet(diary_);
-    for (;;) {
-        // Showing a hit gives the calendar its day, which finds the row again
-        // and so clears the end of the rows.
-        if (!diary_.IsEmpty() && examine(pauses, quiet))
-            atEnd = false;
-        if (atEnd) {
-            quiet.show();
-            dialogs_.MessageDlg(endMessage, MsgType::Information, mbOK);
-            searchPending_ = 0;
-            view_.returnToToday();
-            return;
-        }
-        if (searchPending_ != 1)
-            return;
-        quiet.hide();
-        if (direction == Direction::Forward) {
-            diary_.Next();
-            atEnd = diary_.Eof();
-        } else {
-            diary_.Prior();
-            atEnd = diary_.Bof();
-        }
-    }
-}
-
-bool DiarySearch::examine(bool pauses, QuietRows& quiet)
-{
-    const QDate date = diary_.FieldByName("Date").AsDate();
-    const NoteLines lines(diary_.FieldByName("Day").AsString());
-    bool found = false;
-    for (int i = 0; i < lines.count(); ++i) {
-        const auto hit = lines.hit(i, lastSearchText_);
-        if (!hit)
-            continue;
-        found = true;
-        --searchPending_;
-        quiet.show();
-        view_.selectInNote(*hit);
-        if (pauses)
-            view_.pause();
-        view_.showDay(date);
-    }
-    return found;
+    NoteWalk notes(diary_, QStringLiteral("Day"), lastSearchText_, searchPending_,
+                   [this, pauses](const NoteHit& hit) {
+                       const QDate date = diary_.FieldByName("Date").AsDate();
+                       view_.selectInNote(hit);
+                       if (pauses)
+                           view_.pause();
+                       view_.showDay(date);
+                   });
+    // Showing a hit gives the calendar its day, which finds the row again
+    // and so clears the end of the rows.
+    const auto direction = forward ? NoteWalk::Direction::Forward : NoteWalk::Direction::Backward;
+    if (!notes.Run(direction, atEnd, true))
+        return;
+    dialogs_.MessageDlg(endMessage, MsgType::Information, mbOK);
+    view_.returnToToday();
 }

@@ -20,8 +20,9 @@ public:
     static const QString NoMoreEntries; // end of next and prior
     static const QString NoText;        // highlighting with an empty text
 
-    // lastSearchText is the run's shared last search text.
-    DiarySearch(Dataset& diary, Dialogs& dialogs, QString& lastSearchText, DiaryView view);
+    // lastSearchText and searchPending are the run's shared search state.
+    DiarySearch(Dataset& diary, Dialogs& dialogs, QString& lastSearchText, int& searchPending,
+                DiaryView view);
 
     // From the first row (SearchBtn).
     void SearchFromStart();
@@ -41,20 +42,15 @@ public:
     int searchPending() const { return searchPending_; }
 
 private:
-    enum class Direction { Forward, Backward };
-    class QuietRows;
-
     void postPending();
     void ask();
     // False, after the end message, when the text is empty.
     bool haveText(const QString& endMessage);
-    void walk(Direction direction, bool pauses, const QString& endMessage, bool atEnd);
-    // True when a line of the current row held the text.
-    bool examine(bool pauses, QuietRows& quiet);
+    void walk(bool forward, bool pauses, const QString& endMessage, bool atEnd);
 
     Dataset& diary_;
     Dialogs& dialogs_;
     QString& lastSearchText_;
     DiaryView view_;
-    int searchPending_ = 0;
+    int& searchPending_;
 };

@@ -7,7 +7,8 @@ namespace {
 class DiarySearchTest : public DiaryFixture {
 protected:
     QString last;
-    DiarySearch search{diary, dialogs, last, view()};
+    int pending = 0;
+    DiarySearch search{diary, dialogs, last, pending, view()};
 };
 
 TEST_F(DiarySearchTest, ForwardSearchShowsEachLineThenNextGoesOnToTheEnd)

@@ -1,0 +1,273 @@
+#include "records/fixer/TFixerForm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "common/Dialogs.h"
+#include "common/Services.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/RowWalk.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/widgets/BlinkLabel.h"
+#include "platform/ui/widgets/GradientPanel.h"
+#include "platform/ui/widgets/HintStatusBar.h"
+#include "platform/ui/widgets/ShapeButton.h"
+#include "records/fixer/FixerNarrowing.h"
+#include "records/fixer/FixerWindowLayout.h"
+#include "shell/AppState.h"
+#include "shell/ColourScheme.h"
+#include "shell/NamedControl.h"
+#include "shell/TMsgForm.h"
+#include "shell/ToolWindowColours.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+void PaintBoth(ShapeButton& button, const QColor& colour)
+{
+    button.setStartColor(colour);
+    button.setEndColor(colour);
+}
+
+} // namespace
+
+const QString TFixerForm::SameField = QStringLiteral("Filtering by same field");
+const QString TFixerForm::Rearranged =
+    QStringLiteral("Records get re-arranged - Check that all are modified");
+
+TFixerForm::TFixerForm(AppState& state, Services& services, FixerPage page, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      state_(state), services_(services), page_(std::move(page))
+{
+    setObjectName("FixerForm");
+    setWindowTitle(QStringLiteral(" Information"));
+    build();
+    FormCreate();
+}
+
+void TFixerForm::build()
+{
+    HeadPanel = Named(new GradientPanel(this), "HeadPanel");
+    HeadPanel->setMinimumHeight(40);
+    FlashHelp = Named(new BlinkLabel(HeadPanel), "FlashHelp");
+    QFont heading = FlashHelp->font();
+    heading.setBold(true);
+    heading.setPointSize(heading.pointSize() + 3);
+    FlashHelp->setFont(heading);
+    FlashHelp->setFontColor(Qt::white);
+    HelpBtn = NamedWithStatusHint(new ShapeButton(HeadPanel), "HelpBtn", "Help");
+    HelpBtn->setText(QStringLiteral("Help"));
+    CloseBtn = Named(new ShapeButton(HeadPanel), "CloseBtn");
+    CloseBtn->setText(QStringLiteral("Close"));
+    auto* head = new QHBoxLayout(HeadPanel);
+    head->addWidget(FlashHelp, 1);
+    head->addWidget(HelpBtn);
+    head->addWidget(CloseBtn);
+
+    BodyPanel = Named(new GradientPanel(this), "BodyPanel");
+    FieldSel = NamedWithStatusHint(new QComboBox(BodyPanel), "FieldSel",
+                                   "All Records currently in this Grid field will be changed");
+    FieldSel->setEditable(true);
+    FieldSel->setInsertPolicy(QComboBox::NoInsert);
+    // The hints name a limit the edits do not enforce: any length is taken.
+    EdFrom = NamedWithStatusHint(new QLineEdit(BodyPanel), "EdFrom", "Maximum 12 Characters");
+    EdTo = NamedWithStatusHint(new QLineEdit(BodyPanel), "EdTo", "Maximum 12 Characters");
+    Pending = Named(new QPlainTextEdit(BodyPanel), "Pending");
+    GoBtn = NamedWithStatusHint(new ShapeButton(BodyPanel), "GoBtn", "Backup before use ...\nDo It !");
+    GoBtn->setText(QStringLiteral("Go   "));
+    TagBtn = Named(new ShapeButton(BodyPanel), "TagBtn");
+    TagBtn->setText(QStringLiteral("Tag"));
+    TagBtn->hide();
+    CountLabel = Named(new QLabel(BodyPanel), "CountLabel");
+    CountLabel->setStyleSheet(QStringLiteral("color: white"));
+
+    auto* grid = new QGridLayout(BodyPanel);
+    auto label = [this](const QString& text) {
+        auto* l = new QLabel(text, BodyPanel);
+        l->setStyleSheet(QStringLiteral("color: white"));
+        return l;
+    };
+    grid->addWidget(label(QStringLiteral("Field")), 0, 0);
+    grid->addWidget(FieldSel, 0, 1);
+    grid->addWidget(label(QStringLiteral("From")), 1, 0);
+    grid->addWidget(EdFrom, 1, 1);
+    grid->addWidget(label(QStringLiteral("To")), 2, 0);
+    grid->addWidget(EdTo, 2, 1);
+    grid->addWidget(GoBtn, 3, 1);
+    grid->addWidget(TagBtn, 3, 0);
+    grid->addWidget(Pending, 0, 2, 4, 1);
+    grid->addWidget(CountLabel, 4, 0, 1, 3);
+    grid->setColumnStretch(2, 1);
+
+    StatusBar1 = Named(new HintStatusBar(this), "StatusBar1");
+    FixerWindowLayout::Stack(*this, HeadPanel, BodyPanel, StatusBar1, QSize(560, 320));
+
+    connect(FieldSel, &QComboBox::activated, this, &TFixerForm::FieldSelChange);
+    connect(EdFrom, &QLineEdit::textChanged, this, &TFixerForm::EdToChange);
+    connect(EdTo, &QLineEdit::textChanged, this, &TFixerForm::EdToChange);
+    connect(TagBtn, &ShapeButton::clicked, this, &TFixerForm::TagBtnClick);
+    connect(GoBtn, &ShapeButton::clicked, this, &TFixerForm::GoBtnClick);
+    connect(HelpBtn, &ShapeButton::clicked, this, &TFixerForm::HelpBtnClick);
+    connect(CloseBtn, &ShapeButton::clicked, this, &TFixerForm::CloseBtnClick);
+}
+
+void TFixerForm::FormCreate()
+{
+    const ColourScheme scheme(state_.settings);
+    const ToolWindowColours colours(scheme);
+    colours.PaintPanels({HeadPanel, BodyPanel});
+    colours.PaintButtons({HelpBtn, CloseBtn, GoBtn, TagBtn});
+    colours.PaintFields({Pending});
+}
+
+void TFixerForm::showEvent(QShowEvent* event)
+{
+    if (!shown_)
+        FormShow();
+    shown_ = true;
+    QDialog::showEvent(event);
+}
+
+void TFixerForm::FormShow()
+{
+    CountLabel->clear();
+    const FixerPage::Fields& fields = FixerPage::FieldsOf(page_.page);
+    FlashHelp->setText(fields.title);
+    FieldSel->clear();
+    for (const FixerPage::Entry& entry : fields.entries)
+        FieldSel->addItem(entry.shown);
+    FieldSel->setCurrentIndex(-1);
+    FieldSel->setEditText(QStringLiteral("Select"));
+    EdTo->setText(fields.toText);
+}
+
+QString TFixerForm::chosenColumn() const
+{
+    const int index = FixerNarrowing::ChosenIndex(*FieldSel);
+    const auto& entries = FixerPage::FieldsOf(page_.page).entries;
+    return index >= 0 && std::size_t(index) < entries.size() ? entries[std::size_t(index)].column : QString();
+}
+
+bool TFixerForm::selectorShowsChosenField() const
+{
+    return FixerNarrowing::ChosenIndex(*FieldSel) >= 0 &&
+           page_.selector.currentText() == FieldSel->currentText();
+}
+
+void TFixerForm::FieldSelChange()
+{
+    if (selectorShowsChosenField()) {
+        services_.dlg().ShowMessage(SameField);
+    } else if (const QString column = chosenColumn(); !column.isEmpty()) {
+        if (!page_.rows.active())
+            page_.rows.open();
+        EdFrom->setText(page_.rows.FieldByName(column).AsString());
+    }
+    EdTo->setFocus();
+}
+
+void TFixerForm::EdToChange()
+{
+    const QString field = FieldSel->currentText();
+    const QString from = EdFrom->text();
+    const QString to = EdTo->text();
+    const QString text = "Ready to change the  " + field + "  field data" + kCrLf + "( where it is   " +
+                         from + " )" + kCrLf + kCrLf + "ALL CURRENT RECORDS, will have the " + kCrLf + kCrLf +
+                         field + " field data " + kCrLf + kCrLf + "changed from " + '\t' + from + kCrLf +
+                         kCrLf + "To " + '\t' + '\t' + to;
+    // The memo keeps single line breaks; the question gives CR LF back.
+    Pending->setPlainText(QString(text).replace(kCrLf, QStringLiteral("\n")));
+}
+
+void TFixerForm::TagBtnClick()
+{
+    const QString column = selectorShowsChosenField() ? QString() : chosenColumn();
+    const QString selectorColumn = FixerNarrowing::SelectorColumn(page_.page, page_.selector);
+    // Clearing first would take away the very marks a "Tag" selection finds,
+    // so then the rows are narrowed first and cleared after.
+    const bool onTags = selectorColumn == QStringLiteral("Tag");
+    if (!onTags)
+        page_.clearTags.click();
+    ApplySelection(page_.rows, FixerNarrowing::Plan(page_.page, column, EdFrom->text(), selectorColumn,
+                                                    page_.filter.text()));
+    if (onTags)
+        page_.clearTags.click();
+    // Tagging may select the tagged rows anew, earlier ones among them.
+    narrowed_.clear();
+    const int ref = page_.rows.FieldByName(QStringLiteral("Ref")).Index();
+    for (int row = 0; row < page_.rows.heldRowCount(); ++row)
+        narrowed_.insert(page_.rows.heldValue(row, ref).toInt());
+    page_.rows.First();
+    page_.tagAll.click();
+    state_.FixerTotalText = page_.rowCount ? page_.rowCount->text() : QString();
+}
+
+int TFixerForm::changeNarrowedRows()
+{
+    const QString column = chosenColumn();
+    if (column.isEmpty())
+        return 0;
+    const QString from = EdFrom->text();
+    const QString to = EdTo->text();
+    int count = 0;
+    RowWalk::Run(page_.rows, [&](Dataset& row) {
+        if (!narrowed_.contains(row.FieldByName(QStringLiteral("Ref")).AsInteger()))
+            return;
+        if (row.FieldByName(column).AsString() != from)
+            return;
+        row.Edit();
+        row.FieldByName(column).setAsString(to);
+        row.Post();
+        ++count;
+    });
+    return count;
+}
+
+void TFixerForm::GoBtnClick()
+{
+    TagBtn->click();
+    const QString question = QString(Pending->toPlainText()).replace(QStringLiteral("\n"), kCrLf) + kCrLf +
+                             kCrLf + "Are you sure you want to do this ?";
+    int count = 0;
+    if (services_.dlg().MessageDlg(question, MsgType::Confirmation, mbYesNo) != ModalResult::Yes) {
+        PaintBoth(*GoBtn, Qt::red);
+    } else {
+        PaintBoth(*GoBtn, Qt::green);
+        {
+            const BusyCursor hourglass;
+            count = changeNarrowedRows();
+        }
+        services_.dlg().ShowMessage(Rearranged);
+    }
+    CountLabel->setText(QString::number(count) + " / " + state_.FixerTotalText + "  Records Changed");
+}
+
+QString TFixerForm::HelpText()
+{
+    return QStringList{
+        "DATA  MANAGEMENT :",
+        "Sometimes you may wish to tidy up your records so as not to have too many separate "
+        "\"groups\".",
+        "Efectively this tool acts as a Global / Partial Search and Replace of data in a given field.",
+        "BackUp your data before using doing this !!!  ",
+        "This tool allows you to change DATA for ALL RECORDS current in the Grid."}
+        .join(kCrLf + kCrLf);
+}
+
+void TFixerForm::HelpBtnClick()
+{
+    PaintBoth(*HelpBtn, Qt::green);
+    TMsgForm::ShowText(state_, services_, this, HelpText());
+}
+
+void TFixerForm::CloseBtnClick()
+{
+    close();
+}

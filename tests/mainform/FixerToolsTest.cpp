@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+#include "MainFormFixture.h"
+#include "ModalWindow.h"
+#include "platform/ui/widgets/ShapeButton.h"
+#include "records/clients/ClientsPage.h"
+#include "records/fixer/ModifyRecords.h"
+#include "records/fixer/TFixerForm.h"
+#include "records/fixer/TSelectionForm.h"
+#include "records/ledgers/ExpensesPage.h"
+#include "shell/AppState.h"
+#include "support/DatasetRows.h"
+
+namespace {
+
+// A press the way the mouse gives it, so what escapes the handler reaches
+// the program-wide handler.
+void ClickAsUser(QWidget& button)
+{
+    const QPointF centre(button.width() / 2.0, button.height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, button.mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, button.mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&button, &press);
+    QApplication::sendEvent(&button, &release);
+}
+
+void Choose(QComboBox& box, const QString& entry)
+{
+    const int index = box.findText(entry);
+    ASSERT_GE(index, 0) << entry.toStdString();
+    box.setCurrentIndex(index);
+    emit box.activated(index);
+}
+
+class FixerTools : public StartedMainForm {
+protected:
+    ExpensesPage& exp() { return *form->TabExpenses; }
+    Dataset& expend() { return form->state().Expend; }
+    void addExpense(const QMap<QString, QVariant>& values)
+    {
+        QMap<QString, QVariant> row = values;
+        row.insert("Office", 10);
+        row.insert("Bank", 10);
+        AppendRow(expend(), row);
+    }
+    QStringList stored(const char* column, const char* table = "Expense")
+    {
+        Dataset probe(form->state().FDCon);
+        probe.setSQL(QString("SELECT \"%1\" FROM %2 ORDER BY Ref").arg(column, table));
+        probe.open();
+        QStringList values;
+        for (probe.First(); !probe.Eof(); probe.Next())
+            values << probe.Fields().front().AsString();
+        return values;
+    }
+    void showExpenses()
+    {
+        form->PageControl->setCurrentWidget(&exp());
+        exp().AllExpensesBtn->click();
+    }
+    // Opens the data management window on the page shown and runs `use` in it.
+    void inFixer(const std::function<void(TFixerForm&)>& use)
+    {
+        EXPECT_TRUE(UseModalWindow<TFixerForm>([this] { form->Tools1Click(); }, use));
+    }
+    // Field, From and To as the user gives them, then Go answered.
+    void change(TFixerForm& f, const QString& field, const QString& from, const QString& to,
+                ModalResult answer)
+    {
+        Choose(*f.FieldSel, field);
+        f.EdFrom->setText(from);
+        f.EdTo->setText(to);
+        services.scripted().expectConfirm(QString(f.Pending->toPlainText()).replace("\n", "\r\n") +
+                                              "\r\n\r\nAre you sure you want to do this ?",
+                                          answer);
+        if (answer == ModalResult::Yes)
+            services.scripted().expectMessage(TFixerForm::Rearranged);
+        f.GoBtn->click();
+        services.scripted().verifyAllConsumed();
+    }
+};
+
+TEST_F(FixerTools, FuelToTravelNarrowsTagsAndChangesExactMatchesOnly)
+{
+    for (const char* cat : {"Fuel", "Fuel2", "fuel", "Diesel"})
+        addExpense({{"Cat", cat}});
+    showExpenses();
+    inFixer([&](TFixerForm& f) {
+        EXPECT_EQ(f.windowTitle(), " Information");
+        EXPECT_EQ(f.FlashHelp->text(), "Expense  Management");
+        EXPECT_EQ(f.FieldSel->currentText(), "Select");
+        EXPECT_EQ(f.EdTo->text(), "Expense");
+        expend().First();
+        Choose(*f.FieldSel, "Cat");
+        EXPECT_EQ(f.EdFrom->text(), "Fuel"); // from the current row
+        f.EdTo->setText("Travel");
+        EXPECT_EQ(
+            f.Pending->toPlainText().replace("\n", "\r\n"),
+            "Ready to change the  Cat  field data\r\n( where it is   Fuel )\r\n\r\nALL CURRENT RECORDS, "
+            "will have the \r\n\r\nCat field data \r\n\r\nchanged from \tFuel\r\n\r\nTo \t\tTravel");
+        change(f, "Cat", "Fuel", "Travel", ModalResult::Yes);
+        EXPECT_EQ(f.CountLabel->text(),
+                  "1 / " + exp().findChild<QLineEdit*>("NoExp")->text() + "  Records Changed");
+        EXPECT_EQ(f.GoBtn->startColor(), QColor(Qt::green));
+    });
+    EXPECT_EQ(stored("Cat"), QStringList({"Travel", "Fuel2", "fuel", "Diesel"}));
+    EXPECT_EQ(stored("Tag"), QStringList({"y", "y", "y", ""}));
+    EXPECT_EQ(expend().RecordCount(), 3);
+    EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
+}
+
+TEST_F(FixerTools, NoLeavesThePageNarrowedAndTaggedWithARedGoAndCountZero)
+{
+    for (const char* cat : {"Fuel", "Diesel"})
+        addExpense({{"Cat", cat}});
+    showExpenses();
+    inFixer([&](TFixerForm& f) {
+        change(f, "Cat", "Fuel", "Travel", ModalResult::No);
+        EXPECT_EQ(f.GoBtn->startColor(), QColor(Qt::red));
+        EXPECT_EQ(f.GoBtn->endColor(), QColor(Qt::red));
+        EXPECT_TRUE(f.CountLabel->text().startsWith("0 / "));
+    });
+    EXPECT_EQ(stored("Cat"), QStringList({"Fuel", "Diesel"}));
+    EXPECT_EQ(stored("Tag"), QStringList({"y", ""}));
+    EXPECT_EQ(expend().RecordCount(), 1);
+}
+
+TEST_F(FixerTools, AnEmptyFromNarrowsToNoRows)
+{
+    addExpense({{"Cat", "Fuel"}});
+    showExpenses();
+    inFixer([&](TFixerForm& f) { change(f, "Cat", "", "Travel", ModalResult::Yes); });
+    EXPECT_EQ(stored("Cat"), QStringList({"Fuel"}));
+    EXPECT_EQ(stored("Tag"), QStringList({""}));
+}
+
+TEST_F(FixerTools, GoChangesOnlyTheNarrowedRowsNotEarlierTaggedOnes)
+{
+    addExpense({{"Bus", "B1"}, {"Cat", "Fuel"}});
+    addExpense({{"Bus", "B2"}, {"Cat", "Fuel"}, {"Tag", "y"}});
+    addExpense({{"Bus", "B1"}, {"Cat", "Fuel"}});
+    showExpenses();
+    exp().ExpendSel->setCurrentIndex(exp().ExpendSel->findText("Bus"));
+    exp().ExpendFilter->setText("B1");
+    exp().ExpendSelChange();
+    // The row leaving for another place in the order must not be skipped.
+    expend().setIndexFieldNames("Cat;Ref");
+    inFixer([&](TFixerForm& f) {
+        change(f, "Cat", "Fuel", "AAA", ModalResult::Yes);
+        EXPECT_TRUE(f.CountLabel->text().startsWith("2 / "));
+    });
+    EXPECT_EQ(stored("Cat"), QStringList({"AAA", "Fuel", "AAA"}));
+}
+
+TEST_F(FixerTools, OnTheTagSelectorTheNarrowingRunsBeforeTheClear)
+{
+    addExpense({{"Cat", "Fuel"}, {"Tag", "y"}});
+    addExpense({{"Cat", "Fuel"}, {"Tag", "y"}});
+    addExpense({{"Cat", "Fuel"}});
+    showExpenses();
+    exp().ExpendSel->setCurrentIndex(exp().ExpendSel->findText("Tag"));
+    exp().ExpendSelChange();
+    ASSERT_EQ(expend().RecordCount(), 2);
+    inFixer([&](TFixerForm& f) { change(f, "Cat", "Fuel", "Travel", ModalResult::Yes); });
+    EXPECT_EQ(stored("Cat"), QStringList({"Travel", "Travel", "Fuel"}));
+    EXPECT_EQ(stored("Tag"), QStringList({"y", "y", ""}));
+}
+
+TEST_F(FixerTools, ARefusedWriteCancelsItsEditAndKeepsTheRowsBefore)
+{
+    for (int i = 0; i < 3; ++i)
+        addExpense({{"Cat", "Fuel"}});
+    showExpenses();
+    form->state().FDCon.execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON Expense WHEN NEW.Ref = 2 AND NEW.Cat = "
+        "'Travel' BEGIN SELECT RAISE(ABORT, 'the disk refused it'); END");
+    inFixer([&](TFixerForm& f) {
+        Choose(*f.FieldSel, "Cat");
+        f.EdFrom->setText("Fuel");
+        f.EdTo->setText("Travel");
+        services.scripted().expectConfirm(QString(f.Pending->toPlainText()).replace("\n", "\r\n") +
+                                              "\r\n\r\nAre you sure you want to do this ?",
+                                          ModalResult::Yes);
+        services.scripted().expectException("the disk refused it");
+        ClickAsUser(*f.GoBtn);
+        services.scripted().verifyAllConsumed();
+        EXPECT_EQ(expend().state(), DatasetState::Browse);
+    });
+    EXPECT_EQ(stored("Cat"), QStringList({"Travel", "Fuel", "Fuel"}));
+}
+
+TEST_F(FixerTools, ClientsSameFieldKeepsFromAndFiltersByThePageAlone)
+{
+    Dataset& names = form->state().Names;
+    AppendRow(names, {{"Cat", "K1"}, {"Code", "x"}});
+    AppendRow(names, {{"Cat", "K2"}, {"Code", "y"}});
+    AppendRow(names, {{"Cat", "K1"}, {"Code", "z"}});
+    ClientsPage& clients = *form->TabClients;
+    form->PageControl->setCurrentWidget(&clients);
+    clients.NamesSel->setCurrentIndex(clients.NamesSel->findText("Cat"));
+    clients.NamesFilter->setText("K1");
+    clients.NamesSelChange();
+    inFixer([&](TFixerForm& f) {
+        EXPECT_EQ(f.FlashHelp->text(), "Client  Management");
+        EXPECT_EQ(f.EdTo->text(), "");
+        f.EdFrom->setText("K1");
+        services.scripted().expectMessage(TFixerForm::SameField);
+        Choose(*f.FieldSel, "Cat");
+        EXPECT_EQ(f.EdFrom->text(), "K1");
+        f.EdTo->setText("K9");
+        services.scripted().expectConfirm(QString(f.Pending->toPlainText()).replace("\n", "\r\n") +
+                                              "\r\n\r\nAre you sure you want to do this ?",
+                                          ModalResult::Yes);
+        services.scripted().expectMessage(TFixerForm::Rearranged);
+        f.GoBtn->click();
+        EXPECT_EQ(f.CountLabel->text(), "2 /   Records Changed");
+    });
+    EXPECT_EQ(stored("Cat", "Names"), QStringList({"K9", "K2", "K9"}));
+}
+
+TEST_F(FixerTools, ToolsOnlyOnTheRecordPages)
+{
+    form->PageControl->setCurrentIndex(0);
+    services.scripted().expectMessage("Only applies to Clients, Expenses and Income databases.  "
+                                      "Go to Clients, Expenses or Income Tab.");
+    form->Tools1->trigger();
+}
+
+class ModifyRecordsMenu : public FixerTools {
+protected:
+    // Modify Records with the selection window answered by `use`.
+    void modify(const std::function<void(TSelectionForm&)>& use)
+    {
+        EXPECT_TRUE(UseModalWindow<TSelectionForm>([this] { form->ModifyRecords1->trigger(); }, use));
+        services.scripted().verifyAllConsumed();
+    }
+    void pick(TSelectionForm& s, const QString& table, const QString& field, const QString& find,
+              const QString& replace)
+    {
+        Choose(*s.DBcombo, table);
+        if (!field.isEmpty())
+            Choose(*s.FieldCombo, field);
+        s.EdFind->setText(find);
+        s.EdReplace->setText(replace);
+    }
+};
+
+TEST_F(ModifyRecordsMenu, ReplacesExactMatchesAmongTheRowsThePageHolds)
+{
+    Dataset& names = form->state().Names;
+    for (const char* company : {"A", "AB", "A", "a"})
+        AppendRow(names, {{"Company", company}, {"Cat", "in"}});
+    AppendRow(names, {{"Company", "A"}, {"Cat", "out"}});
+    ClientsPage& clients = *form->TabClients;
+    clients.NamesSel->setCurrentIndex(clients.NamesSel->findText("Cat"));
+    clients.NamesFilter->setText("in");
+    clients.NamesSelChange();
+    ASSERT_EQ(names.RecordCount(), 4);
+
+    modify([&](TSelectionForm& s) {
+        EXPECT_EQ(s.windowTitle(), " Selection Form");
+        EXPECT_EQ(s.FieldCombo->count(), 0);
+        pick(s, "Clients", "Company", "A", "B");
+        EXPECT_EQ(s.FieldCombo->itemText(0), names.fieldDef(0).name);
+        services.scripted().expectMessage("2  Records Changed.");
+        s.GoBtn->click();
+    });
+    EXPECT_EQ(stored("Company", "Names"), QStringList({"B", "AB", "B", "a", "A"}));
+    EXPECT_EQ(form->state().settings.FindStr, "A");
+    EXPECT_EQ(form->state().settings.ReplaceStr, "B");
+}
+
+TEST_F(ModifyRecordsMenu, NoChoiceChangesNothing)
+{
+    AppendRow(form->state().Names, {{"Company", "A"}});
+    form->TabClients->AllNamesBtnClick();
+    struct Case {
+        const char* name;
+        std::function<void(TSelectionForm&)> use;
+    };
+    const std::vector<Case> cases{
+        {"closed", [](TSelectionForm& s) { s.close(); }},
+        {"no field",
+         [&](TSelectionForm& s) {
+             pick(s, "Clients", "", "A", "B");
+             services.scripted().expectMessage(TSelectionForm::MustSelect);
+             s.GoBtn->click();
+         }},
+        {"typed field",
+         [&](TSelectionForm& s) {
+             pick(s, "Clients", "", "A", "B");
+             s.FieldCombo->setEditText("Company");
+             services.scripted().expectMessage(TSelectionForm::MustSelect);
+             s.GoBtn->click();
+         }},
+        {"BC after Clients",
+         [&](TSelectionForm& s) {
+             pick(s, "Clients", "Company", "A", "B");
+             Choose(*s.DBcombo, "BC");
+             EXPECT_EQ(s.FieldCombo->count(), 0);
+             EXPECT_EQ(s.FieldCombo->currentText(), "Select");
+             services.scripted().expectMessage(TSelectionForm::MustSelect);
+             s.GoBtn->click();
+         }},
+    };
+    // An earlier run leaves its choice; no later one may reuse it.
+    form->state().ModifyTable = "Names";
+    form->state().ModifyField = "Company";
+    for (const Case& c : cases) {
+        modify(c.use);
+        EXPECT_EQ(stored("Company", "Names"), QStringList({"A"})) << c.name;
+        EXPECT_EQ(form->state().ModifyField, "Select") << c.name;
+    }
+}
+
+TEST_F(ModifyRecordsMenu, AnyErrorShowsTheErrorTextWithTheEditCancelled)
+{
+    addExpense({{"Date", QDate(2026, 1, 2)}, {"Supplier", "S"}});
+    addExpense({{"Date", QDate(2026, 1, 2)}, {"Supplier", "S"}});
+    showExpenses();
+    modify([&](TSelectionForm& s) {
+        pick(s, "Expenses", "Date", "02/01/2026", "not a date");
+        services.scripted().expectMessage(ModifyRecords::ErrorText);
+        s.GoBtn->click();
+    });
+    EXPECT_EQ(expend().state(), DatasetState::Browse);
+    EXPECT_EQ(stored("Date"), QStringList({"02/01/2026", "02/01/2026"}));
+
+    form->state().FDCon.execute("CREATE TRIGGER refuse BEFORE UPDATE ON Expense WHEN NEW.Ref = 2 "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    modify([&](TSelectionForm& s) {
+        pick(s, "Expenses", "Supplier", "S", "T");
+        services.scripted().expectMessage(ModifyRecords::ErrorText);
+        s.GoBtn->click();
+    });
+    EXPECT_EQ(expend().state(), DatasetState::Browse);
+    EXPECT_EQ(stored("Supplier"), QStringList({"T", "S"}));
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextCursor>
+
+#include "MainFormFixture.h"
+#include "ModalWindow.h"
+#include "platform/ui/db/DBMemo.h"
+#include "platform/ui/widgets/ShapeButton.h"
+#include "records/clients/ClientsPage.h"
+#include "records/ledgers/ExpensesPage.h"
+#include "records/ledgers/IncomePage.h"
+#include "records/selection/NotesSearch.h"
+#include "shell/AppState.h"
+#include "shell/TMsgForm.h"
+#include "support/DatasetRows.h"
+
+namespace {
+
+class NotesTools : public StartedMainForm {
+protected:
+    ExpensesPage& exp() { return *form->TabExpenses; }
+    Dataset& expend() { return form->state().Expend; }
+    // Balanced rows, so leaving one draws no summary warning.
+    void addExpense(const QMap<QString, QVariant>& values)
+    {
+        QMap<QString, QVariant> row = values;
+        row.insert("Office", 10);
+        row.insert("Bank", 10);
+        AppendRow(expend(), row);
+    }
+    int currentRef(Dataset& rows) { return rows.FieldByName("Ref").AsInteger(); }
+    QString selected(DBMemo& memo) { return memo.textCursor().selectedText(); }
+    void showExpenses()
+    {
+        form->PageControl->setCurrentWidget(&exp());
+        exp().AllExpensesBtn->click();
+    }
+};
+
+TEST_F(NotesTools, SearchStopsOnTheFirstRowInPageOrderAndNextGoesOnAfterItsEndMessage)
+{
+    addExpense({{"Supplier", "c"}, {"Notes", "nothing here"}});
+    addExpense({{"Supplier", "a"}, {"Notes", "an apple\r\nnone\r\napple pie"}});
+    addExpense({{"Supplier", "b"}, {"Notes", "apple"}});
+    showExpenses();
+    expend().setIndexFieldNames("Supplier");
+
+    services.scripted().expectInput(NotesSearch::Prompt, "apple");
+    exp().ExpNoteSrchBtn->click();
+    // Ref 2 comes first by Supplier; its lines 1 and 3 hold the text and the last stays selected.
+    EXPECT_EQ(currentRef(expend()), 2);
+    EXPECT_EQ(selected(*exp().NoteExp), "apple");
+    EXPECT_EQ(exp().NoteExp->textCursor().selectionStart(), QString("an apple\nnone\n").size());
+    EXPECT_EQ(form->state().LastSearchText, "apple");
+
+    exp().ExpNextNoteBtn->click();
+    EXPECT_EQ(currentRef(expend()), 3);
+
+    services.scripted().expectInformation(NotesSearch::NoMoreEntries);
+    exp().ExpNextNoteBtn->click();
+    EXPECT_EQ(currentRef(expend()), 2); // the first row
+    EXPECT_EQ(form->state().SearchPending, 0);
+
+    // The next press starts with the second row.
+    exp().ExpNextNoteBtn->click();
+    EXPECT_EQ(currentRef(expend()), 3);
+}
+
+TEST_F(NotesTools, AnEmptyOrMissingTextEndsOnTheLastRow)
+{
+    addExpense({{"Notes", "alpha"}});
+    addExpense({{"Notes", "beta"}});
+    showExpenses();
+    for (const QString text : {"", "gamma"}) {
+        expend().First();
+        services.scripted().expectInput(NotesSearch::Prompt, text);
+        services.scripted().expectInformation(NotesSearch::NoEntries);
+        exp().ExpNoteSrchBtn->click();
+        services.scripted().verifyAllConsumed();
+        EXPECT_EQ(currentRef(expend()), 2) << text.toStdString();
+    }
+}
+
+TEST_F(NotesTools, ClientsAndIncomeSearchTheirOwnNotes)
+{
+    AppendRow(form->state().Names, {{"Surname", "One"}, {"Notes", "no"}});
+    AppendRow(form->state().Names, {{"Surname", "Two"}, {"Notes", "the Key"}});
+    ClientsPage& clients = *form->TabClients;
+    form->PageControl->setCurrentWidget(&clients);
+    clients.AllNamesBtnClick();
+    services.scripted().expectInput(NotesSearch::Prompt, "Key");
+    clients.NamesNoteSrchBtn->click();
+    EXPECT_EQ(currentRef(form->state().Names), 2);
+    EXPECT_EQ(selected(*clients.ClientNotes), "Key");
+
+    // Compared with case.
+    services.scripted().expectInformation(NotesSearch::NoMoreEntries);
+    form->state().LastSearchText = "key";
+    form->state().Names.First();
+    clients.NamesNextNoteBtn->click();
+
+    IncomePage& income = *form->TabIncome;
+    AppendRow(form->state().Income, {{"Sales", 5}, {"Bank", 5}, {"Notes", "Key"}});
+    form->PageControl->setCurrentWidget(&income);
+    income.AllIncomeBtn->click();
+    services.scripted().expectInput(NotesSearch::Prompt, "Key");
+    income.IncNoteSrchBtn->click();
+    EXPECT_EQ(selected(*income.NoteInc), "Key");
+}
+
+TEST_F(NotesTools, ExpensesListingShowsOnceThenThePageIsBackOnItsSelection)
+{
+    for (const char* bus : {"B", "A", "B", "A", "C", "B"})
+        addExpense({{"Bus", bus}, {"Supplier", bus}});
+    showExpenses();
+    exp().ExpendSel->setCurrentIndex(exp().ExpendSel->findText("Supplier"));
+    exp().ExpendFilter->setText("B");
+    exp().ExpendCombo->setCurrentIndex(2);
+    const QString sortText = exp().ExpendCombo->currentText();
+    exp().ExpendSelChange();
+    ASSERT_EQ(expend().RecordCount(), 3);
+    exp().findChild<QLineEdit*>("NoExp")->clear();
+
+    int shown = 0;
+    EXPECT_TRUE(UseModalWindow<TMsgForm>([&] { exp().ListExpBtn->click(); },
+                                         [&](TMsgForm&) {
+                                             ++shown;
+                                             // All rows, in listing order, while the window is up.
+                                             EXPECT_EQ(expend().RecordCount(), 6);
+                                         }));
+    EXPECT_EQ(shown, 1);
+    const QStringList lines = form->state().HelpText.split("\r\n");
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], "Expense Grouping :");
+    EXPECT_TRUE(lines[3].startsWith("2   \t\tA "));
+    EXPECT_TRUE(lines[4].startsWith("3   \t\tB "));
+    EXPECT_TRUE(lines[5].startsWith("1   \t\tC "));
+
+    EXPECT_EQ(exp().ExpendCombo->currentIndex(), 2);
+    EXPECT_EQ(exp().ExpendCombo->currentText(), sortText);
+    EXPECT_EQ(exp().ExpendSel->currentText(), "All");
+    EXPECT_EQ(expend().RecordCount(), 6);
+    EXPECT_EQ(exp().findChild<QLineEdit*>("NoExp")->text(), "6");
+}
+
+TEST_F(NotesTools, ClientsListingRunsInCodeCatGroupOrderWhateverThePageSort)
+{
+    Dataset& names = form->state().Names;
+    AppendRow(names, {{"Code", "B"}, {"Cat", "1"}, {"Grp", "g"}});
+    AppendRow(names, {{"Code", "A"}, {"Cat", "2"}, {"Grp", "g"}});
+    AppendRow(names, {{"Code", "A"}, {"Cat", "1"}, {"Grp", "h"}});
+    AppendRow(names, {{"Code", "A"}, {"Cat", "1"}, {"Grp", "h"}});
+    ClientsPage& clients = *form->TabClients;
+    form->PageControl->setCurrentWidget(&clients);
+    clients.NamesCombo->setCurrentIndex(18); // Surname first
+    clients.AllNamesBtnClick();
+    const QString sortIndex = names.indexFieldNames();
+
+    EXPECT_TRUE(UseModalWindow<TMsgForm>([&] { clients.ListNamesBtn->click(); }, [](TMsgForm&) {}));
+    const QStringList lines = form->state().HelpText.split("\r\n");
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], "Clients  Grouping :");
+    EXPECT_EQ(lines[3], "2     \t\tA       \t\t1    \t\th       ");
+    EXPECT_EQ(lines[4], "1     \t\tA       \t\t2    \t\tg       ");
+    EXPECT_EQ(lines[5], "1     \t\tB       \t\t1    \t\tg       ");
+    EXPECT_EQ(clients.NamesCombo->currentIndex(), 18);
+    EXPECT_EQ(names.indexFieldNames(), sortIndex);
+}
+
+} // namespace
