@@ -9,6 +9,7 @@
 
 #include "MainFormFixture.h"
 #include "ModalWindow.h"
+#include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/clients/ClientsPage.h"
 #include "records/fixer/ModifyRecords.h"
