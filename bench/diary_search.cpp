@@ -66,7 +66,8 @@ void measure(const BenchArguments& arguments)
     int hits = 0;
     const DiaryView view{[&](const NoteHit&) { ++hits; }, [] {},
                          [&](const QDate& date) { diary.Locate("Date", date); }, [] {}};
-    DiarySearch search(diary, dialogs, lastSearchText, view);
+    int searchPending = 0;
+    DiarySearch search(diary, dialogs, lastSearchText, searchPending, view);
     const Timing walk = Timing::measure(
         runs, [&] { search.SearchFromStart(); }, [&] { hits = 0; });
     if (hits != 1 || diary.RecNo() != days || dialogs.shown() != 0)
