@@ -80,6 +80,13 @@ void measure(const BenchArguments& arguments)
     BooksGenerator(size).write(state.paths.DatabaseFileName);
     if (!DatabaseOpener(state, services.dlg()).OpenDatabase())
         throw AppError("Cannot open the database.");
+    // The help window paints itself with the colour scheme.
+    ProgramSettings& s = state.settings;
+    s.Grad1Str = "16711680";
+    s.Grad2Str = "clNavy";
+    s.Grad3Str = "clWhite";
+    s.Grad4Str = "clSilver";
+    s.StartColStr = "clYellow";
 
     QWidget window;
     auto* pages = new QTabWidget(&window);
