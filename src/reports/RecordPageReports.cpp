@@ -12,7 +12,8 @@ RecordPageReports::RecordPageReports(AppState& state, Services& services, Report
                                      ClientsPage& clientsPage, DiaryPage& diaryPage, OfficePage& office)
     : cards(state, services, office),
       clients(state, services, datasets, clientsPage, office, cards),
-      diary(state, services, datasets, diaryPage)
+      diary(state, services, datasets, diaryPage),
+      billing(state, services, datasets, office)
 {
     const std::pair<QComboBox*, void (ClientReports::*)(int)> pickers[] = {
         {clientsPage.HomeRptCombo, &ClientReports::HomeRptComboChange},
@@ -22,6 +23,12 @@ RecordPageReports::RecordPageReports(AppState& state, Services& services, Report
     for (const auto& [picker, handler] : pickers)
         ReportWiring::ConnectPicker(*picker, *clientsPage.NamesGrid,
                                     [this, h = handler](int item) { (clients.*h)(item); });
+    ReportWiring::ConnectPicker(*clientsPage.FinanceRptPicker, *clientsPage.NamesGrid,
+                                [this](int item) { billing.FinanceRptPickerChange(item); });
+    // The billing documents clear the sort field after printing as the
+    // client listings do.
+    for (Report* report : {&billing.RptInvoice, &billing.RptInvMult})
+        report->OnAfterPrint = [this](ReportComponent& c) { clients.RptHaddrAfterPrint(c); };
     ReportWiring::ConnectButton(*diaryPage.DiaryBtn, diaryPage, [this] { diary.DiaryBtnClick(); });
     ReportWiring::ConnectButton(*diaryPage.PrintToDoBtn, diaryPage, [this] { diary.PrintToDoBtnClick(); });
     ReportWiring::ConnectButton(*diaryPage.BusCardBtn, diaryPage, [this] { cards.BusCardBtnClick(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/BillingDocuments.h"
 #include "reports/BusinessCards.h"
 #include "reports/ClientReports.h"
 #include "reports/DiaryReports.h"
@@ -12,7 +13,8 @@ class QObject;
 class ReportDatasets;
 class Services;
 
-// The report families of the Clients, Diary and Office pages, with the
+// The report families of the Clients, Diary and Office pages (listings,
+// labels, cards, diary, and the billing documents), with the
 // pages' report buttons and pickers connected to them.
 class RecordPageReports {
 public:
@@ -22,4 +24,5 @@ public:
     BusinessCards cards;
     ClientReports clients;
     DiaryReports diary;
+    BillingDocuments billing;
 };
