@@ -33,7 +33,7 @@ protected:
     void addLoanResults();
     // The loan's figures as the summary reports print them.
     std::vector<std::pair<const char*, QString>> summaryMemos() const;
-    // The head of the specifications block, down to the frequency; the two
+    // The head of the loan details block, down to the frequency; the two
     // windows pad "Loan Amount" differently.
     void addRequirements(LoanSpecs& specs, int amountBlanks) const;
     // The principal, rate and term into the remembered set.

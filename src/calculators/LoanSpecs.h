@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The loan specifications block the loan windows copy to the clipboard:
+// The loan details block the loan windows copy to the clipboard:
 // plain lines, "label = value" lines padded so that the "=" signs line up in
 // the fonts the block is pasted into, and a closing rule. Every line ends
 // with CR LF.

@@ -43,7 +43,7 @@ protected:
 
 private:
     void outputsEnabled(bool enabled);
-    // The specifications block; the copy adds the schedule below it.
+    // The loan details block; the copy adds the schedule below it.
     QString specsText(bool withSchedule) const;
 
     QString details_; // the schedule as printed, read once per print

@@ -9,7 +9,7 @@ class QLineEdit;
 class ReportComponent;
 
 // Borrowing: the equal repayment of a loan with interest on the reducing
-// balance, its totals and averages, the loan's specifications for the
+// balance, its totals and averages, the loan's details for the
 // clipboard, a summary report and a straight-line listing of the balance
 // owed after each repayment.
 class TBorrowForm : public LoanCalculatorForm {
