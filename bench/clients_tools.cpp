@@ -19,10 +19,9 @@
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/clients/ClientsPage.h"
 #include "shell/AppState.h"
-#include "shell/DatabaseOpener.h"
 #include "support/BenchMain.h"
 #include "support/BenchServices.h"
-#include "support/BooksGenerator.h"
+#include "support/OpenedBooks.h"
 #include "support/PeakMemory.h"
 #include "support/PrintLine.h"
 #include "support/Timing.h"
@@ -35,9 +34,7 @@ void measure(const BenchArguments& arguments)
     BenchServices services;
     AppState state(FixedPaths::From(services.paths));
     const BooksSize size = arguments.books();
-    BooksGenerator(size).write(state.paths.DatabaseFileName);
-    if (!DatabaseOpener(state, services.dlg()).OpenDatabase())
-        throw AppError("Cannot open the database.");
+    OpenedBooks::Generate(state, services, size);
     state.settings.Grad1Str = "clBlue";
     state.settings.Grad2Str = "clLime";
 

@@ -26,11 +26,10 @@
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
-#include "shell/DatabaseOpener.h"
 #include "shell/TMsgForm.h"
 #include "support/BenchMain.h"
 #include "support/BenchServices.h"
-#include "support/BooksGenerator.h"
+#include "support/OpenedBooks.h"
 #include "support/PeakMemory.h"
 #include "support/PrintLine.h"
 #include "support/Timing.h"
@@ -77,16 +76,9 @@ void measure(const BenchArguments& arguments)
     BenchServices services;
     AppState state(FixedPaths::From(services.paths));
     const BooksSize size = arguments.books();
-    BooksGenerator(size).write(state.paths.DatabaseFileName);
-    if (!DatabaseOpener(state, services.dlg()).OpenDatabase())
-        throw AppError("Cannot open the database.");
+    OpenedBooks::Generate(state, services, size);
     // The help window paints itself with the colour scheme.
-    ProgramSettings& s = state.settings;
-    s.Grad1Str = "16711680";
-    s.Grad2Str = "clNavy";
-    s.Grad3Str = "clWhite";
-    s.Grad4Str = "clSilver";
-    s.StartColStr = "clYellow";
+    OpenedBooks::UseSchemeColours(state.settings);
 
     QWidget window;
     auto* pages = new QTabWidget(&window);

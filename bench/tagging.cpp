@@ -24,11 +24,10 @@
 #include "records/selection/SelectionPlan.h"
 #include "records/tagging/DualFilter.h"
 #include "shell/AppState.h"
-#include "shell/DatabaseOpener.h"
 #include "shell/RecordCounters.h"
 #include "support/BenchMain.h"
 #include "support/BenchServices.h"
-#include "support/BooksGenerator.h"
+#include "support/OpenedBooks.h"
 #include "support/PeakMemory.h"
 #include "support/PrintLine.h"
 #include "support/Timing.h"
@@ -48,9 +47,7 @@ void measure(const BenchArguments& arguments)
     BenchServices services;
     AppState state(FixedPaths::From(services.paths));
     const BooksSize size = arguments.books();
-    BooksGenerator(size).write(state.paths.DatabaseFileName);
-    if (!DatabaseOpener(state, services.dlg()).OpenDatabase())
-        throw AppError("Cannot open the database.");
+    OpenedBooks::Generate(state, services, size);
     RecordCounters counters(state);
 
     QWidget window;

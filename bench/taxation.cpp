@@ -24,11 +24,10 @@
 #include "records/ledgers/IncomePage.h"
 #include "records/ledgers/TTaxnForm.h"
 #include "shell/AppState.h"
-#include "shell/DatabaseOpener.h"
 #include "shell/IniSettings.h"
 #include "support/BenchMain.h"
 #include "support/BenchServices.h"
-#include "support/BooksGenerator.h"
+#include "support/OpenedBooks.h"
 #include "support/PeakMemory.h"
 #include "support/PrintLine.h"
 #include "support/Timing.h"
@@ -66,15 +65,9 @@ void measure(const BenchArguments& arguments)
 
     AppState state(FixedPaths::From(services.paths));
     const BooksSize size = arguments.books();
-    BooksGenerator(size).write(state.paths.DatabaseFileName);
-    if (!DatabaseOpener(state, services.dlg()).OpenDatabase())
-        throw AppError("Cannot open the database.");
+    OpenedBooks::Generate(state, services, size);
     ProgramSettings& s = state.settings;
-    s.Grad1Str = "16711680";
-    s.Grad2Str = "clNavy";
-    s.Grad3Str = "clWhite";
-    s.Grad4Str = "clSilver";
-    s.StartColStr = "clYellow";
+    OpenedBooks::UseSchemeColours(s);
     s.TaxLabel = "GST";
     for (const auto& [key, defaultValue] : IniSettings::PercentageKeys())
         s.TaxationPercentages[key] = defaultValue;
