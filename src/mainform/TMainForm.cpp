@@ -31,6 +31,7 @@
 #include "common/Services.h"
 #include "mainform/ClipboardMenu.h"
 #include "mainform/ColumnWidthScaler.h"
+#include "mainform/GuidedDemos.h"
 #include "mainform/MainWindowColours.h"
 #include "mainform/MaintenanceCommands.h"
 #include "mainform/PageLeave.h"
@@ -142,6 +143,7 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
     buildMenu();
     buildPopupMenu();
     maintenance_ = std::make_unique<MaintenanceCommands>(*this, *state_, services_.dlg(), *log_);
+    demos_ = std::make_unique<GuidedDemos>(*this, *state_, services_.dlg());
     grids_ =
         std::make_unique<GridEvents>(*state_, services_, *TabDiary, *TabClients, *TabExpenses, *TabIncome);
     iniSettings_ = std::make_unique<IniSettings>(state_->settings, *TabOffice, targets_, services_.dlg(),
@@ -285,6 +287,18 @@ void TMainForm::buildMenu()
     Calculator1 =
         menuItem(bar, "Calculator1", "Calculator", "Access MS Calculator", &TMainForm::Calculator1Click);
     Update2 = menuItem(bar, "Update2", "Update", QString(), &TMainForm::Update2Click);
+    Demo1 = menu("Demo1", "Demo");
+    Demo1->menuAction()->setStatusTip("Run thru a demo");
+    Demo1->setToolTip("Run thru a demo");
+    ClientFiltering =
+        menuItem(Demo1, "ClientFiltering", "Client Filtering", QString(), &TMainForm::ClientFilteringClick);
+    ExpenseFiltering =
+        menuItem(Demo1, "ExpenseFiltering", "Expense Filtering", QString(), &TMainForm::ExpenseFilteringClick);
+    Demo1->addSeparator();
+    RecordEntry = menuItem(Demo1, "RecordEntry", "Record Entry", QString(), &TMainForm::RecordEntryClick);
+    Demo1->addSeparator();
+    PeriodDissection =
+        menuItem(Demo1, "PeriodDissection", "Period Dissection", QString(), &TMainForm::PeriodDissectionClick);
     buildHelpMenus();
     connect(TabDiary->MateBtn, &QAbstractButton::clicked, this,
             [this] { guarded([this] { MateBtnClick(); }); });
@@ -814,6 +828,26 @@ void TMainForm::B3Click()
 void TMainForm::B5Click()
 {
     RefScan::ReopenAndCheck(state_->Income, "Income", services_.dlg(), "Duplicate");
+}
+
+void TMainForm::ClientFilteringClick()
+{
+    demos_->ClientFiltering();
+}
+
+void TMainForm::ExpenseFilteringClick()
+{
+    demos_->ExpenseFiltering();
+}
+
+void TMainForm::RecordEntryClick()
+{
+    demos_->RecordEntry();
+}
+
+void TMainForm::PeriodDissectionClick()
+{
+    demos_->PeriodDissection();
 }
 
 void TMainForm::GetCompName1Click()

@@ -11,6 +11,7 @@ class ClientsPage;
 class ColumnWidthScaler;
 class DiaryPage;
 class GridEvents;
+class GuidedDemos;
 class ExpensesPage;
 class ExceptionLog;
 class IncomePage;
@@ -107,6 +108,11 @@ public:
     void ConvertJPG2BMPClick();
     bool GetCompName();
     MaintenanceCommands& maintenance() const { return *maintenance_; }
+    // The "Demo" menu's walk-throughs (GuidedDemos).
+    void ClientFilteringClick();
+    void ExpenseFilteringClick();
+    void RecordEntryClick();
+    void PeriodDissectionClick();
     void TabOfficeShow();
     void ClientHeadClick();
     // A page change by the user (a page set from code is none): on the first
@@ -168,6 +174,11 @@ public:
     QAction* Tools1;
     QAction* Calculator1;
     QAction* Update2;
+    QMenu* Demo1;
+    QAction* ClientFiltering;
+    QAction* ExpenseFiltering;
+    QAction* RecordEntry;
+    QAction* PeriodDissection;
     QMenu* Help1;
     QMenu* Manuals1;
 
@@ -214,6 +225,7 @@ private:
     std::unique_ptr<ReportDatasets> reportDatasets_;
     std::unique_ptr<MoneyReports> moneyReports_;
     std::unique_ptr<MaintenanceCommands> maintenance_;
+    std::unique_ptr<GuidedDemos> demos_;
     std::unique_ptr<RecordPageReports> recordPageReports_;
     SettingsTargets targets_;
     bool shown_ = false;
