@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include "records/fixer/TSelectionForm.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "shell/AppState.h"
+#include "shell/TMsgForm.h"
 #include "support/DatasetRows.h"
 
 namespace {
@@ -228,6 +232,29 @@ TEST_F(FixerTools, ClientsSameFieldKeepsFromAndFiltersByThePageAlone)
     EXPECT_EQ(stored("Cat", "Names"), QStringList({"K9", "K2", "K9"}));
 }
 
+TEST_F(FixerTools, HelpTurnsItsButtonLimeAndShowsTheFiveParagraphs)
+{
+    showExpenses();
+    inFixer([&](TFixerForm& f) {
+        QString shown;
+        EXPECT_TRUE(UseModalWindow<TMsgForm>([&] { f.HelpBtn->click(); },
+                                             [&](TMsgForm& help) { shown = help.HMsg->toPlainText(); }));
+        EXPECT_EQ(f.HelpBtn->startColor(), QColor(0, 255, 0));
+        EXPECT_EQ(f.HelpBtn->endColor(), QColor(0, 255, 0));
+        const QString text =
+            "DATA  MANAGEMENT :\r\n\r\n"
+            "Sometimes you may wish to tidy up your records so as not to have too many separate "
+            "\"groups\".\r\n\r\n"
+            "Efectively this tool acts as a Global / Partial Search and Replace of data in a given "
+            "field.\r\n\r\n"
+            "BackUp your data before using doing this !!!  \r\n\r\n"
+            "This tool allows you to change DATA for ALL RECORDS current in the Grid.";
+        EXPECT_EQ(form->state().HelpText, text);
+        EXPECT_EQ(shown, QString(text).replace("\r\n", "\n"));
+        EXPECT_TRUE(f.isVisible()); // the help closes, the tool window stays
+    });
+}
+
 TEST_F(FixerTools, ToolsOnlyOnTheRecordPages)
 {
     form->PageControl->setCurrentIndex(0);
@@ -312,6 +339,13 @@ TEST_F(ModifyRecordsMenu, NoChoiceChangesNothing)
              services.scripted().expectMessage(TSelectionForm::MustSelect);
              s.GoBtn->click();
          }},
+        {"Coin with a field box that reads Company",
+         [&](TSelectionForm& s) {
+             pick(s, "Coin", "", "A", "B");
+             s.FieldCombo->setEditText("Company");
+             services.scripted().expectMessage(TSelectionForm::MustSelect);
+             s.GoBtn->click();
+         }},
     };
     // An earlier run leaves its choice; no later one may reuse it.
     form->state().ModifyTable = "Names";
@@ -345,6 +379,64 @@ TEST_F(ModifyRecordsMenu, AnyErrorShowsTheErrorTextWithTheEditCancelled)
     });
     EXPECT_EQ(expend().state(), DatasetState::Browse);
     EXPECT_EQ(stored("Supplier"), QStringList({"T", "S"}));
+}
+
+TEST_F(ModifyRecordsMenu, ChangedRowsThatMoveInTheOrderAreNotSkipped)
+{
+    for (int i = 0; i < 4; ++i)
+        addExpense({{"Supplier", "S"}});
+    showExpenses();
+    expend().setIndexFieldNames("Supplier;Ref");
+    modify([&](TSelectionForm& s) {
+        pick(s, "Expenses", "Supplier", "S", "Z");
+        services.scripted().expectMessage("4  Records Changed.");
+        s.GoBtn->click();
+    });
+    EXPECT_EQ(stored("Supplier"), QStringList({"Z", "Z", "Z", "Z"}));
+}
+
+TEST_F(ModifyRecordsMenu, HelpWarnsOffAllButStringFields)
+{
+    modify([&](TSelectionForm& s) {
+        services.scripted().expectMessage(
+            "This Utility should only be used for changes to \"String Fields\".\r\n"
+            "Currency, Date, Number and Memo fields are listed but should NOT be changed with this Tool."
+            "\r\n\r\nThe First Few Fields (which are not in alphabetical order are Primary Index Fields.)"
+            "\r\n\r\nAlterations to Primary Index Fields may cause records to change their order in the "
+            "database - thus skipping some changes.\r\n\r\nConsequently, Primary Index Fields may have to "
+            "be processed twice.");
+        s.HelpBtn->click();
+        services.scripted().verifyAllConsumed();
+        EXPECT_TRUE(s.isVisible());
+    });
+    EXPECT_EQ(form->state().ModifyField, "Select");
+}
+
+TEST_F(ModifyRecordsMenu, HiddenFixItWritesAnEmptyFileNamedByTheTable)
+{
+    const QDir folder(form->state().paths.ProgramFolder);
+    {
+        // One left from an earlier press, with text in it, is emptied.
+        QFile old(folder.filePath("__Expend.Txt"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("left over");
+    }
+    const std::vector<std::pair<QString, QString>> cases{
+        {"Clients", "__Names.Txt"}, {"Expenses", "__Expend.Txt"}, {"Income", "__Income.Txt"},
+        {"BC", "__BC.Txt"},         {"Coin", "__Coin.Txt"}};
+    modify([&](TSelectionForm& s) {
+        EXPECT_FALSE(s.FixitBtn->isVisible());
+        s.FixitBtn->click(); // no table chosen: no file
+        EXPECT_EQ(folder.entryList({"__*"}, QDir::Files), QStringList({"__Expend.Txt"}));
+        for (const auto& [entry, name] : cases) {
+            Choose(*s.DBcombo, entry);
+            s.FixitBtn->click();
+            const QFileInfo file(folder.filePath(name));
+            EXPECT_TRUE(file.exists()) << name.toStdString();
+            EXPECT_EQ(file.size(), 0) << name.toStdString();
+        }
+        EXPECT_TRUE(s.isVisible());
+    });
 }
 
 } // namespace
