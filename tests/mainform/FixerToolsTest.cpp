@@ -104,6 +104,8 @@ TEST_F(FixerTools, FuelToTravelNarrowsTagsAndChangesExactMatchesOnly)
         EXPECT_EQ(f.FlashHelp->text(), "Expense  Management");
         EXPECT_EQ(f.FieldSel->currentText(), "Select");
         EXPECT_EQ(f.EdTo->text(), "Expense");
+        // Tab from To reaches Go before the description, which keeps Tab.
+        EXPECT_EQ(f.EdTo->nextInFocusChain(), f.GoBtn);
         expend().First();
         Choose(*f.FieldSel, "Cat");
         EXPECT_EQ(f.EdFrom->text(), "Fuel"); // from the current row
@@ -221,6 +223,7 @@ TEST_F(FixerTools, ClientsSameFieldKeepsFromAndFiltersByThePageAlone)
         services.scripted().expectMessage(TFixerForm::SameField);
         Choose(*f.FieldSel, "Cat");
         EXPECT_EQ(f.EdFrom->text(), "K1");
+        EXPECT_TRUE(f.Pending->toPlainText().startsWith("Ready to change the  Cat  field data\n"));
         f.EdTo->setText("K9");
         services.scripted().expectConfirm(QString(f.Pending->toPlainText()).replace("\n", "\r\n") +
                                               "\r\n\r\nAre you sure you want to do this ?",

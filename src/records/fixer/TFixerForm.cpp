@@ -102,9 +102,17 @@ void TFixerForm::build()
     grid->addWidget(EdTo, 2, 1);
     grid->addWidget(GoBtn, 3, 1);
     grid->addWidget(TagBtn, 3, 0);
-    grid->addWidget(Pending, 0, 2, 4, 1);
-    grid->addWidget(CountLabel, 4, 0, 1, 3);
+    // The description takes the height below the buttons, so it reads
+    // whole without scrolling.
+    grid->addWidget(Pending, 0, 2, 5, 1);
+    grid->setRowStretch(4, 1);
+    grid->addWidget(CountLabel, 5, 0, 1, 3);
     grid->setColumnStretch(2, 1);
+    // Go follows To: the description takes Tab as a character, so after it
+    // the keyboard would never reach Go.
+    QWidget* const order[] = {FieldSel, EdFrom, EdTo, GoBtn, Pending, HelpBtn, CloseBtn};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     StatusBar1 = Named(new HintStatusBar(this), "StatusBar1");
     FixerWindowLayout::Stack(*this, HeadPanel, BodyPanel, StatusBar1, QSize(560, 320));
@@ -170,6 +178,9 @@ void TFixerForm::FieldSelChange()
             page_.rows.open();
         EdFrom->setText(page_.rows.FieldByName(column).AsString());
     }
+    // Setting From redescribes only when its text changes; the question must
+    // name the field just chosen whatever From holds.
+    EdToChange();
     EdTo->setFocus();
 }
 
