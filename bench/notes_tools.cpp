@@ -53,6 +53,16 @@ protected:
     }
 };
 
+// How many held rows have `cat` as their category.
+int RowsHolding(Dataset& rows, const QString& cat)
+{
+    const int field = rows.fieldIndex("Cat");
+    int count = 0;
+    for (int row = 0; row < rows.heldRowCount(); ++row)
+        count += rows.heldText(row, field) == cat ? 1 : 0;
+    return count;
+}
+
 // The category held by the number of rows nearest to `wanted`.
 QString CategoryNear(Dataset& rows, int wanted, int& held)
 {
@@ -133,7 +143,11 @@ void measure(const BenchArguments& arguments)
     // Modify Records on about a tenth of the rows.
     int held = 0;
     const QString category = CategoryNear(expend, size.expenses / 10, held);
-    const QString changed = category + " (tidied)";
+    // Short enough for the column (Cat holds 12 characters, and a longer
+    // text would be cut, so putting the old value back would find nothing).
+    const QString changed = "Tidied";
+    if (RowsHolding(expend, changed) != 0)
+        throw AppError("A category is already named as the changed one.");
     state.ModifyTable = "Expend";
     state.ModifyField = "Cat";
     const int messagesBefore = services.quiet().shown();
@@ -148,7 +162,11 @@ void measure(const BenchArguments& arguments)
             state.settings.FindStr = changed;
             state.settings.ReplaceStr = category;
             ModifyRecords(state, services.dlg()).Run();
+            if (RowsHolding(expend, category) != held)
+                throw AppError("The category was not put back before the run.");
         });
+    if (RowsHolding(expend, changed) != held)
+        throw AppError("Modify Records did not change every row of the category.");
     state.settings.FindStr = "no category is this";
     const Timing none = Timing::measure(runs, [&] { ModifyRecords(state, services.dlg()).Run(); });
     if (services.quiet().shown() != messagesBefore + 3 * modify.runs)
