@@ -1,26 +1,13 @@
 #include "records/ledgers/ExpenseFixes.h"
 
-#include <QStringList>
-
 #include "platform/data/Dataset.h"
+#include "records/ledgers/LedgerTools.h"
+#include "records/ledgers/SummaryCheck.h"
 #include "records/page/BulkEdit.h"
 
 void ExpenseFixes::BlankZeroAmounts(Dataset& expend)
 {
-    static const QStringList amounts = {"Tax", "Office", "Other", "Phone", "F1", "F2",
-                                        "F3",  "F4",     "F5",    "F6",    "F7"};
-    BulkEdit::Run(expend, [](Dataset& row) {
-        for (const QString& name : amounts) {
-            Field field = row.FieldByName(name);
-            if (field.AsString().isEmpty() || field.AsFloat() != 0)
-                continue;
-            if (row.state() == DatasetState::Browse)
-                row.Edit();
-            field.Clear();
-        }
-        if (row.state() == DatasetState::Edit)
-            row.Post();
-    });
+    LedgerTools::BlankZeroAmounts(expend, SummaryCheck::ExpenseColumns);
 }
 
 void ExpenseFixes::RenameRepairsCategory(Dataset& expend)

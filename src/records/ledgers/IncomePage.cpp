@@ -6,8 +6,6 @@
 #include <QTabWidget>
 
 #include "common/Services.h"
-#include "platform/data/ControlsDisabler.h"
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/PeriodStamper.h"
@@ -226,9 +224,7 @@ void IncomePage::IncToDiaryBtnClick()
 
 void IncomePage::ClrIncClick()
 {
-    const BusyCursor busy;
-    const ControlsDisabler still(state_.Income);
-    LedgerTools::BlankZeroAmounts(state_.Income, LedgerTools::Income());
+    LedgerTools::BlankZeroAmounts(state_.Income, LedgerTools::Income().amounts);
 }
 
 void IncomePage::buildFooter()

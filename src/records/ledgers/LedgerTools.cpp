@@ -5,7 +5,7 @@
 #include "common/DateTimeText.h"
 #include "common/NumberText.h"
 #include "platform/data/Dataset.h"
-#include "platform/data/RowWalk.h"
+#include "records/page/BulkEdit.h"
 #include "records/page/StampText.h"
 
 namespace {
@@ -165,15 +165,18 @@ QString LedgerTools::DiaryLine(Dataset& rows, const Spec& spec, const QDateTime&
     return line;
 }
 
-void LedgerTools::BlankZeroAmounts(Dataset& rows, const Spec& spec)
+void LedgerTools::BlankZeroAmounts(Dataset& rows, const QStringList& amounts)
 {
-    RowWalk::Run(rows, [&spec](Dataset& row) {
-        row.Edit();
-        for (const QString& name : spec.amounts) {
+    BulkEdit::Run(rows, [&amounts](Dataset& row) {
+        for (const QString& name : amounts) {
             Field amount = row.FieldByName(name);
-            if (IsZero(amount) && !amount.IsNull())
-                amount.Clear();
+            if (amount.AsString().isEmpty() || amount.AsFloat() != 0)
+                continue;
+            if (row.state() == DatasetState::Browse)
+                row.Edit();
+            amount.Clear();
         }
-        row.Post();
+        if (row.state() == DatasetState::Edit)
+            row.Post();
     });
 }

@@ -59,6 +59,9 @@ public:
     static void AppendCopy(Dataset& rows, const Spec& spec, const QDate& date, std::optional<int> ref);
     // The current row's summary line, empty parts left out.
     static QString DiaryLine(Dataset& rows, const Spec& spec, const QDateTime& now);
-    // Every row held: each zero or empty amount cleared (the Income page's hidden tool).
-    static void BlankZeroAmounts(Dataset& rows, const Spec& spec);
+    // Every row held (BulkEdit): each of the amounts holding 0 becomes
+    // empty; amounts already empty stay as they are. Only the rows it changes
+    // are written, and leaving each row runs the page's summary check. The
+    // hidden "ClrZero" tools of both ledgers.
+    static void BlankZeroAmounts(Dataset& rows, const QStringList& amounts);
 };
