@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "platform/data/Dataset.h"
@@ -13,4 +14,20 @@ inline void AppendRow(Dataset& ds, const QMap<QString, QVariant>& values)
     for (auto it = values.begin(); it != values.end(); ++it)
         ds.FieldByName(it.key()).setValue(it.value());
     ds.Post();
+}
+
+// Every value of every row held, in the data set's order, each with its type:
+// a row a line, to compare two data sets' rows and their order.
+inline QStringList HeldRowTexts(const Dataset& ds)
+{
+    QStringList rows;
+    for (int r = 0; r < ds.heldRowCount(); ++r) {
+        QStringList cells;
+        for (int f = 0; f < ds.FieldCount(); ++f) {
+            const QVariant v = ds.heldValue(r, f);
+            cells << QString("%1:%2").arg(v.typeName() ? v.typeName() : "null", v.toString());
+        }
+        rows << cells.join('|');
+    }
+    return rows;
 }

@@ -7,6 +7,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/OrderRewrite.h"
 #include "platform/data/RowWriter.h"
 #include "platform/data/SqlText.h"
 #include "platform/data/Statement.h"
@@ -201,7 +202,9 @@ RowWriter& Dataset::writer()
 
 void Dataset::fetch(std::vector<FieldDef>& defs, HeldRows& rows)
 {
-    Statement statement(connection_, sql_);
+    OrderRewrite sent(connection_, sql_, orderRewrite_);
+    Statement& statement = sent.statement();
+    EngineOrder* engineOrder = sent.order();
     for (int i = 1; i <= statement.parameterCount(); ++i) {
         const QString name = statement.parameterName(i);
         QVariant value;
@@ -239,10 +242,14 @@ void Dataset::fetch(std::vector<FieldDef>& defs, HeldRows& rows)
                     types[std::size_t(c)] = defs[std::size_t(c)].type.type = TypeOfStoredValue(stmt, c);
             first = false;
         }
+        if (engineOrder)
+            engineOrder->readRow(stmt);
         HeldCell* cells = rows.insert(rows.size(), nextSeq_++).cells;
         for (int c = 0; c < columns; ++c)
             ReadColumnCell(stmt, c, types[std::size_t(c)], texts[std::size_t(c)], rows, cells[c]);
     }
+    if (engineOrder)
+        engineOrder->apply(rows.order());
 }
 
 void Dataset::open()

@@ -25,8 +25,10 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 // with a current row, edit states, a client-side sort order and row events.
 //
 // Rows: open() runs the SQL text with its bound ":name" parameters and keeps
-// every row. The client index fields ("Date;Bus;Expense") order the held rows
-// (null first, texts without case as NOCASE, numbers and dates by value, ties
+// every row (in the text's ORDER BY, which may be applied here rather than
+// by the engine: setOrderRewrite). The client index fields
+// ("Date;Bus;Expense") order the held rows (null first, texts without case
+// as NOCASE, numbers and dates by value, ties
 // in the order the rows arrived); changing them re-sorts without running the
 // SQL again and keeps the current row. A posted row moves to its place in
 // that order, except during a walk (RowWalk), which keeps posted rows where
@@ -91,6 +93,12 @@ public:
     // raises DatabaseError, when set on an open data set or at open.
     void setIndexFieldNames(const QString& fields);
     const QString& indexFieldNames() const { return indexText_; }
+
+    // Whether a text ending in ORDER BY over plain columns may be sent
+    // without it, the rows being put in that same order here, where that is
+    // proven to be the engine's order (see OrderRewrite). On by default; off
+    // sends every text as it stands. The rows held are the same either way.
+    void setOrderRewrite(bool allowed) { orderRewrite_ = allowed; }
 
     void open();
     // Discards a pending edit.
@@ -222,6 +230,7 @@ private:
     QString updateTable_;
     QString keyText_;
     QString indexText_;
+    bool orderRewrite_ = true;
     std::unique_ptr<RowWriter> writer_;
 
     DatasetState state_ = DatasetState::Inactive;

@@ -2,7 +2,10 @@
 
 #include <QVariant>
 #include <QtGlobal>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include "platform/data/BlockArena.h"
@@ -33,6 +36,24 @@ struct HeldRow {
     HeldCell* cells = nullptr;
     quint64 seq = 0;
 };
+
+// Puts the rows in the order that `before` gives their positions (0 to
+// size - 1; a strict order without ties), after one pass that finds them in
+// it already. The rows move once, at the end. With `renumber` the arrival
+// numbers stay in their places, so they count the rows in the new order.
+template <typename Before> void ArrangeHeldRows(std::vector<HeldRow>& rows, Before before, bool renumber)
+{
+    std::vector<std::uint32_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::uint32_t(0));
+    if (std::is_sorted(order.begin(), order.end(), before))
+        return;
+    std::sort(order.begin(), order.end(), before);
+    std::vector<HeldRow> sorted;
+    sorted.reserve(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        sorted.push_back({rows[order[i]].cells, renumber ? rows[i].seq : rows[order[i]].seq});
+    rows.swap(sorted);
+}
 
 // The rows of a data set's result, in the data set's current order. A large
 // result is a handful of memory blocks rather than a few allocations per

@@ -207,18 +207,9 @@ void RowOrder::sort(std::vector<HeldRow>& rows) const
         }
         return seqs[a] < seqs[b];
     };
-    std::vector<std::uint32_t> order(rows.size());
-    std::iota(order.begin(), order.end(), std::uint32_t(0));
     // Rows are often in this order already (fetched by it, or a page asking
-    // for the order it holds): one pass finds that.
-    if (std::is_sorted(order.begin(), order.end(), before))
-        return;
-    std::sort(order.begin(), order.end(), before);
-    std::vector<HeldRow> sorted;
-    sorted.reserve(rows.size());
-    for (std::uint32_t r : order)
-        sorted.push_back(std::move(rows[r]));
-    rows.swap(sorted);
+    // for the order it holds).
+    ArrangeHeldRows(rows, before, false);
 }
 
 std::size_t RowOrder::placeOf(const std::vector<HeldRow>& rows, const HeldRow& row) const

@@ -1,7 +1,5 @@
 #include "platform/data/SqlText.h"
 
-#include <functional>
-
 namespace {
 
 bool isNameStart(QChar c)
@@ -34,114 +32,198 @@ qsizetype closingQuote(const QString& sql, qsizetype open)
     return j;
 }
 
-// Calls `visit` with the position of every character that is SQL code (not
-// inside a quoted text, a quoted name or a comment); `visit` returns where to
-// go on scanning.
-void scanCode(const QString& sql, const std::function<qsizetype(qsizetype)>& visit)
+QString unquoted(const QString& sql, qsizetype open, qsizetype close)
+{
+    const QChar quote = sql[open];
+    QString inner = sql.mid(open + 1, close - open - 1);
+    if (quote != '[')
+        inner.replace(QString(2, quote), QString(quote));
+    return inner;
+}
+
+qsizetype numberEnd(const QString& sql, qsizetype i)
 {
     const qsizetype n = sql.size();
-    qsizetype i = 0;
     while (i < n) {
         const QChar c = sql[i];
-        if (c == '\'' || c == '"' || c == '`') {
-            i = closingQuote(sql, i) + 1;
-        } else if (c == '[') {
-            const qsizetype j = sql.indexOf(']', i + 1);
-            i = j < 0 ? n : j + 1;
-        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
-            const qsizetype j = sql.indexOf('\n', i + 2);
-            i = j < 0 ? n : j + 1;
-        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
-            const qsizetype j = sql.indexOf("*/", i + 2);
-            i = j < 0 ? n : j + 2;
-        } else {
-            i = visit(i);
-        }
+        const bool exponentSign = (c == '+' || c == '-') && (sql[i - 1] == 'e' || sql[i - 1] == 'E');
+        if (!(c.isLetterOrNumber() || c == '.' || c == '_' || exponentSign))
+            break;
+        ++i;
     }
+    return i;
 }
 
-QString unquote(const QString& name)
+// Words that end the statement's plain shape wherever they stand outside parentheses.
+bool endsPlainShape(const SqlToken& t)
 {
-    if (name.size() >= 2) {
-        const QChar open = name.front();
-        const QChar close = name.back();
-        if ((open == '"' && close == '"') || (open == '`' && close == '`') ||
-            (open == '\'' && close == '\'')) {
-            QString inner = name.mid(1, name.size() - 2);
-            inner.replace(QString(2, open), QString(open));
-            return inner;
-        }
-        if (open == '[' && close == ']')
-            return name.mid(1, name.size() - 2);
-    }
-    return name;
-}
-
-// The identifier (plain or quoted) that starts at `from`, and where it ends.
-QString identifierAt(const QString& sql, qsizetype from, qsizetype& end)
-{
-    const qsizetype n = sql.size();
-    if (from >= n)
-        return {};
-    const QChar c = sql[from];
-    qsizetype j = from;
-    if (c == '"' || c == '`' || c == '\'') {
-        end = qMin(closingQuote(sql, from) + 1, n);
-    } else if (c == '[') {
-        const qsizetype close = sql.indexOf(']', from);
-        end = close < 0 ? n : close + 1;
-    } else {
-        while (j < n && isNameChar(sql[j]))
-            ++j;
-        end = j;
-    }
-    return unquote(sql.mid(from, end - from));
+    for (const char* word : {"DISTINCT", "ALL", "GROUP", "HAVING", "WINDOW", "UNION", "INTERSECT", "EXCEPT",
+                             "LIMIT", "OFFSET", "VALUES", "JOIN", "FROM", "INDEXED", "ORDER", "RETURNING"})
+        if (t.isWord(word))
+            return true;
+    return t.isSymbol(',');
 }
 
 } // namespace
 
+std::vector<SqlToken> SqlTokens(const QString& sql)
+{
+    std::vector<SqlToken> tokens;
+    const qsizetype n = sql.size();
+    int depth = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
+            const qsizetype j = sql.indexOf('\n', i + 2);
+            i = j < 0 ? n : j + 1;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+            const qsizetype j = sql.indexOf("*/", i + 2);
+            i = j < 0 ? n : j + 2;
+            continue;
+        }
+        SqlToken token;
+        token.start = i;
+        token.depth = depth;
+        if (c == '\'') {
+            const qsizetype close = closingQuote(sql, i);
+            token.kind = SqlToken::Literal;
+            token.text = sql.mid(i, close + 1 - i);
+            i = close + 1;
+        } else if (c == '"' || c == '`' || c == '[') {
+            const qsizetype close = c == '[' ? sql.indexOf(']', i + 1) : closingQuote(sql, i);
+            const qsizetype end = close < 0 ? n : close;
+            token.kind = SqlToken::QuotedName;
+            token.text = unquoted(sql, i, end);
+            i = end + 1;
+        } else if (isNameStart(c)) {
+            qsizetype j = i;
+            while (j < n && isNameChar(sql[j]))
+                ++j;
+            token.kind = SqlToken::Word;
+            token.text = sql.mid(i, j - i);
+            i = j;
+        } else if (c.isDigit() || (c == '.' && i + 1 < n && sql[i + 1].isDigit())) {
+            const qsizetype j = numberEnd(sql, i + 1);
+            token.kind = SqlToken::Literal;
+            token.text = sql.mid(i, j - i);
+            i = j;
+        } else if ((c == ':' || c == '@' || c == '$') && i + 1 < n && isNameStart(sql[i + 1])) {
+            qsizetype j = i + 1;
+            while (j < n && isNameChar(sql[j]))
+                ++j;
+            token.kind = SqlToken::Parameter;
+            token.text = sql.mid(i, j - i);
+            i = j;
+        } else if (c == '?') {
+            qsizetype j = i + 1;
+            while (j < n && sql[j].isDigit())
+                ++j;
+            token.kind = SqlToken::Parameter;
+            token.text = sql.mid(i, j - i);
+            i = j;
+        } else {
+            token.kind = SqlToken::Symbol;
+            token.text = QString(c);
+            if (c == '(')
+                ++depth;
+            else if (c == ')' && depth > 0)
+                token.depth = --depth;
+            ++i;
+        }
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
+}
+
 QStringList SqlParameterNames(const QString& sql)
 {
     QStringList names;
-    scanCode(sql, [&](qsizetype i) -> qsizetype {
-        if (sql[i] != ':' || i + 1 >= sql.size() || !isNameStart(sql[i + 1]))
-            return i + 1;
-        qsizetype j = i + 1;
-        while (j < sql.size() && isNameChar(sql[j]))
-            ++j;
-        const QString name = sql.mid(i + 1, j - i - 1);
+    for (const SqlToken& t : SqlTokens(sql)) {
+        if (t.kind != SqlToken::Parameter || !t.text.startsWith(':'))
+            continue;
+        const QString name = t.text.mid(1);
         if (!names.contains(name, Qt::CaseInsensitive))
             names << name;
-        return j;
-    });
+    }
     return names;
 }
 
 QString SqlFromTable(const QString& sql)
 {
-    QString table;
-    bool found = false;
-    scanCode(sql, [&](qsizetype i) -> qsizetype {
-        if (found)
-            return sql.size();
-        if (!isNameStart(sql[i]) || (i > 0 && isNameChar(sql[i - 1])))
-            return i + 1;
-        qsizetype j = i;
-        while (j < sql.size() && isNameChar(sql[j]))
-            ++j;
-        if (sql.mid(i, j - i).compare("from", Qt::CaseInsensitive) != 0)
-            return j;
-        while (j < sql.size() && sql[j].isSpace())
-            ++j;
-        qsizetype end = j;
-        table = identifierAt(sql, j, end);
+    const std::vector<SqlToken> tokens = SqlTokens(sql);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!tokens[i].isWord("from"))
+            continue;
         // "main.Expense": the table is the last part.
-        while (end < sql.size() && sql[end] == '.') {
-            const qsizetype start = end + 1;
-            table = identifierAt(sql, start, end);
+        QString table;
+        for (std::size_t j = i + 1; j < tokens.size() && tokens[j].isName(); j += 2) {
+            table = tokens[j].text;
+            if (j + 1 >= tokens.size() || !tokens[j + 1].isSymbol('.'))
+                break;
         }
-        found = true;
-        return sql.size();
-    });
-    return table;
+        return table;
+    }
+    return {};
+}
+
+std::optional<SqlOrderedSelect> SqlSplitOrderBy(const QString& sql)
+{
+    std::vector<SqlToken> t = SqlTokens(sql);
+    while (!t.empty() && t.back().isSymbol(';'))
+        t.pop_back();
+    if (t.empty() || !t.front().isWord("SELECT"))
+        return std::nullopt;
+    for (const SqlToken& token : t)
+        if (token.isWord("OVER") || token.isSymbol(';'))
+            return std::nullopt;
+
+    // SELECT <columns> FROM <table> [WHERE <condition>] ORDER BY <terms>
+    std::size_t i = 1;
+    while (i < t.size() && !(t[i].depth == 0 && t[i].isWord("FROM"))) {
+        if (t[i].depth == 0 && (t[i].isWord("DISTINCT") || t[i].isWord("ALL") || t[i].isWord("SELECT")))
+            return std::nullopt;
+        ++i;
+    }
+    if (i + 2 >= t.size() || !t[i + 1].isName())
+        return std::nullopt;
+    SqlOrderedSelect split;
+    split.table = t[i + 1].text;
+    i += 2;
+    if (t[i].isWord("WHERE")) {
+        for (++i; i < t.size() && !(t[i].depth == 0 && t[i].isWord("ORDER")); ++i)
+            if (t[i].depth == 0 && endsPlainShape(t[i]))
+                return std::nullopt;
+    }
+    if (i + 2 >= t.size() || !t[i].isWord("ORDER") || !t[i + 1].isWord("BY"))
+        return std::nullopt;
+    split.head = sql.left(t[i].start);
+
+    for (i += 2; i < t.size(); ++i) {
+        SqlOrderTerm term;
+        if (!t[i].isName() || (i + 1 < t.size() && t[i + 1].isSymbol('.')))
+            return std::nullopt;
+        term.column = t[i].text;
+        ++i;
+        if (i + 1 < t.size() && t[i].isWord("COLLATE") && t[i + 1].isName()) {
+            term.collation = t[i + 1].text;
+            i += 2;
+        }
+        if (i < t.size() && (t[i].isWord("ASC") || t[i].isWord("DESC"))) {
+            term.descending = t[i].isWord("DESC");
+            ++i;
+        }
+        split.terms.push_back(term);
+        if (i == t.size())
+            return split;
+        if (!t[i].isSymbol(','))
+            return std::nullopt;
+    }
+    return std::nullopt; // a trailing comma
 }

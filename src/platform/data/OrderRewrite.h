@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "platform/data/EngineOrder.h"
+#include "platform/data/Statement.h"
+
+class Connection;
+
+// The statement a data set sends for its SQL text. The engine's sort of a
+// large result costs more than the rows it sorts: it copies every column of
+// every row through its sorter, before the data set orders them by its index
+// fields anyway. So a text ending in ORDER BY over plain columns is sent as
+// "<the text before it> ORDER BY rowid", and the rows are put in the text's
+// order here (EngineOrder), when it is proven that this gives exactly the
+// engine's order:
+// - the text is a SELECT of one table with at most a WHERE (SqlSplitOrderBy);
+// - every term names a column of the result that is that table's column of
+//   the same name, with BINARY, NOCASE or RTRIM as its collation (the one
+//   named, else the column's own);
+// - the database holds UTF-8, whose bytes the collations compare;
+// - the engine's plan for the text is a scan of the table, every row in
+//   rowid order, into a temporary sort: so its ties come in rowid order;
+// - the table's rowid is a rowid (no column of that name hides it).
+// Any other text is sent as it stands.
+class OrderRewrite {
+public:
+    OrderRewrite(Connection& connection, const QString& sql, bool allowed);
+
+    Statement& statement() { return *statement_; }
+    // The order to put the fetched rows in; null when the text went as it stands.
+    EngineOrder* order() { return order_ ? &*order_ : nullptr; }
+
+private:
+    bool rewrite(Connection& connection, const QString& sql);
+
+    std::unique_ptr<Statement> statement_;
+    std::optional<EngineOrder> order_;
+};

@@ -1,0 +1,151 @@
+#include "DataFixture.h"
+
+#include "platform/data/DatabaseError.h"
+#include "platform/data/SqlText.h"
+#include "support/DatasetRows.h"
+#include "support/SentStatements.h"
+
+// A text's ORDER BY applied to the fetched rows gives the engine's own order,
+// and a text whose order cannot be proven so is sent as it stands.
+namespace {
+
+class SentOrderBy : public DataFixture {
+protected:
+    void SetUp() override
+    {
+        DataFixture::SetUp();
+        // Pic has no affinity, so it keeps every storage class as given.
+        const char* rows[] = {
+            "1,'abc',2,2.5,'2026-01-01','abc ',NULL",
+            "2,'ABC',2.0,2,'2026-01-01 09:00','abc',3",
+            "3,'Abc',NULL,-1,NULL,'abc  ',2.5",
+            "4,'\xc3\xa9mile',10,1e-9,'31/12/2025','b',x'00ff'",
+            "5,'\xc3\x89mile','10',10,'2025-12-31','B','10'",
+            "6,'_x',-1,NULL,20260101,NULL,-3",
+            "7,'a' || char(0) || 'z','abc',3,'2026-01-02','a b',x''",
+            "8,'a' || char(0) || 'b','',3,'2026-01-02','',''",
+            "9,NULL,2,2.5,'2026-01-01','abc ',9007199254740993",
+            "10,'zo\xc3\xab',9007199254740992.0,0,'','Z',9007199254740992.0",
+            "11,'',2,2,'2026-01-01','abc',2",
+            "12,'abc',2,2.5,'2026-01-01','abc ',NULL",
+        };
+        // Written out of Ref order, so that ties fall back to rowid and not to Ref.
+        for (int i : {7, 2, 11, 0, 5, 9, 3, 1, 10, 6, 4, 8})
+            connection.execute(
+                QString("INSERT INTO Ledger (Ref, Name, Amount, Rate, Day, Notes, Pic) VALUES (") +
+                QString::fromUtf8(rows[i]) + ")");
+        connection.execute("CREATE TABLE Words (Word TEXT COLLATE NOCASE, Other TEXT COLLATE RTRIM)");
+        connection.execute("INSERT INTO Words VALUES ('b','x '),('A','x'),('a','x  '),(NULL,'X'),('B','y')");
+    }
+
+    // The rows held (every value with its type) and the text sent for them.
+    std::pair<QStringList, QString> openWith(const QString& sql, bool rewrite, const QString& index = {})
+    {
+        Dataset ds(connection);
+        ds.setSQL(sql);
+        ds.setIndexFieldNames(index);
+        ds.setOrderRewrite(rewrite);
+        const SentStatements sent(connection.handle());
+        ds.open();
+        return {HeldRowTexts(ds), sent.last()};
+    }
+};
+
+TEST_F(SentOrderBy, RowsOrderedHereAsTheEngineOrdersThem)
+{
+    struct Case {
+        const char* sql;
+        const char* index;
+    } cases[] = {
+        // Storage classes: null, numbers (whole against real exactly), texts, blobs.
+        {"SELECT * FROM Ledger ORDER BY Pic", ""},
+        {"SELECT * FROM Ledger ORDER BY Pic DESC", ""},
+        {"SELECT * FROM Ledger ORDER BY Amount, Rate DESC", ""},
+        // Collations over the UTF-8 bytes: case, accents, a NUL inside, trailing blanks.
+        {"SELECT * FROM Ledger ORDER BY Name COLLATE NOCASE", ""},
+        {"SELECT * FROM Ledger ORDER BY Name COLLATE nocase DESC, Rate", ""},
+        {"SELECT * FROM Ledger ORDER BY Name", ""},
+        {"SELECT * FROM Ledger ORDER BY Notes COLLATE RTRIM, Day DESC", ""},
+        {"SELECT * FROM Ledger ORDER BY Notes COLLATE BINARY ASC", ""},
+        {"select Ref, Name, Day from Ledger where Rate > 0 -- the rates\n order by \"Day\", [Name] COLLATE "
+         "NOCASE;",
+         ""},
+        // The column's own collation when the term names none.
+        {"SELECT * FROM Words ORDER BY Word, Other", ""},
+        {"SELECT * FROM Words ORDER BY Other DESC, Word", ""},
+        // The client index on top: its ties fall back to the text's order.
+        {"SELECT * FROM Ledger ORDER BY Notes COLLATE NOCASE", "Amount"},
+        {"SELECT * FROM Ledger ORDER BY Day", "Day;Name"},
+    };
+    for (const Case& c : cases) {
+        const auto [engine, here] =
+            std::pair{openWith(c.sql, false, c.index), openWith(c.sql, true, c.index)};
+        EXPECT_EQ(engine.first, here.first) << c.sql;
+        EXPECT_EQ(engine.second, c.sql);
+        EXPECT_TRUE(here.second.endsWith(" ORDER BY rowid"))
+            << c.sql << " sent " << here.second.toStdString();
+    }
+}
+
+TEST_F(SentOrderBy, TextsNotProvenEquivalentAreSentAsTheyStand)
+{
+    connection.execute("CREATE VIEW Seen AS SELECT * FROM Ledger");
+    connection.execute("CREATE TABLE Keyed (K TEXT PRIMARY KEY, V TEXT) WITHOUT ROWID");
+    connection.execute("CREATE TABLE Shadow (rowid TEXT, V TEXT)");
+    const char* texts[] = {
+        "SELECT * FROM Ledger ORDER BY Ref",          // the engine walks its index instead
+        "SELECT * FROM Ledger ORDER BY length(Name)", // an expression
+        "SELECT * FROM Ledger ORDER BY 2",            // a position
+        "SELECT * FROM Ledger ORDER BY Name NULLS LAST",
+        "SELECT * FROM Ledger ORDER BY Name LIMIT 3",
+        "SELECT DISTINCT Name FROM Ledger ORDER BY Name",
+        "SELECT Name, count(*) FROM Ledger GROUP BY Name ORDER BY Name",
+        "SELECT Name AS Rate, Rate AS Name FROM Ledger ORDER BY Rate", // a name of the result, not the table
+        "SELECT Ref FROM Ledger ORDER BY Name",                        // a column not fetched
+        "SELECT * FROM Ledger L ORDER BY L.Name",
+        "SELECT * FROM Ledger, Words ORDER BY Name",
+        "SELECT * FROM Ledger WHERE Ref IN (SELECT Ref FROM Ledger WHERE Rate > 1) ORDER BY Name",
+        "SELECT * FROM Ledger WHERE Ref > 3 ORDER BY Name", // found through the Ref index, in its order
+        "SELECT * FROM Ledger UNION SELECT * FROM Ledger ORDER BY Name",
+        "SELECT *, row_number() OVER (ORDER BY Ref) FROM Ledger ORDER BY Name",
+        "SELECT * FROM main.Ledger ORDER BY Name",
+        "SELECT * FROM Seen ORDER BY Name",
+        "SELECT * FROM Keyed ORDER BY V",
+        "SELECT * FROM Shadow ORDER BY V",
+    };
+    for (const char* sql : texts) {
+        const auto [engine, here] = std::pair{openWith(sql, false), openWith(sql, true)};
+        EXPECT_EQ(here.second, sql);
+        EXPECT_EQ(engine.first, here.first) << sql;
+    }
+    // A text the engine refuses is refused as written.
+    try {
+        openWith("SELECT * FROM Ledger ORDER BY Missing", true);
+        ADD_FAILURE() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), QString("no such column: Missing"));
+    }
+}
+
+TEST(SqlSplitOrderBy, SplitsAPlainOrderedSelectAtItsOrderBy)
+{
+    const auto split = SqlSplitOrderBy("SELECT a, 'x ORDER BY y' FROM [My T] /* ORDER */ WHERE f(a, b) = :p "
+                                       "ORDER BY \"Col \"\"1\"\"\" COLLATE NOCASE DESC, b ASC, `c`;");
+    ASSERT_TRUE(split);
+    EXPECT_EQ(split->head, "SELECT a, 'x ORDER BY y' FROM [My T] /* ORDER */ WHERE f(a, b) = :p ");
+    EXPECT_EQ(split->table, "My T");
+    ASSERT_EQ(split->terms.size(), 3u);
+    EXPECT_EQ(split->terms[0].column, "Col \"1\"");
+    EXPECT_EQ(split->terms[0].collation, "NOCASE");
+    EXPECT_TRUE(split->terms[0].descending);
+    EXPECT_EQ(split->terms[1].column, "b");
+    EXPECT_FALSE(split->terms[1].descending);
+    EXPECT_EQ(split->terms[2].column, "c");
+    for (const char* other :
+         {"SELECT * FROM T", "SELECT * FROM T ORDER BY a,", "SELECT * FROM T ORDER BY a; SELECT 1",
+          "SELECT * FROM T WHERE a IN (1, 2) GROUP BY a ORDER BY a",
+          "WITH q AS (SELECT 1) SELECT * FROM q ORDER BY a", "SELECT * FROM T ORDER BY 'a'"})
+        EXPECT_FALSE(SqlSplitOrderBy(other)) << other;
+}
+
+} // namespace
