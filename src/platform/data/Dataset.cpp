@@ -144,12 +144,11 @@ void Dataset::rewritePostedRows()
     for (quint64 seq : postedWhileHeld_)
         posted[std::size_t(seq)] = true;
     RowWriter& rowWriter = writer();
+    const PendingEdit nothingSet;
     Transaction::run(connection_, [&] {
         for (std::size_t r = 0; r < rows_.size(); ++r)
-            if (posted[std::size_t(rows_[r].seq)]) {
-                const std::vector<QVariant> values = rows_.values(r);
-                rowWriter.update(values, values);
-            }
+            if (posted[std::size_t(rows_[r].seq)])
+                rowWriter.update(rows_, r, nothingSet);
     });
 }
 
@@ -347,7 +346,7 @@ void Dataset::Edit()
         return;
     }
     writer();
-    pending_ = rows_.values(cur_);
+    pending_.begin(int(defs_.size()));
     state_ = DatasetState::Edit;
     modified_ = false;
     notifyState();
@@ -377,7 +376,7 @@ void Dataset::insertRow(bool append)
     const std::size_t at = (append || rows_.empty()) ? rows_.size() : cur_;
     rows_.insert(at, nextSeq_++);
     cur_ = at;
-    pending_.assign(defs_.size(), QVariant());
+    pending_.begin(int(defs_.size()));
     state_ = DatasetState::Insert;
     bof_ = false;
     eof_ = append;
@@ -420,9 +419,9 @@ void Dataset::Post()
     for (;;) {
         try {
             if (inserting)
-                writer().insert(pending_);
+                writer().insert(rows_, cur_, pending_);
             else
-                writer().update(rows_.values(cur_), pending_);
+                writer().update(rows_, cur_, pending_);
             break;
         } catch (const DatabaseError& refusal) {
             if (!OnPostError || !OnPostError(*this, refusal))
@@ -430,7 +429,7 @@ void Dataset::Post()
         }
     }
 
-    rows_.setValues(cur_, pending_);
+    pending_.applyTo(rows_, cur_);
     if (placesHeld_ > 0)
         postedWhileHeld_.push_back(rows_[cur_].seq);
     pending_.clear();
@@ -483,7 +482,7 @@ void Dataset::Delete()
         fail("Cannot perform this operation on an empty dataset");
     RowWriter& rowWriter = writer();
     fire(BeforeScroll);
-    rowWriter.remove(rows_.values(cur_));
+    rowWriter.remove(rows_, cur_);
 
     rows_.erase(cur_);
     if (cur_ >= rows_.size())
@@ -656,7 +655,7 @@ QVariant Dataset::value(int field) const
     if (rows_.empty())
         return {};
     if (state_ == DatasetState::Edit || state_ == DatasetState::Insert)
-        return pending_[std::size_t(field)];
+        return pending_.valueOver(rows_, cur_, field);
     return rows_.value(cur_, field);
 }
 
@@ -665,7 +664,7 @@ void Dataset::setValue(int field, QVariant value)
     checkField(field);
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
         fail("Dataset not in edit or insert mode");
-    pending_[std::size_t(field)] = std::move(value);
+    pending_.set(field, std::move(value));
     modified_ = true;
     notifyRecord(field);
 }
@@ -675,7 +674,7 @@ QVariant Dataset::heldValue(int row, int field) const
     if (row < 0 || std::size_t(row) >= rows_.size() || field < 0 || std::size_t(field) >= defs_.size())
         return {};
     if (std::size_t(row) == cur_ && (state_ == DatasetState::Edit || state_ == DatasetState::Insert))
-        return pending_[std::size_t(field)];
+        return pending_.valueOver(rows_, cur_, field);
     return rows_.value(std::size_t(row), field);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/data/FieldValue.h"
 #include "platform/data/HeldRows.h"
 #include "platform/data/Param.h"
+#include "platform/data/PendingEdit.h"
 #include "platform/data/RowOrder.h"
 
 class Connection;
@@ -44,7 +45,8 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 // Refresh or a re-sort, which keep the current row.
 //
 // Writing: Post writes the edited row with UPDATE of the update table's
-// columns whose values changed (all of them when none did), found by the key fields' values as they were read, or a new row
+// columns whose values changed (when none did, those set, or the whole row
+// when none was set), found by the key fields' values as they were read, or a new row
 // with INSERT; Delete runs DELETE by the key. Each is in the file when the
 // call returns. The update table is the one after FROM in the SQL text
 // unless setUpdateTable names another. A write the engine refuses raises
@@ -241,7 +243,7 @@ private:
     bool bof_ = true;
     bool eof_ = true;
     bool modified_ = false;
-    std::vector<QVariant> pending_; // the current row's values while editing or inserting
+    PendingEdit pending_; // what was set on the current row while editing or inserting
     std::size_t rowBeforeInsert_ = 0;
     bool bofBeforeInsert_ = true;
     bool eofBeforeInsert_ = true;

@@ -49,22 +49,6 @@ void HeldRows::erase(std::size_t at)
     rows_.erase(rows_.begin() + std::ptrdiff_t(at));
 }
 
-std::vector<QVariant> HeldRows::values(std::size_t row) const
-{
-    std::vector<QVariant> values;
-    values.reserve(std::size_t(columns_));
-    for (int c = 0; c < columns_; ++c)
-        values.push_back(value(row, c));
-    return values;
-}
-
-void HeldRows::setValues(std::size_t row, const std::vector<QVariant>& values)
-{
-    HeldCell* cells = rows_[row].cells;
-    for (int c = 0; c < columns_ && std::size_t(c) < values.size(); ++c)
-        setValue(cells[c], values[std::size_t(c)]);
-}
-
 const char16_t* HeldRows::copyChars(const char16_t* chars, std::size_t count)
 {
     if (count == 0)

@@ -80,8 +80,6 @@ public:
     void erase(std::size_t at);
 
     QVariant value(std::size_t row, int field) const { return CellValue(rows_[row].cells[field]); }
-    std::vector<QVariant> values(std::size_t row) const;
-    void setValues(std::size_t row, const std::vector<QVariant>& values);
 
     // Filling cells (the fetch): texts from the engine's UTF-8 and blobs are
     // copied into the arena; copyText gives the characters for a Text cell.

@@ -4,6 +4,8 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/HeldRows.h"
+#include "platform/data/PendingEdit.h"
 #include "platform/data/Schema.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
@@ -42,11 +44,18 @@ QString RowWriter::whereKey() const
     return " WHERE " + terms.join(" AND ");
 }
 
-void RowWriter::insert(const std::vector<QVariant>& row)
+void RowWriter::addKey(const HeldRows& rows, std::size_t row, std::vector<QVariant>& values) const
+{
+    for (int key : keys_)
+        values.push_back(rows.value(row, key));
+}
+
+void RowWriter::insert(const HeldRows& rows, std::size_t row, const PendingEdit& edit)
 {
     std::vector<QVariant> values;
+    values.reserve(columns_.size());
     for (int column : columns_)
-        values.push_back(row[std::size_t(column)]);
+        values.push_back(edit.valueOver(rows, row, column));
     run(
         insert_,
         [this] {
@@ -74,26 +83,32 @@ bool SameValue(const QVariant& a, const QVariant& b)
 
 } // namespace
 
-void RowWriter::update(const std::vector<QVariant>& before, const std::vector<QVariant>& after)
+void RowWriter::update(const HeldRows& rows, std::size_t row, const PendingEdit& edit)
 {
     // Only the columns that changed are written: a walk that marks a row
     // binds one value, and the engine leaves the key's index alone. A post
-    // that changed nothing writes the whole row, so it still finds the row.
+    // that changed nothing still writes, so it still finds the row: the
+    // fields set with their values as they are (a walk marking rows already
+    // marked rewrites one column, not thirty), or the whole row when none
+    // was set.
     std::vector<bool> changed(columns_.size());
-    bool any = false;
+    std::vector<bool> set(columns_.size());
+    bool anyChanged = false;
+    bool anySet = false;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        const std::size_t column = std::size_t(columns_[i]);
-        changed[i] = !SameValue(before[column], after[column]);
-        any = any || changed[i];
+        const int column = columns_[i];
+        set[i] = edit.isSet(column);
+        changed[i] = set[i] && !SameValue(rows.value(row, column), edit.valueOver(rows, row, column));
+        anyChanged = anyChanged || changed[i];
+        anySet = anySet || set[i];
     }
-    if (!any)
-        changed.assign(columns_.size(), true);
+    if (!anyChanged)
+        changed = anySet ? set : std::vector<bool>(columns_.size(), true);
     std::vector<QVariant> values;
     for (std::size_t i = 0; i < columns_.size(); ++i)
         if (changed[i])
-            values.push_back(after[std::size_t(columns_[i])]);
-    for (int key : keys_)
-        values.push_back(before[std::size_t(key)]);
+            values.push_back(edit.valueOver(rows, row, columns_[i]));
+    addKey(rows, row, values);
     std::unique_ptr<Statement>& slot = updates_[changed];
     run(
         slot,
@@ -107,11 +122,10 @@ void RowWriter::update(const std::vector<QVariant>& before, const std::vector<QV
         values, true);
 }
 
-void RowWriter::remove(const std::vector<QVariant>& before)
+void RowWriter::remove(const HeldRows& rows, std::size_t row)
 {
     std::vector<QVariant> values;
-    for (int key : keys_)
-        values.push_back(before[std::size_t(key)]);
+    addKey(rows, row, values);
     run(
         remove_, [this] { return "DELETE FROM " + QuoteIdentifier(table_) + whereKey(); }, values, true);
 }

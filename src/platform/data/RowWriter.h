@@ -10,14 +10,19 @@
 #include <QVariant>
 
 class Connection;
+class HeldRows;
+class PendingEdit;
 class Statement;
 
 // Writes a data set's rows to its update table: the columns of that table in
-// the result (an update only those whose value changed), with bound values; updates and deletes find the row
-// by the key fields' values as they were read. Each write is a Transaction scope of its own: alone it reaches
-// the file when the call returns, inside a caller's scope it commits with that one; one that would touch no
-// row or more than one is undone and refused. A refused write leaves the connection in autocommit. Each
-// statement is prepared once and run again for every row, so a walk over a hundred thousand rows does not
+// the result (an update only those whose value changed), with bound values,
+// read from the held row with its pending edit over it; updates and deletes
+// find the row by the key fields' values as they were read. Each write is a
+// Transaction scope of its own: alone it reaches the file when the call
+// returns, inside a caller's scope it commits with that one; one that would
+// touch no row or more than one is undone and refused. A refused write
+// leaves the connection in autocommit. Each statement is prepared once and
+// run again for every row, so a walk over a hundred thousand rows does not
 // parse its UPDATE a hundred thousand times.
 class RowWriter {
 public:
@@ -26,12 +31,17 @@ public:
               std::vector<int> keyFields);
     ~RowWriter();
 
-    void insert(const std::vector<QVariant>& row);
-    void update(const std::vector<QVariant>& before, const std::vector<QVariant>& after);
-    void remove(const std::vector<QVariant>& before);
+    // The held row is the one being inserted (its cells null), or the one
+    // edited as it was read; edit holds what was set on it since.
+    void insert(const HeldRows& rows, std::size_t row, const PendingEdit& edit);
+    // An edit that sets nothing writes the whole row as held.
+    void update(const HeldRows& rows, std::size_t row, const PendingEdit& edit);
+    void remove(const HeldRows& rows, std::size_t row);
 
 private:
     QString whereKey() const;
+    // Appends the key fields' values as held.
+    void addKey(const HeldRows& rows, std::size_t row, std::vector<QVariant>& values) const;
     // Runs the statement in slot, prepared from sql() at its first use.
     void run(std::unique_ptr<Statement>& slot, const std::function<QString()>& sql,
              const std::vector<QVariant>& values, bool exactlyOneRow);

@@ -9,8 +9,9 @@ Transaction::Transaction(Connection& connection) : connection_(connection)
 {
     if (connection_.spoilt_ && connection_.scopes_ > 0)
         throw DatabaseError("An earlier write of this transaction failed, so all of it was undone");
-    savepoint_ = QString("scope_%1").arg(connection_.scopes_ + 1);
-    connection_.execute("SAVEPOINT " + savepoint_);
+    outermost_ = connection_.scopes_ == 0;
+    if (outermost_)
+        connection_.execute(QStringLiteral("BEGIN"));
     ++connection_.scopes_;
     open_ = true;
 }
@@ -28,14 +29,16 @@ void Transaction::commit()
         rollback();
         throw DatabaseError("An earlier write of this transaction failed, so all of it was undone");
     }
-    try {
-        // For the outermost scope this is the commit: the engine may refuse it
-        // (another program reading the file, a full disk) and then keeps the
-        // transaction open, which must not outlive this call.
-        connection_.execute("RELEASE " + savepoint_);
-    } catch (...) {
-        rollback();
-        throw;
+    if (outermost_) {
+        try {
+            // The engine may refuse the commit (another program reading the
+            // file, a full disk) and then keeps the transaction open, which
+            // must not outlive this call.
+            connection_.execute(QStringLiteral("COMMIT"));
+        } catch (...) {
+            rollback();
+            throw;
+        }
     }
     end();
 }

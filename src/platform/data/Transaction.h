@@ -5,8 +5,11 @@
 class Connection;
 
 // A group of writes that reach the file together or not at all. Scopes nest:
-// the outermost one is the engine's transaction, an inner one a savepoint in
-// it, and only the outermost commit makes the writes durable.
+// the outermost one is the engine's transaction and only its commit makes the
+// writes durable. An inner scope costs the engine nothing (no savepoint: as
+// any failure undoes the whole transaction, there is never a part of it to
+// go back to), so a post inside a walk of a hundred thousand rows adds no
+// statements of its own.
 //
 //     Transaction walk(connection);
 //     for (...) dataset.Post();   // each post opens an inner scope of its own
@@ -48,6 +51,6 @@ private:
     void end() noexcept;
 
     Connection& connection_;
-    QString savepoint_;
+    bool outermost_ = false;
     bool open_ = false;
 };

@@ -224,6 +224,31 @@ TEST_F(Editing, AValueThatDoesNotFitItsColumnIsWrittenBackUnchanged)
     EXPECT_EQ(peek("SELECT Day FROM Ledger"), "someday");
 }
 
+TEST_F(Editing, APostWritesOnlyTheFieldsSetAndStillFindsItsRowWhenNothingChanged)
+{
+    addRows({"1,'a',1,1,NULL", "2,'b',2,2,NULL"});
+    Dataset ds(connection);
+    openLedger(ds);
+    // Another program changes a column these edits leave alone.
+    connection.execute("UPDATE Ledger SET Amount = 50");
+    ds.Edit();
+    ds.FieldByName("Name").setAsString("a"); // its own value again
+    EXPECT_EQ(ds.FieldByName("Amount").AsFloat(), 1.0);
+    ds.Post();
+    ds.Next();
+    ds.Edit();
+    ds.FieldByName("Name").setAsString("c");
+    ds.Post();
+    EXPECT_EQ(peek("SELECT group_concat(Name || '=' || Amount) FROM (SELECT * FROM Ledger ORDER BY Ref)"),
+              "a=50,c=50");
+
+    connection.execute("DELETE FROM Ledger WHERE Ref = 1");
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("Name").setAsString("a");
+    EXPECT_THROW(ds.Post(), DatabaseError) << "a post that changes nothing still finds its row";
+}
+
 TEST_F(Editing, BoundParametersCannotBeBrokenByQuotesOrWildcards)
 {
     addRows({"1,'O''Brien',1,1,NULL", "2,'50%',2,2,NULL", "3,'500',3,3,NULL", "4,'Brie',4,4,NULL"});
