@@ -28,11 +28,14 @@
 #include "records/diary/DiaryYearTag.h"
 #include "records/diary/MemoFile.h"
 #include "records/grid/GridColumns.h"
+#include "records/page/BulkEdit.h"
 #include "records/page/BusyLook.h"
 #include "records/page/MemoHit.h"
 #include "records/page/ClipboardText.h"
 #include "records/page/PageHeader.h"
+#include "records/page/RowTag.h"
 #include "records/page/StampText.h"
+#include "records/page/WalkThenFinish.h"
 #include "records/selection/DiaryReplace.h"
 #include "records/selection/DiarySearch.h"
 #include "records/selection/DiarySelection.h"
@@ -527,29 +530,7 @@ void DiaryPage::TabDiaryExit()
 void DiaryPage::ClearDiaryTagsBtnClick()
 {
     BusyLook::Toggle(*ClearDiaryTagsBtn, state_.settings);
-    Dataset& diary = state_.Diary;
-    try {
-        const BusyCursor busy;
-        postEdit();
-        diary.DisableControls();
-        try {
-            for (diary.First(); !diary.Eof(); diary.Next()) {
-                if (diary.FieldByName(QStringLiteral("Tag")).AsString().isEmpty())
-                    continue;
-                diary.Edit();
-                diary.FieldByName(QStringLiteral("Tag")).Clear();
-                diary.Post();
-            }
-        } catch (...) {
-            diary.EnableControls();
-            throw;
-        }
-        diary.EnableControls();
-    } catch (...) {
-        NowBtn->click();
-        throw;
-    }
-    NowBtn->click();
+    WalkThenFinish([this] { BulkEdit::Run(state_.Diary, &RowTag::Clear); }, [this] { NowBtn->click(); });
     BusyLook::Restore(*ClearDiaryTagsBtn, state_.settings);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/RowWalk.h"
 #include "platform/ui/BusyCursor.h"
+#include "records/page/RowTag.h"
 
 QDate DiaryYearTag::Run(Dataset& diary, const QDate& from)
 {
@@ -18,9 +19,7 @@ QDate DiaryYearTag::Run(Dataset& diary, const QDate& from)
             first = date;
         if (!first.isValid() || date < first || date >= first.addDays(kDays))
             return;
-        row.Edit();
-        row.FieldByName(QStringLiteral("Tag")).setAsString(QStringLiteral("y"));
-        row.Post();
+        RowTag::Mark(row);
     });
     return first;
 }

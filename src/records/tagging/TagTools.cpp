@@ -10,6 +10,7 @@
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/page/BusyLook.h"
+#include "records/page/RowTag.h"
 #include "records/page/WalkThenFinish.h"
 
 namespace {
@@ -49,38 +50,22 @@ void TagTools::endOnRow()
 
 void TagTools::TagAll()
 {
-    walk(
-        {},
-        [](Dataset& row) {
-            row.Edit();
-            row.FieldByName(kTag).setAsString(kTagged);
-            row.Post();
-        },
-        [this] {
-            endOnRow();
-            page_.selector.setCurrentIndex(kTagItem);
-            // Selects the tagged rows anew only when the filter read something else.
-            page_.filter.setText(kTagged);
-            page_.grid.setFocus();
-        });
+    walk({}, &RowTag::Mark, [this] {
+        endOnRow();
+        page_.selector.setCurrentIndex(kTagItem);
+        // Selects the tagged rows anew only when the filter read something else.
+        page_.filter.setText(kTagged);
+        page_.grid.setFocus();
+    });
 }
 
 void TagTools::ClearTags(ShapeButton& pressed)
 {
     BusyLook::Toggle(pressed, settings_);
-    walk(
-        {},
-        [](Dataset& row) {
-            if (row.FieldByName(kTag).AsString().isEmpty())
-                return;
-            row.Edit();
-            row.FieldByName(kTag).Clear();
-            row.Post();
-        },
-        [this] {
-            endOnRow();
-            page_.grid.setFocus();
-        });
+    walk({}, &RowTag::Clear, [this] {
+        endOnRow();
+        page_.grid.setFocus();
+    });
 }
 
 void TagTools::Swap(ShapeButton& pressed)
@@ -89,13 +74,10 @@ void TagTools::Swap(ShapeButton& pressed)
     walk(
         page_.showAll,
         [](Dataset& row) {
-            const bool marked = !row.FieldByName(kTag).AsString().isEmpty();
-            row.Edit();
-            if (marked)
-                row.FieldByName(kTag).Clear();
+            if (row.FieldByName(kTag).AsString().isEmpty())
+                RowTag::Mark(row);
             else
-                row.FieldByName(kTag).setAsString(kTagged);
-            row.Post();
+                RowTag::Clear(row);
         },
         [this] {
             page_.selector.setCurrentIndex(kTagItem);

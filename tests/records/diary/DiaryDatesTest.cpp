@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include "common/AppError.h"
@@ -208,7 +209,20 @@ TEST_F(DiaryDatesTest, ClearingTagsClearsEveryTagAndShowsToday)
     addDay("2026-11-01", "y");
     addDay("2026-11-02", "X");
     addDay("2026-11-03", "");
+    addDay("2026-12-14", "y");
+    // Ordered by the field cleared, a row taken out of the walk's way would be passed over.
+    state.Diary.setIndexFieldNames("Tag");
+    int commits = 0;
+    sqlite3_commit_hook(
+        state.FDCon.handle(),
+        [](void* count) {
+            ++*static_cast<int*>(count);
+            return 0;
+        },
+        &commits);
     page.ClearDiaryTagsBtnClick();
+    sqlite3_commit_hook(state.FDCon.handle(), nullptr, nullptr);
+    EXPECT_EQ(commits, 1) << "the walk writes its rows in one transaction";
     for (state.Diary.First(); !state.Diary.Eof(); state.Diary.Next())
         EXPECT_TRUE(state.Diary.FieldByName("Tag").IsNull())
             << state.Diary.FieldByName("Date").AsString().toStdString();
