@@ -3,17 +3,15 @@
 // with --smoke), run as its picker item runs it (the paper message answered
 // at once, every row walked with the query's own cursor, the client fields
 // read again for every object), then written to PDF. Prints the median of
-// several runs of each step.
+// several runs of each step. --scale N: N times the rows.
 //
-//   bench_billing_documents [--smoke]
+//   bench_billing_documents [--smoke] [--scale N]
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <cstdio>
 
 #include "common/AppError.h"
-#include "platform/report/PdfExporter.h"
 #include "platform/report/RecordingReportViewer.h"
 #include "reports/BillingDocuments.h"
 #include "reports/ReportDatasets.h"
@@ -26,8 +24,8 @@
 #include "support/PrintLine.h"
 #include "support/QuietDialogs.h"
 #include "support/ReportFiles.h"
+#include "support/ReportTiming.h"
 #include "support/SeededRandom.h"
-#include "support/Timing.h"
 
 namespace {
 
@@ -54,12 +52,11 @@ void FillLetterhead(OfficePage& office)
 int main(int argc, char** argv)
 {
     try {
-        const BenchArguments arguments =
-            BenchArguments::parseSmokeOnly(argc, argv, "bench_billing_documents");
+        const BenchArguments arguments = BenchArguments::parseScaled(argc, argv, "bench_billing_documents");
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        const int rows = arguments.smoke ? 20 : 1000;
+        const int rows = arguments.rows(1000, 20);
         const int runs = arguments.runs(5);
 
         BenchServices services;
@@ -87,27 +84,16 @@ int main(int argc, char** argv)
         BillingDocuments documents(state, services, datasets, office);
 
         PrintLine(stdout, QString("billing_documents: %1 client rows").arg(rows));
-        const Timing prepared = Timing::measure(
-            runs,
+        const ReportTiming timing = ReportTiming::measure(
+            "RptInvMult", runs, viewer,
             [&] {
                 state.Names.First();
                 documents.FinanceRptPickerChange(kSeveralClientInvoices);
             },
-            [&] { viewer.clear(); });
-        if (viewer.count() != 1 || viewer.last().pageCount() != rows)
-            throw AppError(QString("RptInvMult printed %1 pages, not %2.")
-                               .arg(viewer.count() ? viewer.last().pageCount() : 0)
-                               .arg(rows));
-        const QString pdf = services.filePath("RptInvMult.pdf");
-        const Timing written = Timing::measure(runs, [&] { PdfExporter().exportReport(viewer.last(), pdf); });
-        PrintLine(stdout,
-                  QString("  RptInvMult: %1 pages, prepare median %2 ms, PDF median %3 ms (%4 KB), total "
-                          "%5 ms (target: under 5000 ms)")
-                      .arg(viewer.last().pageCount())
-                      .arg(prepared.medianMs, 0, 'f', 0)
-                      .arg(written.medianMs, 0, 'f', 0)
-                      .arg(QFileInfo(pdf).size() / 1024)
-                      .arg(prepared.medianMs + written.medianMs, 0, 'f', 0));
+            services.filePath("RptInvMult.pdf"));
+        if (timing.pages != rows)
+            throw AppError(QString("RptInvMult printed %1 pages, not %2.").arg(timing.pages).arg(rows));
+        PrintLine(stdout, timing.line("RptInvMult", 5000));
         // Every dialog of a run is the paper message; anything else is a warning the run should not give.
         if (services.quiet().shown() != runs)
             throw AppError(QString("%1 dialogs were shown.").arg(services.quiet().shown()));

@@ -2,31 +2,28 @@
 // rows) and a schedule cut at its bound of 40,000 rows, each run by its
 // Calculate button and shown in the window; then the printed schedule of
 // the daily loan prepared and written to PDF. Prints the median of several
-// runs of each step. --smoke runs a one-year daily loan once.
+// runs of each step. --smoke runs a one-year daily loan once. The loans are
+// what is measured, so there is no --scale.
 //
 //   bench_loan_schedule [--smoke]
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "calculators/FrequencyBox.h"
 #include "calculators/TBorrowDetailForm.h"
 #include "common/AppError.h"
-#include "common/Services.h"
-#include "common/TimeSource.h"
-#include "platform/report/PdfExporter.h"
 #include "platform/report/RecordingReportViewer.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/AppState.h"
 #include "support/BenchArguments.h"
+#include "support/BenchServices.h"
 #include "support/PrintLine.h"
 #include "support/QuietDialogs.h"
 #include "support/ReportFiles.h"
+#include "support/ReportTiming.h"
 #include "support/Timing.h"
 
 namespace {
@@ -59,17 +56,7 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         const int runs = arguments.runs(5);
 
-        QTemporaryDir root;
-        Services services;
-        services.paths.programFolder = root.filePath("program") + '/';
-        services.paths.dataFolder = root.filePath("data") + '/';
-        services.paths.configFolder = root.filePath("config") + '/';
-        services.paths.logFile = services.paths.dataFolder + "Quillora.Log";
-        for (const QString& path : {services.paths.programFolder, services.paths.dataFolder})
-            if (!QDir().mkpath(path))
-                throw AppError("Cannot create " + path);
-        services.dialogs = std::make_unique<QuietDialogs>();
-        services.clock = std::make_unique<SystemClock>();
+        BenchServices services;
         RecordingReportViewer viewer;
         services.reportViewer = &viewer;
         ReportFiles::InstallTemplates(services.paths.programFolder, {"RptBorrowDetail.fr3"});
@@ -114,22 +101,12 @@ int main(int argc, char** argv)
         window.EdTime->setText(daily.term);
         window.AltRepayment->clear();
         window.CalcBtn->click();
-        const QString pdf = root.filePath("RptBorrowDetail.pdf");
-        const Timing printed = Timing::measure(
-            runs,
-            [&] {
-                window.PrintBtnClick();
-                PdfExporter().exportReport(viewer.last(), pdf);
-            },
-            [&] { viewer.clear(); });
-        if (viewer.count() != 1 || viewer.last().pageCount() < 2)
-            throw AppError("The schedule printed no pages.");
-        PrintLine(stdout, QString("  RptBorrowDetail with %1 lines: %2 pages, prepared and written to PDF median "
-                                  "%3 ms (%4 KB) (target: under 5000 ms)")
-                              .arg(daily.rows)
-                              .arg(viewer.last().pageCount())
-                              .arg(printed.medianMs, 0, 'f', 0)
-                              .arg(QFileInfo(pdf).size() / 1024));
+        const ReportTiming printed = ReportTiming::measure("RptBorrowDetail", runs, viewer,
+                                                           [&] { window.PrintBtnClick(); },
+                                                           services.filePath("RptBorrowDetail.pdf"));
+        if (printed.pages < 2)
+            throw AppError("The schedule printed no more than a page.");
+        PrintLine(stdout, printed.line(QString("RptBorrowDetail with %1 lines").arg(daily.rows), 5000));
         return 0;
     } catch (const AppError& e) {
         std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());

@@ -1,17 +1,16 @@
 // The expense report and the grouped expense report of the Expenses page over
-// 10,000 generated expense rows (100 with --smoke), each run as the button
-// runs it (the notes question answered No, the page re-selected for the
-// grouped one, every row walked with the query's own cursor), then written to
-// PDF. Prints the median of several runs of each step.
+// 10,000 generated expense rows (100 with --smoke; either times the scale),
+// each run as the button runs it (the notes question answered No, the page
+// re-selected for the grouped one, every row walked with the query's own
+// cursor), then written to PDF. Prints the median of several runs of each
+// step.
 //
-//   bench_money_report [--smoke]
+//   bench_money_report [--smoke] [--scale N]
 
 #include <QApplication>
-#include <QFileInfo>
 #include <cstdio>
 
 #include "common/AppError.h"
-#include "platform/report/PdfExporter.h"
 #include "platform/report/RecordingReportViewer.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
@@ -25,17 +24,17 @@
 #include "support/PrintLine.h"
 #include "support/QuietDialogs.h"
 #include "support/ReportFiles.h"
+#include "support/ReportTiming.h"
 #include "support/SeededRandom.h"
-#include "support/Timing.h"
 
 int main(int argc, char** argv)
 {
     try {
-        const BenchArguments arguments = BenchArguments::parseSmokeOnly(argc, argv, "bench_money_report");
+        const BenchArguments arguments = BenchArguments::parseScaled(argc, argv, "bench_money_report");
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        const int rows = arguments.smoke ? 100 : 10000;
+        const int rows = arguments.rows(10000, 100);
         const int runs = arguments.runs(5);
 
         BenchServices services;
@@ -68,22 +67,10 @@ int main(int argc, char** argv)
         };
         for (const Case& c : {Case{"RptExp", &MoneyReports::ExpensesBtnClick},
                               Case{"RptExpGrp", &MoneyReports::ExpGrpBtnClick}}) {
-            const Timing prepared = Timing::measure(
-                runs, [&] { (reports.*c.click)(); }, [&] { viewer.clear(); });
-            if (viewer.count() != 1 || viewer.last().isEmpty())
-                throw AppError(QString("%1 printed nothing.").arg(c.name));
-            const QString pdf = services.filePath(QString("%1.pdf").arg(c.name));
-            const Timing written =
-                Timing::measure(runs, [&] { PdfExporter().exportReport(viewer.last(), pdf); });
-            PrintLine(stdout,
-                      QString("  %1: %2 pages, prepare median %3 ms, PDF median %4 ms (%5 KB), total %6 ms "
-                              "(target: under 5000 ms)")
-                          .arg(c.name)
-                          .arg(viewer.last().pageCount())
-                          .arg(prepared.medianMs, 0, 'f', 0)
-                          .arg(written.medianMs, 0, 'f', 0)
-                          .arg(QFileInfo(pdf).size() / 1024)
-                          .arg(prepared.medianMs + written.medianMs, 0, 'f', 0));
+            const ReportTiming timing =
+                ReportTiming::measure(c.name, runs, viewer, [&] { (reports.*c.click)(); },
+                                      services.filePath(QString("%1.pdf").arg(c.name)));
+            PrintLine(stdout, timing.line(c.name, 2000));
         }
         const QuietDialogs& quiet = services.quiet();
         // Every question of a run is the notes question; anything else is a warning the run should not give.

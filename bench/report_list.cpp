@@ -1,18 +1,20 @@
-// Prepares a two-band list (a row and its notes) of 10,000 rows and writes it
-// to PDF, printing how long each step took. --smoke runs it on 200 rows.
+// Loads and prepares a two-band list (a row and its notes) of 10,000 rows
+// held in memory (200 with --smoke; either times the scale) and writes it to
+// PDF. Prints the median of several runs of each step.
+//
+//   bench_report_list [--smoke] [--scale N]
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
+#include "common/AppError.h"
 #include "platform/report/MemoryReportSource.h"
-#include "platform/report/PdfExporter.h"
 #include "platform/report/RecordingReportViewer.h"
 #include "platform/report/Report.h"
+#include "support/BenchArguments.h"
+#include "support/PrintLine.h"
+#include "support/ReportTiming.h"
 #include "support/SeededRandom.h"
 
 namespace {
@@ -62,51 +64,47 @@ const char* const kNotes[] = {"Paid by card at the counter.", "Quarterly account
 
 int main(int argc, char** argv)
 {
-    int rows = 10000;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--smoke") == 0)
-            rows = 200;
-        else if (std::strcmp(argv[i], "--rows") == 0 && i + 1 < argc)
-            rows = std::atoi(argv[++i]);
+    try {
+        const BenchArguments arguments = BenchArguments::parseScaled(argc, argv, "bench_report_list");
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        const int rows = arguments.rows(10000, 200);
+        const int runs = arguments.runs(5);
+
+        QTemporaryDir dir;
+        const QString templatePath = dir.filePath("RptExp.fr3");
+        QFile file(templatePath);
+        if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(kTemplate) < 0)
+            throw AppError("Cannot write the template to " + templatePath);
+        file.close();
+
+        SeededRandom random(42);
+        MemoryReportSource source({"Date", "Ref", "Supplier", "Bank", "Notes"});
+        for (int i = 0; i < rows; ++i) {
+            QString notes;
+            for (int n = random.percent(40) ? random.between(1, 3) : 0; n > 0; --n)
+                notes += QString::fromUtf8(random.pick(kNotes)) + (random.percent(30) ? "\r\n" : " ");
+            source.addRow({QDate(2015, 1, 1).addDays(i / 3), i + 1, QString::fromUtf8(random.pick(kSuppliers)),
+                           random.between(100, 500000) / 100.0, notes.trimmed()});
+        }
+
+        RecordingReportViewer viewer;
+        const ReportTiming timing = ReportTiming::measure(
+            "RptExp", runs, viewer,
+            [&] {
+                Report report("RptExp");
+                report.AddDataset("ExpDataset2", &source);
+                if (!report.LoadFromFile(templatePath))
+                    throw AppError("Cannot load " + templatePath);
+                report.ShowReport(viewer);
+            },
+            dir.filePath("RptExp.pdf"));
+        PrintLine(stdout, QString("report_list: %1 rows").arg(rows));
+        PrintLine(stdout, timing.line("RptExp", 2000));
+        return 0;
+    } catch (const AppError& e) {
+        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+        return 1;
     }
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-
-    QTemporaryDir dir;
-    const QString templatePath = dir.filePath("RptExp.fr3");
-    QFile file(templatePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kTemplate) < 0)
-        return 2;
-    file.close();
-
-    SeededRandom random(42);
-    MemoryReportSource source({"Date", "Ref", "Supplier", "Bank", "Notes"});
-    for (int i = 0; i < rows; ++i) {
-        QString notes;
-        for (int n = random.percent(40) ? random.between(1, 3) : 0; n > 0; --n)
-            notes += QString::fromUtf8(random.pick(kNotes)) + (random.percent(30) ? "\r\n" : " ");
-        source.addRow({QDate(2015, 1, 1).addDays(i / 3), i + 1, QString::fromUtf8(random.pick(kSuppliers)),
-                       random.between(100, 500000) / 100.0, notes.trimmed()});
-    }
-
-    Report report("RptExp");
-    report.AddDataset("ExpDataset2", &source);
-    QElapsedTimer timer;
-    timer.start();
-    report.LoadFromFile(templatePath);
-    RecordingReportViewer viewer;
-    report.ShowReport(viewer);
-    const qint64 prepared = timer.elapsed();
-    const QString pdf = dir.filePath("RptExp.pdf");
-    PdfExporter().exportReport(viewer.last(), pdf);
-    const qint64 total = timer.elapsed();
-
-    std::printf("report_list: %d rows, %d pages\n", rows, viewer.last().pageCount());
-    std::printf("  load + prepare   %6lld ms\n", static_cast<long long>(prepared));
-    std::printf("  write PDF        %6lld ms (%lld KB)\n", static_cast<long long>(total - prepared),
-                static_cast<long long>(QFileInfo(pdf).size() / 1024));
-    std::printf("  total            %6lld ms (target: under 5000 ms for 10,000 rows)\n",
-                static_cast<long long>(total));
-    return viewer.last().pageCount() > 0 ? 0 : 1;
 }

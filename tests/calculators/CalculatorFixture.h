@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QImage>
 #include <QLineEdit>
 #include <memory>
 
 #include "calculators/FrequencyBox.h"
 #include "platform/report/RecordingReportViewer.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "reports/ReportTestSupport.h"
 #include "shell/AppState.h"
 #include "support/TestServices.h"
 
@@ -24,14 +23,10 @@ protected:
     CalculatorFixture()
     {
         services.reportViewer = &viewer;
-        for (const char* name : {"RptAnnR.fr3", "RptAnnS.fr3", "RptInvest.fr3", "RptBorrow.fr3",
-                                 "RptBorrowings.fr3", "RptBorrowDetail.fr3"})
-            EXPECT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + '/' + name,
-                                    services.paths.programFolder + name))
-                << name;
-        QImage logo(60, 30, QImage::Format_RGB32);
-        logo.fill(Qt::darkBlue);
-        EXPECT_TRUE(logo.save(state.paths.LogoFileName, "JPG"));
+        ReportTestSupport::InstallTemplates(services.paths.programFolder,
+                                            {"RptAnnR.fr3", "RptAnnS.fr3", "RptInvest.fr3", "RptBorrow.fr3",
+                                             "RptBorrowings.fr3", "RptBorrowDetail.fr3"});
+        ReportTestSupport::WriteLogo(state.paths.LogoFileName, Qt::darkBlue);
         ProgramSettings& s = state.settings;
         s.Grad1Str = "clBlue", s.Grad2Str = "clLime", s.Grad3Str = "$00BBFFFF", s.Grad4Str = "$00FF9191",
         s.StartColStr = "clYellow";

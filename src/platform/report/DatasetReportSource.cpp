@@ -3,6 +3,16 @@
 #include "platform/data/Dataset.h"
 #include "platform/report/ReportError.h"
 
+void DatasetReportSource::beginWalk()
+{
+    dataset_.DisableControls();
+}
+
+void DatasetReportSource::endWalk()
+{
+    dataset_.EnableControls();
+}
+
 void DatasetReportSource::first()
 {
     dataset_.First();

@@ -1,5 +1,6 @@
 #include "platform/report/PagePainter.h"
 
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -21,6 +22,34 @@ QPen penOf(const QColor& colour, double widthMm)
     pen.setWidthF(toUnits(widthMm));
     pen.setCapStyle(Qt::FlatCap);
     return pen;
+}
+
+// A gradient is painted as a strip of this many pixels stretched (smoothly)
+// over its rectangle: the PDF writer stores an image once however often it is
+// drawn, but writes a new shading object for every gradient fill, and money
+// reports put a gradient behind every row.
+constexpr int kStripLength = 256;
+
+QImage gradientStrip(const QColor& start, const QColor& end, Qt::Orientation direction)
+{
+    static QHash<QPair<quint64, QRgb>, QImage> strips;
+    const QPair<quint64, QRgb> key{quint64(start.rgba()) << 32 | end.rgba(), QRgb(direction)};
+    const auto found = strips.constFind(key);
+    if (found != strips.constEnd())
+        return found.value();
+    const bool vertical = direction == Qt::Vertical;
+    const bool opaque = start.alpha() == 255 && end.alpha() == 255;
+    QImage strip(vertical ? 1 : kStripLength, vertical ? kStripLength : 1,
+                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    QLinearGradient gradient(0, 0, vertical ? 0 : kStripLength, vertical ? kStripLength : 0);
+    gradient.setColorAt(0, start);
+    gradient.setColorAt(1, end);
+    QPainter(&strip).fillRect(strip.rect(), gradient);
+    if (strips.size() > 64) // colours come from templates and settings: a few at a time
+        strips.clear();
+    strips.insert(key, strip);
+    return strip;
 }
 
 } // namespace
@@ -70,13 +99,9 @@ void PagePainter::paintItem(QPainter& painter, const PreparedItem& item)
             painter.drawRect(r);
         painter.setBrush(Qt::NoBrush);
         break;
-    case PreparedItem::Kind::Gradient: {
-        QLinearGradient gradient(r.topLeft(), item.direction == Qt::Vertical ? r.bottomLeft() : r.topRight());
-        gradient.setColorAt(0, item.fillColor);
-        gradient.setColorAt(1, item.lineColor);
-        painter.fillRect(r, gradient);
+    case PreparedItem::Kind::Gradient:
+        painter.drawImage(r, gradientStrip(item.fillColor, item.lineColor, item.direction));
         break;
-    }
     }
 }
 
@@ -98,11 +123,16 @@ void PagePainter::paintText(QPainter& painter, const PreparedItem& item)
             top += room - textHeight;
     }
     const bool clip = textHeight > room + 1;
-    if (clip) {
+    double scale = 1;
+    const QFont font = ReportUnits::shapingFont(item.font, scale);
+    const bool scaled = scale != 1;
+    if (clip || scaled)
         painter.save();
+    if (clip)
         painter.setClipRect(r, Qt::IntersectClip);
-    }
-    painter.setFont(ReportUnits::layoutFont(item.font));
+    if (scaled)
+        painter.scale(scale, scale);
+    painter.setFont(font);
     painter.setPen(item.textColor);
     const int flags = int(item.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine |
                       Qt::TextExpandTabs | Qt::TextDontClip;
@@ -111,10 +141,11 @@ void PagePainter::paintText(QPainter& painter, const PreparedItem& item)
         if (y > r.bottom())
             break;
         if (!item.lines[i].isEmpty())
-            painter.drawText(QRectF(r.left() + padX, y, r.width() - 2 * padX, lineHeight), flags,
-                             item.lines[i]);
+            painter.drawText(QRectF((r.left() + padX) / scale, y / scale, (r.width() - 2 * padX) / scale,
+                                    lineHeight / scale),
+                             flags, item.lines[i]);
     }
-    if (clip)
+    if (clip || scaled)
         painter.restore();
 }
 
@@ -125,6 +156,12 @@ void PagePainter::paintFrame(QPainter& painter, const PreparedItem& item)
         return;
     const QRectF r = units(item.rect);
     painter.setPen(penOf(f.color, f.width));
+    if (f.left && f.top && f.right && f.bottom) {
+        // One closed path: a smaller PDF than four lines, with clean corners.
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r);
+        return;
+    }
     if (f.left)
         painter.drawLine(r.topLeft(), r.bottomLeft());
     if (f.top)

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 
 #include "platform/report/ExportFile.h"
+#include "platform/report/HeapHold.h"
 #include "platform/report/PageGeometry.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/PreparedReport.h"
@@ -68,6 +69,7 @@ private:
 void PdfExporter::exportReport(const PreparedReport& report, const QString& path, const Progress& progress)
 {
     ExportFile file(path);
+    const HeapHold hold;
     {
         QPdfWriter writer(&file.device());
         writer.setResolution(kResolution);

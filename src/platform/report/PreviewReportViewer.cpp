@@ -2,7 +2,7 @@
 
 #include "platform/report/ReportPreview.h"
 
-void PreviewReportViewer::showReport(const PreparedReport& report)
+void PreviewReportViewer::showReport(PreparedReport report)
 {
     ReportPreview preview(report, dialogs_, shell_, parent_);
     preview.setWindowState(Qt::WindowMaximized);

@@ -13,7 +13,7 @@ public:
         : dialogs_(dialogs), shell_(shell), parent_(parent)
     {
     }
-    void showReport(const PreparedReport& report) override;
+    void showReport(PreparedReport report) override;
 
 private:
     Dialogs& dialogs_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/report/PreparedReport.h"
@@ -9,7 +10,7 @@
 // or export.
 class RecordingReportViewer : public ReportViewer {
 public:
-    void showReport(const PreparedReport& report) override { shown_.push_back(report); }
+    void showReport(PreparedReport report) override { shown_.push_back(std::move(report)); }
 
     int count() const { return int(shown_.size()); }
     const PreparedReport& last() const { return shown_.back(); }

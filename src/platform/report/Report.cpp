@@ -45,6 +45,5 @@ PreparedReport Report::PrepareReport()
 
 void Report::ShowReport(ReportViewer& viewer)
 {
-    const PreparedReport prepared = PrepareReport();
-    viewer.showReport(prepared);
+    viewer.showReport(PrepareReport());
 }

@@ -11,6 +11,12 @@ class ReportDataSource {
 public:
     virtual ~ReportDataSource() = default;
 
+    // Around a band's walk from first to last: a source over a live data set
+    // keeps its bound controls still meanwhile (nothing is painted before the
+    // walk ends, and refreshing them for every row costs more than the row).
+    virtual void beginWalk() {}
+    virtual void endWalk() {}
+
     virtual void first() = 0;
     virtual void next() = 0;
     // True once next() found no further row, and for an empty source; the

@@ -122,6 +122,13 @@ void ReportEngine::runSection(DataSection& section)
         useLastRow_ = false;
     };
 
+    struct Walk {
+        ReportDataSource& source;
+        explicit Walk(ReportDataSource& s) : source(s) { source.beginWalk(); }
+        ~Walk() { source.endWalk(); }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+    } walk(source);
     std::vector<QString> current(conditions.size());
     bool firstRow = true;
     for (source.first(); !source.eof(); source.next()) {
@@ -198,8 +205,12 @@ void ReportEngine::startPage()
 {
     if (report_.pageCount() >= kMaxPages)
         throw ReportError(QStringLiteral("The report would have more than %L1 pages.").arg(kMaxPages));
+    // Pages of one report hold about as many items each: room for as many
+    // as the last page spares moving them all again as a page fills.
+    const size_t expected = report_.pages.empty() ? 0 : report_.pages.back().items.size();
     report_.pages.emplace_back();
     out_ = &report_.pages.back();
+    out_->items.reserve(expected);
     out_->size = page_->paperSize();
     ++pageNumber_;
     column_ = 0;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "platform/report/HeapHold.h"
 #include "platform/report/PageGeometry.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/PreparedReport.h"
@@ -18,6 +19,7 @@ void ReportPrinter::print(const PreparedReport& report, QPrinter& printer, int f
     printer.setFullPage(true);
     if (!usePrinterPaper)
         printer.setPageLayout(PageGeometry::layoutFor(report.pages[fromPage - 1].size));
+    const HeapHold hold;
     QPainter painter;
     if (!painter.begin(&printer))
         throw ReportError(QStringLiteral("The printer could not be started."));

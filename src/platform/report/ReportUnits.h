@@ -31,4 +31,25 @@ inline QFont layoutFont(const QFont& font)
     return f;
 }
 
+// Qt keeps the metrics of a FreeType glyph only while the glyph is under 256
+// pixels, so text in a layout font much over 7 points (250 units) would be
+// shaped from the font file glyph by glyph, about ten times slower. Such a
+// font is shaped at about a half (a quarter, ...) of its size instead,
+// `scale` layout units to its pixel: without hinting, widths grow with the
+// size.
+constexpr int kMaxShapingPixels = 250;
+
+inline QFont shapingFont(const QFont& font, double& scale)
+{
+    QFont f = layoutFont(font);
+    const int pixels = f.pixelSize();
+    int divisor = 1;
+    while (pixels / divisor > kMaxShapingPixels)
+        divisor *= 2;
+    const int shaped = qMax(1, qRound(double(pixels) / divisor));
+    f.setPixelSize(shaped);
+    scale = double(pixels) / shaped;
+    return f;
+}
+
 } // namespace ReportUnits

@@ -1,6 +1,6 @@
 #pragma once
 
-struct PreparedReport;
+#include "platform/report/PreparedReport.h"
 
 // Shows a prepared report. The program shows the modal preview
 // (PreviewReportViewer); tests and benchmarks keep the pages instead
@@ -8,6 +8,7 @@ struct PreparedReport;
 class ReportViewer {
 public:
     virtual ~ReportViewer() = default;
-    // Returns when the user has closed what was shown.
-    virtual void showReport(const PreparedReport& report) = 0;
+    // Returns when the user has closed what was shown. Takes the report
+    // itself: a recorder keeps it without copying a long report's pages.
+    virtual void showReport(PreparedReport report) = 0;
 };

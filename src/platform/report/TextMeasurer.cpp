@@ -2,38 +2,37 @@
 
 #include "platform/report/ReportUnits.h"
 
-namespace {
-
-double advance(const QFontMetricsF& fm, const QString& text)
+double TextMeasurer::Metrics::advance(const QString& text) const
 {
     if (text.contains(QLatin1Char('\t')))
-        return fm.size(Qt::TextSingleLine | Qt::TextExpandTabs, text).width();
-    return fm.horizontalAdvance(text);
+        return shaping.size(Qt::TextSingleLine | Qt::TextExpandTabs, text).width() * scale;
+    return shaping.horizontalAdvance(text) * scale;
 }
 
-} // namespace
-
-const QFontMetricsF& TextMeasurer::metrics(const QFont& font)
+const TextMeasurer::Metrics& TextMeasurer::metrics(const QFont& font)
 {
-    const QString key = font.key();
-    if (last_ && key == lastKey_)
+    if (last_ && font == lastFont_)
         return *last_;
-    auto& slot = cache_[key];
-    if (!slot)
-        slot = std::make_shared<QFontMetricsF>(ReportUnits::layoutFont(font));
-    lastKey_ = key;
+    auto& slot = cache_[font.key()];
+    if (!slot) {
+        double scale = 1;
+        const QFont shaping = ReportUnits::shapingFont(font, scale);
+        slot = std::make_shared<Metrics>(
+            Metrics{QFontMetricsF(ReportUnits::layoutFont(font)), QFontMetricsF(shaping), scale});
+    }
+    lastFont_ = font;
     last_ = slot;
     return *slot;
 }
 
 double TextMeasurer::lineHeight(const QFont& font)
 {
-    return ReportUnits::toMm(metrics(font).lineSpacing());
+    return ReportUnits::toMm(metrics(font).layout.lineSpacing());
 }
 
 double TextMeasurer::width(const QString& line, const QFont& font)
 {
-    return ReportUnits::toMm(advance(metrics(font), line));
+    return ReportUnits::toMm(metrics(font).advance(line));
 }
 
 QStringList TextMeasurer::lines(const QString& text, const QFont& font, double widthMm, bool wordWrap)
@@ -41,7 +40,7 @@ QStringList TextMeasurer::lines(const QString& text, const QFont& font, double w
     QStringList out;
     if (text.isEmpty())
         return out;
-    const QFontMetricsF& fm = metrics(font);
+    const Metrics& fm = metrics(font);
     const double width = ReportUnits::toUnits(widthMm);
     qsizetype start = 0;
     while (start <= text.size()) {
@@ -51,7 +50,7 @@ QStringList TextMeasurer::lines(const QString& text, const QFont& font, double w
         QString paragraph = text.mid(start, end - start);
         if (paragraph.endsWith(QLatin1Char('\r')))
             paragraph.chop(1);
-        if (!wordWrap || width <= 0 || advance(fm, paragraph) <= width)
+        if (!wordWrap || width <= 0 || fm.advance(paragraph) <= width)
             out << paragraph;
         else
             wrapParagraph(paragraph, fm, width, out);
@@ -60,7 +59,7 @@ QStringList TextMeasurer::lines(const QString& text, const QFont& font, double w
     return out;
 }
 
-void TextMeasurer::wrapParagraph(const QString& paragraph, const QFontMetricsF& fm, double width,
+void TextMeasurer::wrapParagraph(const QString& paragraph, const Metrics& fm, double width,
                                  QStringList& out)
 {
     QString line;
@@ -78,7 +77,7 @@ void TextMeasurer::wrapParagraph(const QString& paragraph, const QFontMetricsF& 
         const QString blanks = paragraph.mid(j, k - j);
         i = k;
 
-        const double wordWidth = advance(fm, word);
+        const double wordWidth = fm.advance(word);
         if (!line.isEmpty() && lineWidth + wordWidth > width) {
             while (line.endsWith(QLatin1Char(' ')))
                 line.chop(1);
@@ -90,21 +89,21 @@ void TextMeasurer::wrapParagraph(const QString& paragraph, const QFontMetricsF& 
             // A word wider than the memo: cut it where it reaches the edge.
             QString piece;
             for (QChar c : word) {
-                if (!piece.isEmpty() && advance(fm, piece + c) > width) {
+                if (!piece.isEmpty() && fm.advance(piece + c) > width) {
                     out << piece;
                     piece.clear();
                 }
                 piece += c;
             }
             line = piece;
-            lineWidth = advance(fm, line);
+            lineWidth = fm.advance(line);
         } else {
             line += word;
             lineWidth += wordWidth;
         }
-        if (lineWidth + advance(fm, blanks) <= width) {
+        if (lineWidth + fm.advance(blanks) <= width) {
             line += blanks;
-            lineWidth += advance(fm, blanks);
+            lineWidth += fm.advance(blanks);
         } else if (!blanks.isEmpty()) {
             out << line;
             line.clear();

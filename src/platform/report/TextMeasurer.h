@@ -18,10 +18,21 @@ public:
     double width(const QString& line, const QFont& font);
 
 private:
-    const QFontMetricsF& metrics(const QFont& font);
-    void wrapParagraph(const QString& paragraph, const QFontMetricsF& fm, double width, QStringList& out);
+    // A layout font's line spacing, and the font its texts are shaped with
+    // (ReportUnits::shapingFont), in layout units.
+    struct Metrics {
+        QFontMetricsF layout;
+        QFontMetricsF shaping;
+        double scale;
+        double advance(const QString& text) const;
+    };
 
-    QHash<QString, std::shared_ptr<QFontMetricsF>> cache_;
-    QString lastKey_;
-    std::shared_ptr<QFontMetricsF> last_;
+    const Metrics& metrics(const QFont& font);
+    void wrapParagraph(const QString& paragraph, const Metrics& fm, double width, QStringList& out);
+
+    QHash<QString, std::shared_ptr<Metrics>> cache_;
+    // The font asked for last: memos of one band mostly share theirs, and
+    // comparing fonts is much cheaper than building the key.
+    QFont lastFont_;
+    std::shared_ptr<Metrics> last_;
 };

@@ -3,6 +3,7 @@
 
 #include "ReportFixture.h"
 #include "platform/data/Connection.h"
+#include "platform/data/DataLink.h"
 #include "platform/data/Dataset.h"
 #include "platform/report/DatasetReportSource.h"
 #include "platform/report/ReportError.h"
@@ -41,7 +42,37 @@ const QString kTemplate = QStringLiteral(R"(
   </ReportSummary>
 </Page>)");
 
+// A bound control that notes the row current at each notice it gets.
+class NoticeRecorder : public DataLink {
+public:
+    QList<int> rowsSeen;
+
+protected:
+    void datasetChanged() override { note(); }
+    void recordChanged(int) override { note(); }
+    void scrolled() override { note(); }
+
+private:
+    void note()
+    {
+        if (dataset())
+            rowsSeen << dataset()->RecNo();
+    }
+};
+
 } // namespace
+
+TEST_F(LiveDatasetTest, BoundControlsStayStillDuringTheWalkAndCatchUpWithTheLastRow)
+{
+    report.AddDataset("ExpDataset1", &source1);
+    report.AddDataset("ExpDataset2", &source2);
+    NoticeRecorder control;
+    control.setDataset(&expend);
+    control.rowsSeen.clear();
+    const PreparedReport out = prepare(kTemplate);
+    EXPECT_EQ(texts(out, "Row").size(), 4);
+    EXPECT_EQ(control.rowsSeen, QList<int>{4});
+}
 
 TEST_F(LiveDatasetTest, WalkRunsBeforeScrollPerRowPostsThePendingEditAndEndsOnTheLastRow)
 {

@@ -78,6 +78,29 @@ TEST_F(ExportTest, PdfHoldsTheTextsAndTheLogo)
                                                                              << text.toStdString();
 }
 
+TEST_F(ReportFixture, PdfStoresARowGradientOnceHoweverManyRowsItFills)
+{
+    std::vector<std::vector<QVariant>> values;
+    for (int i = 1; i <= 120; ++i)
+        values.push_back({QStringLiteral("Row %1").arg(i)});
+    auto source = rows({"Name"}, values);
+    report.AddDataset("DS", source.get());
+    const PreparedReport out = prepare(R"(
+<Page paper="A4">
+  <MasterData name="MasterData1" dataset="DS" height="6">
+    <Gradient name="Back" left="0" top="0" width="190" height="6" startColor="#87CEEB" endColor="white" fillBand="true"/>
+    <Memo name="Name" left="0" top="0" width="60" height="6">[DS."Name"]</Memo>
+  </MasterData>
+</Page>)");
+    ASSERT_GE(out.pageCount(), 2);
+    PdfExporter().exportReport(out, path("Rows.pdf"));
+    QFile file(path("Rows.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_EQ(pdf.count("/Subtype /Image"), 1);
+    EXPECT_FALSE(pdf.contains("/ShadingType"));
+}
+
 TEST_F(ExportTest, HtmlEscapesEveryTextAndEmbedsPicturesAsPng)
 {
     HtmlExporter().exportReport(prepared, path("Out.html"));
