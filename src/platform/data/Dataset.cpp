@@ -109,11 +109,12 @@ void Dataset::setIndexFieldNames(const QString& fields)
     // Rows are kept in the order of the index fields (posted rows move to
     // their place), so the same fields again, however spelled, need no sort.
     const bool sameOrder = !order.empty() && order.fields() == order_.fields();
+    std::vector<int> previousFields = order_.fields();
     order_ = std::move(order);
     if (rows_.empty())
         return;
     if (!sameOrder)
-        sortKeepingCurrent();
+        reorderKeepingCurrent(std::move(previousFields));
     bof_ = eof_ = false;
     notifyChanged();
 }
@@ -125,9 +126,33 @@ void Dataset::sortKeepingCurrent()
     const quint64 current = rows_[cur_].seq;
     std::vector<HeldRow>& rows = rows_.order();
     order_.sort(rows);
-    cur_ = std::size_t(
-        std::find_if(rows.begin(), rows.end(), [&](const HeldRow& r) { return r.seq == current; }) -
-        rows.begin());
+    cur_ = rowOf(current);
+}
+
+void Dataset::reorderKeepingCurrent(std::vector<int> previousFields)
+{
+    // Going back to the order before (a second title click, or a page that
+    // read its last Ref in Ref order) takes the rows as they stood then, when
+    // none has changed, come, gone or moved since.
+    const bool spareFits = spareOrder_.version == rows_.version() && spareOrder_.fields == order_.fields();
+    const quint64 current = rows_[cur_].seq;
+    std::vector<HeldRow>& rows = rows_.order();
+    if (spareFits) {
+        rows.swap(spareOrder_.rows);
+    } else {
+        spareOrder_.rows = rows;
+        order_.sort(rows);
+    }
+    spareOrder_.fields = std::move(previousFields);
+    spareOrder_.version = rows_.version();
+    cur_ = rowOf(current);
+}
+
+std::size_t Dataset::rowOf(quint64 seq) const
+{
+    const std::vector<HeldRow>& rows = rows_.order();
+    return std::size_t(std::find_if(rows.begin(), rows.end(), [&](const HeldRow& r) { return r.seq == seq; }) -
+                       rows.begin());
 }
 
 void Dataset::holdRowPlaces()
@@ -286,6 +311,7 @@ void Dataset::close()
         return;
     state_ = DatasetState::Inactive;
     rows_ = HeldRows();
+    spareOrder_ = {};
     defs_.clear();
     pending_.clear();
     order_ = RowOrder();

@@ -196,6 +196,9 @@ private:
     void holdRowPlaces();
     void releaseRowPlaces();
     void sortKeepingCurrent();
+    void reorderKeepingCurrent(std::vector<int> previousFields);
+    // Where the row of that arrival number is held.
+    std::size_t rowOf(quint64 seq) const;
     // Writes the rows posted while held once more, as they are held, in one
     // transaction: what a walk keeps after a refused row undid its transaction.
     void rewritePostedRows();
@@ -239,6 +242,13 @@ private:
     std::vector<FieldDef> defs_;
     HeldRows rows_;
     RowOrder order_;
+    // The rows as they stood in the order before the current one (by those
+    // fields), while the rows are as they were then (their version).
+    struct SpareOrder {
+        std::vector<int> fields;
+        std::vector<HeldRow> rows;
+        quint64 version = 0;
+    } spareOrder_;
     std::size_t cur_ = 0;
     bool bof_ = true;
     bool eof_ = true;

@@ -1,5 +1,7 @@
 #include "platform/data/EngineOrder.h"
 
+#include "platform/data/PrefixSort.h"
+
 #include <algorithm>
 #include <cstring>
 #include <numeric>
@@ -166,6 +168,44 @@ int EngineOrder::compareRows(std::size_t a, std::size_t b) const
     return 0;
 }
 
+std::uint64_t EngineOrder::prefixOf(std::size_t row) const
+{
+    // The rank, then the number or the first seven bytes as the collation
+    // compares them; reversed for DESC.
+    const Term& term = terms_.front();
+    const Value& value = values_[row * terms_.size()];
+    std::uint64_t prefix = std::uint64_t(rank(value.storage)) << 61;
+    switch (value.storage) {
+    case SQLITE_INTEGER:
+        prefix |= NumberPrefix(double(value.whole));
+        break;
+    case SQLITE_FLOAT:
+        prefix |= NumberPrefix(value.number);
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const bool text = value.storage == SQLITE_TEXT;
+        const quint32 size =
+            text && term.collation == Collation::RTrim ? trimmedSize(value.bytes, value.size) : value.size;
+        std::uint64_t first = 0;
+        bool stopped = false;
+        for (quint32 i = 0; i < 7; ++i) {
+            unsigned char c = i < size && !stopped ? value.bytes[i] : 0;
+            if (text && term.collation == Collation::NoCase) {
+                c = lowerAscii(c);
+                stopped = stopped || c == 0; // NOCASE reads no further than a NUL
+            }
+            first = (first << 8) | c;
+        }
+        prefix |= first;
+        break;
+    }
+    default:
+        break;
+    }
+    return term.descending ? ~prefix : prefix;
+}
+
 void EngineOrder::apply(std::vector<HeldRow>& rows)
 {
     if (rows.size() * terms_.size() != values_.size())
@@ -176,6 +216,12 @@ void EngineOrder::apply(std::vector<HeldRow>& rows)
         const int c = compareRows(a, b);
         return c != 0 ? c < 0 : a < b;
     };
+    std::vector<std::uint32_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::uint32_t(0));
     // The start queries' order (by Ref) is mostly the order the rows were written in.
-    ArrangeHeldRows(rows, before, true);
+    if (std::is_sorted(order.begin(), order.end(), before))
+        return;
+    order = SortByPrefix(
+        rows.size(), [this](std::uint32_t r) { return prefixOf(r); }, before);
+    PlaceHeldRows(rows, order, true);
 }

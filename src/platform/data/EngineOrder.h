@@ -57,6 +57,7 @@ private:
         quint8 storage = 0; // the engine's type code
     };
     int compareRows(std::size_t a, std::size_t b) const;
+    std::uint64_t prefixOf(std::size_t row) const;
 
     std::vector<Term> terms_;
     std::vector<Value> values_; // row by row, a value for each term

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -36,8 +37,15 @@ QVariant CellValue(const HeldCell& cell)
     return {};
 }
 
+void HeldRows::touch()
+{
+    static std::atomic<quint64> versions{0};
+    version_ = ++versions;
+}
+
 HeldRow& HeldRows::insert(std::size_t at, quint64 seq)
 {
+    touch();
     HeldCell* cells = arena_.allocateArray<HeldCell>(std::size_t(columns_));
     for (int c = 0; c < columns_; ++c)
         new (cells + c) HeldCell();
@@ -46,6 +54,7 @@ HeldRow& HeldRows::insert(std::size_t at, quint64 seq)
 
 void HeldRows::erase(std::size_t at)
 {
+    touch();
     rows_.erase(rows_.begin() + std::ptrdiff_t(at));
 }
 
@@ -106,6 +115,7 @@ void HeldRows::setBlob(HeldCell& cell, const void* data, int bytes)
 
 void HeldRows::setValue(HeldCell& cell, const QVariant& value)
 {
+    touch();
     cell = HeldCell();
     switch (value.typeId()) {
     case QMetaType::UnknownType:

@@ -2,10 +2,8 @@
 
 #include <QVariant>
 #include <QtGlobal>
-#include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <numeric>
 #include <vector>
 
 #include "platform/data/BlockArena.h"
@@ -37,22 +35,16 @@ struct HeldRow {
     quint64 seq = 0;
 };
 
-// Puts the rows in the order that `before` gives their positions (0 to
-// size - 1; a strict order without ties), after one pass that finds them in
-// it already. The rows move once, at the end. With `renumber` the arrival
+// Moves the rows into the order given by their positions (`order[i]` is the
+// row that goes to place i), all at once. With `renumber` the arrival
 // numbers stay in their places, so they count the rows in the new order.
-template <typename Before> void ArrangeHeldRows(std::vector<HeldRow>& rows, Before before, bool renumber)
+inline void PlaceHeldRows(std::vector<HeldRow>& rows, const std::vector<std::uint32_t>& order, bool renumber)
 {
-    std::vector<std::uint32_t> order(rows.size());
-    std::iota(order.begin(), order.end(), std::uint32_t(0));
-    if (std::is_sorted(order.begin(), order.end(), before))
-        return;
-    std::sort(order.begin(), order.end(), before);
-    std::vector<HeldRow> sorted;
-    sorted.reserve(rows.size());
+    std::vector<HeldRow> placed;
+    placed.reserve(rows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
-        sorted.push_back({rows[order[i]].cells, renumber ? rows[i].seq : rows[order[i]].seq});
-    rows.swap(sorted);
+        placed.push_back({rows[order[i]].cells, renumber ? rows[i].seq : rows[order[i]].seq});
+    rows.swap(placed);
 }
 
 // The rows of a data set's result, in the data set's current order. A large
@@ -68,11 +60,18 @@ public:
     HeldRows& operator=(HeldRows&&) noexcept = default;
 
     int columns() const { return columns_; }
+    // Changes whenever a row may have changed, come or gone, or moved (also
+    // through order()); never the same for two states of any rows.
+    quint64 version() const { return version_; }
     std::size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
     const HeldRow& operator[](std::size_t row) const { return rows_[row]; }
     // The rows in order, for sorting and placing them; the cells stay put.
-    std::vector<HeldRow>& order() { return rows_; }
+    std::vector<HeldRow>& order()
+    {
+        touch();
+        return rows_;
+    }
     const std::vector<HeldRow>& order() const { return rows_; }
 
     // A row of nulls at that position (the end: size()).
@@ -89,9 +88,11 @@ public:
     void setValue(HeldCell& cell, const QVariant& value);
 
 private:
+    void touch();
     const char16_t* copyChars(const char16_t* chars, std::size_t count);
 
     int columns_ = 0;
+    quint64 version_ = 0;
     std::vector<HeldRow> rows_;
     BlockArena arena_;
     std::vector<std::unique_ptr<QVariant>> boxed_;

@@ -1,5 +1,7 @@
 #include "platform/data/RowOrder.h"
 
+#include "platform/data/PrefixSort.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -156,6 +158,31 @@ int compareKeys(const SortKey& a, const SortKey& b)
     }
 }
 
+// Where the key stands in 64 bits, for SortByPrefix: the rank, then the
+// number, the day or the first three characters folded as compareNoCase
+// folds them.
+std::uint64_t prefixOf(const SortKey& key)
+{
+    const std::uint64_t rank = std::uint64_t(key.rank) << 61;
+    switch (key.rank) {
+    case Number:
+        return rank | NumberPrefix(key.isDouble ? key.number : double(key.whole));
+    case Day:
+        // Days beyond the years any book holds share the two ends.
+        return rank |
+               std::uint64_t(std::clamp(key.whole, -(qint64(1) << 40), qint64(1) << 40) + (qint64(1) << 40));
+    case Text: {
+        const auto* chars = static_cast<const char16_t*>(key.ref);
+        std::uint64_t first = 0;
+        for (qsizetype i = 0; i < 3; ++i)
+            first = (first << 16) | (i < key.size ? foldAscii(chars[i]) : 0u);
+        return rank | first;
+    }
+    default:
+        return rank;
+    }
+}
+
 } // namespace
 
 int CompareValues(const QVariant& a, const QVariant& b)
@@ -208,8 +235,18 @@ void RowOrder::sort(std::vector<HeldRow>& rows) const
         return seqs[a] < seqs[b];
     };
     // Rows are often in this order already (fetched by it, or a page asking
-    // for the order it holds).
-    ArrangeHeldRows(rows, before, false);
+    // for the order it holds), or in the order they arrived, the SQL's (the
+    // Ref the start queries are read by and a page reads the last Ref by).
+    std::vector<std::uint32_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::uint32_t(0));
+    if (std::is_sorted(order.begin(), order.end(), before))
+        return;
+    std::sort(order.begin(), order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return seqs[a] < seqs[b]; });
+    if (!std::is_sorted(order.begin(), order.end(), before))
+        order = SortByPrefix(
+            rows.size(), [&](std::uint32_t r) { return prefixOf(keys[r * width]); }, before);
+    PlaceHeldRows(rows, order, false);
 }
 
 std::size_t RowOrder::placeOf(const std::vector<HeldRow>& rows, const HeldRow& row) const

@@ -1,6 +1,8 @@
 #include "DataFixture.h"
 
 #include "platform/data/DatabaseError.h"
+#include "platform/data/RowOrder.h"
+#include "platform/data/Transaction.h"
 
 class IndexOrder : public DataFixture {};
 
@@ -116,4 +118,71 @@ TEST_F(IndexOrder, ValuesHeldInAFormTheirColumnDoesNotHaveSortByKind)
     whole.open();
     whole.setIndexFieldNames("Ref");
     EXPECT_EQ(column(whole, "Ref"), (QStringList{"-1", "11", "12.5", "13", "4000000000"}));
+}
+
+TEST_F(IndexOrder, GoingBackToTheOrderBeforeMatchesAFreshSortAfterAnyChange)
+{
+    addRows({"1,'c',1,1,NULL", "2,'a',2,2,NULL", "3,'b',3,3,NULL", "4,'a',1,1,NULL"});
+    Dataset ds(connection);
+    openLedger(ds, "Name");
+    ds.setIndexFieldNames("Amount");
+    ds.Locate("Ref", 2);
+    ds.setIndexFieldNames("Name");
+    EXPECT_EQ(column(ds, "Ref"), (QStringList{"2", "4", "3", "1"}));
+    EXPECT_EQ(ds.FieldByName("Ref").AsInteger(), 2); // the current row stays
+
+    // A row posted in the other order must be placed anew on the way back.
+    ds.setIndexFieldNames("Amount");
+    ds.Locate("Ref", 1);
+    ds.Edit();
+    ds.FieldByName("Name").setAsString("0");
+    ds.Post();
+    ds.setIndexFieldNames("Name");
+    EXPECT_EQ(column(ds, "Ref"), (QStringList{"1", "2", "4", "3"}));
+    // So must a row appended, and one deleted.
+    ds.setIndexFieldNames("Amount");
+    ds.Append();
+    ds.FieldByName("Ref").setAsInteger(5);
+    ds.FieldByName("Name").setAsString("b");
+    ds.Post();
+    ds.Locate("Ref", 2);
+    ds.Delete();
+    ds.setIndexFieldNames("Name");
+    EXPECT_EQ(column(ds, "Ref"), (QStringList{"1", "4", "3", "5"}));
+}
+
+TEST_F(IndexOrder, ALargeMixedSortPutsEveryRowAfterTheOneBefore)
+{
+    // Values that share their first characters, their number as whole and
+    // real, zero and minus zero, far dates, and texts in number and date columns.
+    const char* names[] = {"'abc'", "'ABD'",       "'abcd'",          "'ab'", "'Ab'", "'_ab'", "'a'", "''",
+                           "NULL",  "'\xc3\xa9t'", "'ab' || char(0)", "'zz'"};
+    const char* amounts[] = {"0",   "-0.0", "2", "2.0", "2.5", "-1", "1e300", "-1e300", "9007199254740993",
+                             "'x'", "NULL"};
+    const char* days[] = {"'2026-01-01'", "'0001-01-01'", "'9999-12-31'", "'2026-01-01 10:00'",
+                          "'someday'",    "NULL",         "20260101"};
+    Transaction::run(connection, [&] {
+        for (int i = 0; i < 2000; ++i)
+            connection.execute(
+                QString("INSERT INTO Ledger (Ref, Name, Amount, Rate, Day) VALUES (%1, %2, %3, %4, %5)")
+                    .arg(i)
+                    .arg(names[(i * 7) % std::size(names)])
+                    .arg(amounts[(i * 5) % std::size(amounts)])
+                    .arg(double((i * 37) % 101) / 8)
+                    .arg(days[(i * 3) % std::size(days)]));
+    });
+    Dataset ds(connection);
+    openLedger(ds);
+    for (const char* index : {"Name", "Amount", "Day", "Rate", "Amount;Name", "Day;Amount;Name"}) {
+        ds.setIndexFieldNames(index);
+        const QStringList fields = QString(index).split(';');
+        for (int r = 1; r < ds.heldRowCount(); ++r) {
+            int c = 0;
+            for (int f = 0; c == 0 && f < fields.size(); ++f) {
+                const int field = ds.fieldIndex(fields[f]);
+                c = CompareValues(ds.heldValue(r - 1, field), ds.heldValue(r, field));
+            }
+            ASSERT_LE(c, 0) << index << " at row " << r;
+        }
+    }
 }

@@ -34,6 +34,9 @@ protected:
             connection.execute(
                 QString("INSERT INTO Ledger (Ref, Name, Amount, Rate, Day, Notes, Pic) VALUES (") +
                 QString::fromUtf8(rows[i]) + ")");
+        // Every pairing of those values too, for many ties and mixes in each column.
+        connection.execute("INSERT INTO Ledger SELECT a.Ref * 100 + b.Ref, a.Name, b.Amount, a.Rate, b.Day, "
+                           "b.Notes, a.Pic FROM Ledger a, Ledger b ORDER BY b.Notes, a.Ref DESC");
         connection.execute("CREATE TABLE Words (Word TEXT COLLATE NOCASE, Other TEXT COLLATE RTRIM)");
         connection.execute("INSERT INTO Words VALUES ('b','x '),('A','x'),('a','x  '),(NULL,'X'),('B','y')");
     }
