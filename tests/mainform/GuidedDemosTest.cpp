@@ -363,6 +363,53 @@ TEST_F(GuidedDemo, RecordEntryWhoseSplitIsRefusedRemovesTheCopyAndReportsTheErro
     EXPECT_EQ(storedExpenseRows(), expend.heldRowCount());
 }
 
+TEST_F(GuidedDemo, RecordEntryWhoseCopyIsNeverPostedDropsItAndReportsTheError)
+{
+    Dataset& expend = state().Expend;
+    const QStringList before = HeldState(expend).mid(3);
+    state().FDCon.execute("CREATE TRIGGER NoCopy BEFORE INSERT ON Expense "
+                          "BEGIN SELECT RAISE(ABORT, 'no new rows'); END");
+    services.scripted().expectConfirm(
+        Question("Do you wish to progress through a demo of some Expense (or Income) Processing ?"),
+        ModalResult::Yes);
+    services.scripted().answer(ModalResult::OK);
+    // The copy stays appended, unposted: the demo goes on with it, and the
+    // split's post is refused in turn.
+    services.scripted().expectError(LedgerTools::ReplicationError);
+    services.scripted().answer(ModalResult::OK);
+
+    item("RecordEntry")->trigger();
+
+    services.scripted().verifyAllConsumed();
+    ASSERT_FALSE(services.scripted().shown().isEmpty());
+    EXPECT_EQ(services.scripted().shown().last().kind, DialogKind::Exception);
+    EXPECT_TRUE(services.scripted().shown().last().text.contains("no new rows"));
+    EXPECT_EQ(expend.state(), DatasetState::Browse);
+    EXPECT_EQ(HeldState(expend).mid(3), before);
+    EXPECT_EQ(storedExpenseRows(), expend.heldRowCount());
+}
+
+TEST_F(GuidedDemo, RecordEntryOnAnEmptyLedgerSplitsAnUndatedCopyAndRemovesIt)
+{
+    state().FDCon.execute("DELETE FROM Expense");
+    state().Expend.Refresh();
+    const int lastRef = state().ExpendLastRef;
+    services.scripted().expectConfirm(
+        Question("Do you wish to progress through a demo of some Expense (or Income) Processing ?"),
+        ModalResult::Yes);
+    services.scripted().answer(ModalResult::OK);
+    services.scripted().expectInformation("Enter Date"); // the copy's stamp
+    services.scripted().expectInformation("Enter Date"); // the split's stamp
+    answerMessages(3);
+
+    item("RecordEntry")->trigger();
+
+    services.scripted().verifyAllConsumed();
+    EXPECT_EQ(state().Expend.heldRowCount(), 0);
+    EXPECT_EQ(storedExpenseRows(), 0);
+    EXPECT_EQ(state().ExpendLastRef, lastRef + 1);
+}
+
 TEST_F(GuidedDemo, PeriodDissectionLeavesTheYearSelectedAndShowsItsGroupedReport)
 {
     services.scripted().expectConfirm(
