@@ -205,8 +205,10 @@ std::vector<int> Dataset::resolveFields(const QString& names) const
 
 int Dataset::fieldIndex(const QString& name) const
 {
+    // Looked up several times for every row a walk writes: names of another
+    // length are passed without comparing their letters.
     for (std::size_t i = 0; i < defs_.size(); ++i)
-        if (defs_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+        if (defs_[i].name.size() == name.size() && defs_[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
     return -1;
 }
@@ -741,19 +743,24 @@ void Dataset::EnableControls()
 void Dataset::attach(DataLink* link)
 {
     links_.push_back(link);
+    ++linksChanged_;
 }
 
 void Dataset::detach(DataLink* link)
 {
     links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end());
+    ++linksChanged_;
 }
 
 void Dataset::eachLink(const std::function<void(DataLink&)>& notice)
 {
     // A notice may attach or detach links; each one still attached hears it once.
+    // Every post asks all of a page's thirty-odd controls, so the list is
+    // searched only once a notice has changed it.
     const std::vector<DataLink*> links = links_;
+    const quint64 changed = linksChanged_;
     for (DataLink* link : links)
-        if (std::find(links_.begin(), links_.end(), link) != links_.end())
+        if (linksChanged_ == changed || std::find(links_.begin(), links_.end(), link) != links_.end())
             notice(*link);
 }
 

@@ -262,6 +262,7 @@ private:
     std::vector<quint64> postedWhileHeld_; // by arrival number
 
     std::vector<DataLink*> links_;
+    quint64 linksChanged_ = 0; // counts attaches and detaches
     int disableCount_ = 0;
     bool noticeMissed_ = false;
 };

@@ -18,6 +18,8 @@ public:
     void clear();
 
     bool isSet(int field) const { return std::size_t(field) < isSet_.size() && isSet_[std::size_t(field)]; }
+    // The fields set, in the order first set.
+    const std::vector<int>& fieldsSet() const { return fieldsSet_; }
     void set(int field, QVariant value);
     // The field's value: the one set, else the one the row holds.
     QVariant valueOver(const HeldRows& rows, std::size_t row, int field) const;
@@ -27,5 +29,5 @@ public:
 private:
     std::vector<QVariant> values_;
     std::vector<char> isSet_;
-    std::vector<int> fieldsSet_; // in the order first set
+    std::vector<int> fieldsSet_;
 };

@@ -12,11 +12,13 @@
 
 RowWriter::RowWriter(Connection& connection, QString table, const std::vector<FieldDef>& fields,
                      std::vector<int> keyFields)
-    : connection_(connection), table_(std::move(table)), keys_(std::move(keyFields))
+    : connection_(connection), table_(std::move(table)), positionOf_(fields.size(), -1),
+      keys_(std::move(keyFields))
 {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const FieldDef& field = fields[i];
         if (!field.originColumn.isEmpty() && field.originTable.compare(table_, Qt::CaseInsensitive) == 0) {
+            positionOf_[i] = int(columns_.size());
             columns_.push_back(int(i));
             names_.push_back(QuoteIdentifier(field.originColumn));
         }
@@ -95,12 +97,13 @@ void RowWriter::update(const HeldRows& rows, std::size_t row, const PendingEdit&
     std::vector<bool> set(columns_.size());
     bool anyChanged = false;
     bool anySet = false;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        const int column = columns_[i];
-        set[i] = edit.isSet(column);
-        changed[i] = set[i] && !SameValue(rows.value(row, column), edit.valueOver(rows, row, column));
-        anyChanged = anyChanged || changed[i];
-        anySet = anySet || set[i];
+    for (int field : edit.fieldsSet()) {
+        const int i = positionOf_[std::size_t(field)];
+        if (i < 0)
+            continue; // not a column of the table
+        set[std::size_t(i)] = anySet = true;
+        if (!SameValue(rows.value(row, field), edit.valueOver(rows, row, field)))
+            changed[std::size_t(i)] = anyChanged = true;
     }
     if (!anyChanged)
         changed = anySet ? set : std::vector<bool>(columns_.size(), true);

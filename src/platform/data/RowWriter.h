@@ -2,8 +2,8 @@
 
 #include <QString>
 #include <functional>
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/FieldDef.h"
@@ -49,9 +49,10 @@ private:
     Connection& connection_;
     QString table_;
     std::vector<int> columns_;      // indexes of the fields written
+    std::vector<int> positionOf_;   // by field index: its place in columns_, -1 for none
     std::vector<QString> names_;    // their column names, quoted
     std::vector<int> keys_;         // indexes of the key fields
     std::vector<QString> keyNames_; // their column names, quoted
     std::unique_ptr<Statement> insert_, remove_;
-    std::map<std::vector<bool>, std::unique_ptr<Statement>> updates_; // by the columns written
+    std::unordered_map<std::vector<bool>, std::unique_ptr<Statement>> updates_; // by the columns written
 };

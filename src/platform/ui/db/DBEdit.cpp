@@ -43,8 +43,11 @@ void DBEdit::userTyped()
 
 void DBEdit::writeField()
 {
+    // Asked at every post, also of rows a walk writes: nothing typed, nothing to look up.
+    if (!typed_)
+        return;
     const int f = field();
-    if (!typed_ || f < 0)
+    if (f < 0)
         return;
     const QScopedValueRollback<bool> guard(writing_, true);
     Dataset& ds = *dataset();
