@@ -13,7 +13,10 @@ class Dataset;
 //    posted row would otherwise move into or out of the walk's way); the rows
 //    are sorted once when the walk ends, the current row kept.
 //  - The walk's writes are one Transaction, committed when the walk ends: one
-//    sync for the walk instead of one per row.
+//    sync for the walk instead of one per row. While it runs, the engine may
+//    keep up to 64 MB of the file's pages in memory, so rows shown in another
+//    order than the file's are not written out and read back again before
+//    the commit; the cache is cut back to its size before when the walk ends.
 //  - When a step throws (a post the database refuses), the walk stops at that
 //    row: its pending edit is cancelled and the error goes on to the caller,
 //    after the rows posted before it have been written again (the refusal

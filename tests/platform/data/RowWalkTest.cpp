@@ -19,6 +19,18 @@ protected:
             },
             &commits);
     }
+
+    // The engine's page cache setting, which a walk raises while it runs.
+    QString cacheSize()
+    {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(connection.handle(), "PRAGMA cache_size", -1, &stmt, nullptr);
+        QString size = "<none>";
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            size = QString::number(sqlite3_column_int(stmt, 0));
+        sqlite3_finalize(stmt);
+        return size;
+    }
 };
 
 TEST_F(RowWalkTest, VisitsEveryRowOnceInTheOrderShownEvenWhenTheIndexNamesTheFieldWritten)
@@ -60,6 +72,7 @@ TEST_F(RowWalkTest, ARefusedPostStopsTheWalkAndKeepsTheRowsBeforeIt)
                        "BEGIN SELECT RAISE(ABORT, 'row 3 refused'); END");
     Dataset ds(connection);
     openLedger(ds);
+    const QString cache = cacheSize();
 
     QStringList visited;
     try {
@@ -78,6 +91,7 @@ TEST_F(RowWalkTest, ARefusedPostStopsTheWalkAndKeepsTheRowsBeforeIt)
     EXPECT_TRUE(sqlite3_get_autocommit(connection.handle()));
     EXPECT_EQ(ds.state(), DatasetState::Browse);
     EXPECT_EQ(column(ds, "Name"), QStringList({"y", "y", "c", "d"}));
+    EXPECT_EQ(cacheSize(), cache) << "the cache is cut back on every way out";
 
     // The connection writes on as before.
     ds.Last();
@@ -100,6 +114,7 @@ TEST_F(RowWalkTest, AnEmptyDataSetWalksNothingAndWalksNest)
     openLedger(outer);
     openLedger(inner);
     countCommits();
+    const QString cache = cacheSize();
     RowWalk::Run(outer, [&](Dataset& d) {
         d.Edit();
         d.FieldByName("Amount").setAsFloat(9);
@@ -108,6 +123,7 @@ TEST_F(RowWalkTest, AnEmptyDataSetWalksNothingAndWalksNest)
         EXPECT_FALSE(sqlite3_get_autocommit(connection.handle()));
     });
     EXPECT_EQ(commits, 1);
+    EXPECT_EQ(cacheSize(), cache);
     EXPECT_EQ(peek("SELECT total(Amount) FROM Ledger"), "18.0");
 }
 
