@@ -9,21 +9,20 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <cstdio>
 
 #include "common/AppError.h"
 #include "platform/report/RecordingReportViewer.h"
 #include "reports/BillingDocuments.h"
 #include "reports/ReportDatasets.h"
 #include "shell/AppState.h"
-#include "shell/DatabaseOpener.h"
 #include "shell/OfficePage.h"
 #include "support/BenchArguments.h"
+#include "support/BenchMain.h"
 #include "support/BenchServices.h"
 #include "support/ClientRows.h"
 #include "support/PrintLine.h"
 #include "support/QuietDialogs.h"
-#include "support/ReportFiles.h"
+#include "support/ReportBench.h"
 #include "support/ReportTiming.h"
 #include "support/SeededRandom.h"
 
@@ -47,59 +46,49 @@ void FillLetterhead(OfficePage& office)
     office.Email->setText("office@harbourbooks.example");
 }
 
+void measure(const BenchArguments& arguments)
+{
+    const int rows = arguments.rows(1000, 20);
+    const int runs = arguments.runs(5);
+
+    ReportBench bench({"RptInvMult.fr3"});
+    BenchServices& services = bench.services;
+    RecordingReportViewer& viewer = bench.viewer;
+    AppState& state = bench.state;
+    SeededRandom random(20150101);
+    ClientRows(state.FDCon, random).write(rows);
+    state.Names.Refresh();
+    if (state.Names.RecordCount() != rows)
+        throw AppError(
+            QString("The page holds %1 rows, not %2.").arg(state.Names.RecordCount()).arg(rows));
+    state.settings.R1Str = "Payable upon receipt of invoice.";
+    state.settings.TaxLabel = "GST";
+    state.settings.PrintAllowStr = "Yes";
+
+    OfficePage office(state.settings, services.dlg());
+    FillLetterhead(office);
+    ReportDatasets datasets(state);
+    BillingDocuments documents(state, services, datasets, office);
+
+    PrintLine(stdout, QString("billing_documents: %1 client rows").arg(rows));
+    const ReportTiming timing = ReportTiming::measure(
+        "RptInvMult", runs, viewer,
+        [&] {
+            state.Names.First();
+            documents.FinanceRptPickerChange(kSeveralClientInvoices);
+        },
+        services.filePath("RptInvMult.pdf"));
+    if (timing.pages != rows)
+        throw AppError(QString("RptInvMult printed %1 pages, not %2.").arg(timing.pages).arg(rows));
+    PrintLine(stdout, timing.line("RptInvMult", 5000));
+    // Every dialog of a run is the paper message; anything else is a warning the run should not give.
+    if (services.quiet().shown() != runs)
+        throw AppError(QString("%1 dialogs were shown.").arg(services.quiet().shown()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    try {
-        const BenchArguments arguments = BenchArguments::parseScaled(argc, argv, "bench_billing_documents");
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
-        const int rows = arguments.rows(1000, 20);
-        const int runs = arguments.runs(5);
-
-        BenchServices services;
-        RecordingReportViewer viewer;
-        services.reportViewer = &viewer;
-        ReportFiles::InstallTemplates(services.paths.programFolder, {"RptInvMult.fr3"});
-
-        AppState state(FixedPaths::From(services.paths));
-        ReportFiles::WriteLogo(state.paths.LogoFileName);
-        if (!DatabaseOpener(state, services.dlg()).OpenDatabase())
-            throw AppError("Cannot open the database.");
-        SeededRandom random(20150101);
-        ClientRows(state.FDCon, random).write(rows);
-        state.Names.Refresh();
-        if (state.Names.RecordCount() != rows)
-            throw AppError(
-                QString("The page holds %1 rows, not %2.").arg(state.Names.RecordCount()).arg(rows));
-        state.settings.R1Str = "Payable upon receipt of invoice.";
-        state.settings.TaxLabel = "GST";
-        state.settings.PrintAllowStr = "Yes";
-
-        OfficePage office(state.settings, services.dlg());
-        FillLetterhead(office);
-        ReportDatasets datasets(state);
-        BillingDocuments documents(state, services, datasets, office);
-
-        PrintLine(stdout, QString("billing_documents: %1 client rows").arg(rows));
-        const ReportTiming timing = ReportTiming::measure(
-            "RptInvMult", runs, viewer,
-            [&] {
-                state.Names.First();
-                documents.FinanceRptPickerChange(kSeveralClientInvoices);
-            },
-            services.filePath("RptInvMult.pdf"));
-        if (timing.pages != rows)
-            throw AppError(QString("RptInvMult printed %1 pages, not %2.").arg(timing.pages).arg(rows));
-        PrintLine(stdout, timing.line("RptInvMult", 5000));
-        // Every dialog of a run is the paper message; anything else is a warning the run should not give.
-        if (services.quiet().shown() != runs)
-            throw AppError(QString("%1 dialogs were shown.").arg(services.quiet().shown()));
-        return 0;
-    } catch (const AppError& e) {
-        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
-        return 1;
-    }
+    return BenchMain::run<QApplication>(argc, argv, "bench_billing_documents", measure);
 }

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <cstdio>
 
 #include "common/AppError.h"
 #include "platform/report/RecordingReportViewer.h"
@@ -18,68 +17,62 @@
 #include "reports/ClientReports.h"
 #include "reports/ReportDatasets.h"
 #include "shell/AppState.h"
-#include "shell/DatabaseOpener.h"
 #include "shell/OfficePage.h"
 #include "support/BenchArguments.h"
+#include "support/BenchMain.h"
 #include "support/BenchServices.h"
 #include "support/ClientRows.h"
 #include "support/PrintLine.h"
 #include "support/QuietDialogs.h"
-#include "support/ReportFiles.h"
+#include "support/ReportBench.h"
 #include "support/ReportTiming.h"
 #include "support/SeededRandom.h"
 
+namespace {
+
+void measure(const BenchArguments& arguments)
+{
+    const int rows = arguments.books().clients;
+    const int runs = arguments.runs(3);
+
+    ReportBench bench({"RptHaddr.fr3", "RptHLabels.fr3"});
+    BenchServices& services = bench.services;
+    RecordingReportViewer& viewer = bench.viewer;
+    AppState& state = bench.state;
+    SeededRandom random(20150101);
+    ClientRows(state.FDCon, random).write(rows);
+
+    OfficePage office(state.settings, services.dlg());
+    ClientsPage clients(state, services);
+    ReportDatasets datasets(state);
+    BusinessCards cards(state, services, office);
+    ClientReports reports(state, services, datasets, clients, office, cards);
+    clients.NamesSel->setCurrentIndex(0);
+    clients.NamesCombo->setCurrentIndex(0);
+    clients.NamesSelChange();
+    if (state.Names.RecordCount() != rows)
+        throw AppError(QString("The page holds %1 rows, not %2.").arg(state.Names.RecordCount()).arg(rows));
+
+    PrintLine(stdout, QString("client_reports: %1 clients").arg(rows));
+    struct Case {
+        const char* name;
+        int item;
+    };
+    for (const Case& c : {Case{"RptHaddr", 0}, Case{"RptHlabels", 3}}) {
+        const ReportTiming timing =
+            ReportTiming::measure(c.name, runs, viewer, [&] { reports.HomeRptComboChange(c.item); },
+                                  services.filePath(QString("%1.pdf").arg(c.name)));
+        PrintLine(stdout, timing.line(c.name, 10000));
+    }
+    // A message for each run of both, and the notes question for each listing run.
+    const QuietDialogs& quiet = services.quiet();
+    if (quiet.shown() != 3 * runs)
+        throw AppError(QString("%1 dialogs were shown.").arg(quiet.shown()));
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    try {
-        const BenchArguments arguments = BenchArguments::parseScaled(argc, argv, "bench_client_reports");
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
-        const int rows = arguments.books().clients;
-        const int runs = arguments.runs(3);
-
-        BenchServices services;
-        RecordingReportViewer viewer;
-        services.reportViewer = &viewer;
-        ReportFiles::InstallTemplates(services.paths.programFolder, {"RptHaddr.fr3", "RptHLabels.fr3"});
-
-        AppState state(FixedPaths::From(services.paths));
-        ReportFiles::WriteLogo(state.paths.LogoFileName);
-        if (!DatabaseOpener(state, services.dlg()).OpenDatabase())
-            throw AppError("Cannot open the database.");
-        SeededRandom random(20150101);
-        ClientRows(state.FDCon, random).write(rows);
-
-        OfficePage office(state.settings, services.dlg());
-        ClientsPage clients(state, services);
-        ReportDatasets datasets(state);
-        BusinessCards cards(state, services, office);
-        ClientReports reports(state, services, datasets, clients, office, cards);
-        clients.NamesSel->setCurrentIndex(0);
-        clients.NamesCombo->setCurrentIndex(0);
-        clients.NamesSelChange();
-        if (state.Names.RecordCount() != rows)
-            throw AppError(QString("The page holds %1 rows, not %2.").arg(state.Names.RecordCount()).arg(rows));
-
-        PrintLine(stdout, QString("client_reports: %1 clients").arg(rows));
-        struct Case {
-            const char* name;
-            int item;
-        };
-        for (const Case& c : {Case{"RptHaddr", 0}, Case{"RptHlabels", 3}}) {
-            const ReportTiming timing =
-                ReportTiming::measure(c.name, runs, viewer, [&] { reports.HomeRptComboChange(c.item); },
-                                      services.filePath(QString("%1.pdf").arg(c.name)));
-            PrintLine(stdout, timing.line(c.name, 10000));
-        }
-        // A message for each run of both, and the notes question for each listing run.
-        const QuietDialogs& quiet = services.quiet();
-        if (quiet.shown() != 3 * runs)
-            throw AppError(QString("%1 dialogs were shown.").arg(quiet.shown()));
-        return 0;
-    } catch (const AppError& e) {
-        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
-        return 1;
-    }
+    return BenchMain::run<QApplication>(argc, argv, "bench_client_reports", measure);
 }

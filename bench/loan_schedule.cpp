@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <cstdio>
 
 #include "calculators/FrequencyBox.h"
 #include "calculators/TBorrowDetailForm.h"
@@ -19,10 +18,11 @@
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/AppState.h"
 #include "support/BenchArguments.h"
+#include "support/BenchMain.h"
 #include "support/BenchServices.h"
 #include "support/PrintLine.h"
 #include "support/QuietDialogs.h"
-#include "support/ReportFiles.h"
+#include "support/ReportBench.h"
 #include "support/ReportTiming.h"
 #include "support/Timing.h"
 
@@ -45,71 +45,63 @@ int ScheduleRows(const TBorrowDetailForm& window)
     return window.Borrowings->document()->blockCount() - 4;
 }
 
+void measure(const BenchArguments& arguments)
+{
+    const int runs = arguments.runs(5);
+
+    ReportBench bench({"RptBorrowDetail.fr3"}, ReportBench::Database::None);
+    BenchServices& services = bench.services;
+    RecordingReportViewer& viewer = bench.viewer;
+    AppState& state = bench.state;
+    ProgramSettings& s = state.settings;
+    s.Grad1Str = "clBlue", s.Grad2Str = "clLime", s.Grad3Str = "$00BBFFFF", s.Grad4Str = "$00FF9191",
+    s.StartColStr = "clYellow";
+
+    TBorrowDetailForm window(state, services);
+    window.show();
+    window.FormActivate();
+    const ScheduleCase daily = arguments.smoke
+                                   ? ScheduleCase{"daily, 1 year", "20000", "7", "1", "", 365, 500}
+                                   : ScheduleCase{"daily, 30 years", "400000", "6.5", "30", "", 10950, 500};
+    const ScheduleCase bounded = {"cut at the bound", "1000000", "1", "1", "27.4", 40000, 1500};
+    PrintLine(stdout, "loan_schedule:");
+    for (const ScheduleCase& c : arguments.smoke ? std::vector{daily} : std::vector{daily, bounded}) {
+        window.EdPrinc->setText(c.principal);
+        window.EdRate->setText(c.rate);
+        window.EdTime->setText(c.term);
+        window.AltRepayment->setText(c.alternate);
+        window.StartDate->setText("01/01/2026");
+        window.Period->select(kDaily);
+        const Timing timing = Timing::measure(runs, [&] {
+            window.CalcBtn->click();
+            window.Borrowings->viewport()->repaint();
+        });
+        if (ScheduleRows(window) != c.rows)
+            throw AppError(QString("%1: %2 rows, not %3.").arg(c.name).arg(ScheduleRows(window)).arg(c.rows));
+        PrintLine(stdout, QString("  schedule %1: %2 rows, built and shown median %3 ms (target: under %4 ms)")
+                              .arg(c.name)
+                              .arg(c.rows)
+                              .arg(timing.medianMs, 0, 'f', 1)
+                              .arg(c.targetMs, 0, 'f', 0));
+    }
+
+    // The daily loan's schedule printed: the summary, then every row over the pages.
+    window.EdPrinc->setText(daily.principal);
+    window.EdRate->setText(daily.rate);
+    window.EdTime->setText(daily.term);
+    window.AltRepayment->clear();
+    window.CalcBtn->click();
+    const ReportTiming printed = ReportTiming::measure("RptBorrowDetail", runs, viewer,
+                                                       [&] { window.PrintBtnClick(); },
+                                                       services.filePath("RptBorrowDetail.pdf"));
+    if (printed.pages < 2)
+        throw AppError("The schedule printed no more than a page.");
+    PrintLine(stdout, printed.line(QString("RptBorrowDetail with %1 lines").arg(daily.rows), 5000));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    try {
-        const BenchArguments arguments = BenchArguments::parseSmokeOnly(argc, argv, "bench_loan_schedule");
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
-        const int runs = arguments.runs(5);
-
-        BenchServices services;
-        RecordingReportViewer viewer;
-        services.reportViewer = &viewer;
-        ReportFiles::InstallTemplates(services.paths.programFolder, {"RptBorrowDetail.fr3"});
-
-        AppState state(FixedPaths::From(services.paths));
-        ProgramSettings& s = state.settings;
-        s.Grad1Str = "clBlue", s.Grad2Str = "clLime", s.Grad3Str = "$00BBFFFF", s.Grad4Str = "$00FF9191",
-        s.StartColStr = "clYellow";
-        ReportFiles::WriteLogo(state.paths.LogoFileName);
-
-        TBorrowDetailForm window(state, services);
-        window.show();
-        window.FormActivate();
-        const ScheduleCase daily = arguments.smoke
-                                       ? ScheduleCase{"daily, 1 year", "20000", "7", "1", "", 365, 500}
-                                       : ScheduleCase{"daily, 30 years", "400000", "6.5", "30", "", 10950, 500};
-        const ScheduleCase bounded = {"cut at the bound", "1000000", "1", "1", "27.4", 40000, 1500};
-        PrintLine(stdout, "loan_schedule:");
-        for (const ScheduleCase& c : arguments.smoke ? std::vector{daily} : std::vector{daily, bounded}) {
-            window.EdPrinc->setText(c.principal);
-            window.EdRate->setText(c.rate);
-            window.EdTime->setText(c.term);
-            window.AltRepayment->setText(c.alternate);
-            window.StartDate->setText("01/01/2026");
-            window.Period->select(kDaily);
-            const Timing timing = Timing::measure(runs, [&] {
-                window.CalcBtn->click();
-                window.Borrowings->viewport()->repaint();
-            });
-            if (ScheduleRows(window) != c.rows)
-                throw AppError(QString("%1: %2 rows, not %3.").arg(c.name).arg(ScheduleRows(window)).arg(c.rows));
-            PrintLine(stdout, QString("  schedule %1: %2 rows, built and shown median %3 ms (target: under %4 ms)")
-                                  .arg(c.name)
-                                  .arg(c.rows)
-                                  .arg(timing.medianMs, 0, 'f', 1)
-                                  .arg(c.targetMs, 0, 'f', 0));
-        }
-
-        // The daily loan's schedule printed: the summary, then every row over the pages.
-        window.EdPrinc->setText(daily.principal);
-        window.EdRate->setText(daily.rate);
-        window.EdTime->setText(daily.term);
-        window.AltRepayment->clear();
-        window.CalcBtn->click();
-        const ReportTiming printed = ReportTiming::measure("RptBorrowDetail", runs, viewer,
-                                                           [&] { window.PrintBtnClick(); },
-                                                           services.filePath("RptBorrowDetail.pdf"));
-        if (printed.pages < 2)
-            throw AppError("The schedule printed no more than a page.");
-        PrintLine(stdout, printed.line(QString("RptBorrowDetail with %1 lines").arg(daily.rows), 5000));
-        return 0;
-    } catch (const AppError& e) {
-        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
-        return 1;
-    }
+    return BenchMain::runFixedSize<QApplication>(argc, argv, "bench_loan_schedule", measure);
 }

@@ -8,7 +8,6 @@
 //   bench_money_report [--smoke] [--scale N]
 
 #include <QApplication>
-#include <cstdio>
 
 #include "common/AppError.h"
 #include "platform/report/RecordingReportViewer.h"
@@ -17,68 +16,62 @@
 #include "reports/MoneyReports.h"
 #include "reports/ReportDatasets.h"
 #include "shell/AppState.h"
-#include "shell/DatabaseOpener.h"
 #include "support/BenchArguments.h"
+#include "support/BenchMain.h"
 #include "support/BenchServices.h"
 #include "support/ExpenseRows.h"
 #include "support/PrintLine.h"
 #include "support/QuietDialogs.h"
-#include "support/ReportFiles.h"
+#include "support/ReportBench.h"
 #include "support/ReportTiming.h"
 #include "support/SeededRandom.h"
 
+namespace {
+
+void measure(const BenchArguments& arguments)
+{
+    const int rows = arguments.rows(10000, 100);
+    const int runs = arguments.runs(5);
+
+    ReportBench bench({"RptExp.fr3", "RptExpGrp.fr3"});
+    BenchServices& services = bench.services;
+    RecordingReportViewer& viewer = bench.viewer;
+    AppState& state = bench.state;
+    SeededRandom random(20150101);
+    ExpenseRows(state.FDCon, random).write(rows);
+
+    ExpensesPage expenses(state, services);
+    IncomePage income(state, services);
+    ReportDatasets datasets(state);
+    MoneyReports reports(state, services, datasets, expenses, income);
+    expenses.ExpendSel->setCurrentIndex(0);
+    expenses.ExpendCombo->setCurrentIndex(4);
+    expenses.ExpendSelChange();
+    if (state.Expend.RecordCount() != rows)
+        throw AppError(
+            QString("The page holds %1 rows, not %2.").arg(state.Expend.RecordCount()).arg(rows));
+
+    PrintLine(stdout, QString("money_report: %1 expense rows").arg(rows));
+    struct Case {
+        const char* name;
+        void (MoneyReports::*click)();
+    };
+    for (const Case& c : {Case{"RptExp", &MoneyReports::ExpensesBtnClick},
+                          Case{"RptExpGrp", &MoneyReports::ExpGrpBtnClick}}) {
+        const ReportTiming timing =
+            ReportTiming::measure(c.name, runs, viewer, [&] { (reports.*c.click)(); },
+                                  services.filePath(QString("%1.pdf").arg(c.name)));
+        PrintLine(stdout, timing.line(c.name, 2000));
+    }
+    const QuietDialogs& quiet = services.quiet();
+    // Every question of a run is the notes question; anything else is a warning the run should not give.
+    if (quiet.shown() != 2 * runs)
+        throw AppError(QString("%1 dialogs were shown.").arg(quiet.shown()));
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    try {
-        const BenchArguments arguments = BenchArguments::parseScaled(argc, argv, "bench_money_report");
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
-        const int rows = arguments.rows(10000, 100);
-        const int runs = arguments.runs(5);
-
-        BenchServices services;
-        RecordingReportViewer viewer;
-        services.reportViewer = &viewer;
-        ReportFiles::InstallTemplates(services.paths.programFolder, {"RptExp.fr3", "RptExpGrp.fr3"});
-
-        AppState state(FixedPaths::From(services.paths));
-        ReportFiles::WriteLogo(state.paths.LogoFileName);
-        if (!DatabaseOpener(state, services.dlg()).OpenDatabase())
-            throw AppError("Cannot open the database.");
-        SeededRandom random(20150101);
-        ExpenseRows(state.FDCon, random).write(rows);
-
-        ExpensesPage expenses(state, services);
-        IncomePage income(state, services);
-        ReportDatasets datasets(state);
-        MoneyReports reports(state, services, datasets, expenses, income);
-        expenses.ExpendSel->setCurrentIndex(0);
-        expenses.ExpendCombo->setCurrentIndex(4);
-        expenses.ExpendSelChange();
-        if (state.Expend.RecordCount() != rows)
-            throw AppError(
-                QString("The page holds %1 rows, not %2.").arg(state.Expend.RecordCount()).arg(rows));
-
-        PrintLine(stdout, QString("money_report: %1 expense rows").arg(rows));
-        struct Case {
-            const char* name;
-            void (MoneyReports::*click)();
-        };
-        for (const Case& c : {Case{"RptExp", &MoneyReports::ExpensesBtnClick},
-                              Case{"RptExpGrp", &MoneyReports::ExpGrpBtnClick}}) {
-            const ReportTiming timing =
-                ReportTiming::measure(c.name, runs, viewer, [&] { (reports.*c.click)(); },
-                                      services.filePath(QString("%1.pdf").arg(c.name)));
-            PrintLine(stdout, timing.line(c.name, 2000));
-        }
-        const QuietDialogs& quiet = services.quiet();
-        // Every question of a run is the notes question; anything else is a warning the run should not give.
-        if (quiet.shown() != 2 * runs)
-            throw AppError(QString("%1 dialogs were shown.").arg(quiet.shown()));
-        return 0;
-    } catch (const AppError& e) {
-        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
-        return 1;
-    }
+    return BenchMain::run<QApplication>(argc, argv, "bench_money_report", measure);
 }

@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdio>
 
 #include "common/AppError.h"
 #include "platform/report/MemoryReportSource.h"
 #include "platform/report/RecordingReportViewer.h"
 #include "platform/report/Report.h"
 #include "support/BenchArguments.h"
+#include "support/BenchMain.h"
 #include "support/PrintLine.h"
 #include "support/ReportTiming.h"
 #include "support/SeededRandom.h"
@@ -60,51 +60,46 @@ const char* const kNotes[] = {"Paid by card at the counter.", "Quarterly account
                               "Replacement part ordered; the invoice follows the delivery.",
                               "Rang about the overdue amount and agreed to pay by Friday."};
 
+void measure(const BenchArguments& arguments)
+{
+    const int rows = arguments.rows(10000, 200);
+    const int runs = arguments.runs(5);
+
+    QTemporaryDir dir;
+    const QString templatePath = dir.filePath("RptExp.fr3");
+    QFile file(templatePath);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(kTemplate) < 0)
+        throw AppError("Cannot write the template to " + templatePath);
+    file.close();
+
+    SeededRandom random(42);
+    MemoryReportSource source({"Date", "Ref", "Supplier", "Bank", "Notes"});
+    for (int i = 0; i < rows; ++i) {
+        QString notes;
+        for (int n = random.percent(40) ? random.between(1, 3) : 0; n > 0; --n)
+            notes += QString::fromUtf8(random.pick(kNotes)) + (random.percent(30) ? "\r\n" : " ");
+        source.addRow({QDate(2015, 1, 1).addDays(i / 3), i + 1, QString::fromUtf8(random.pick(kSuppliers)),
+                       random.between(100, 500000) / 100.0, notes.trimmed()});
+    }
+
+    RecordingReportViewer viewer;
+    const ReportTiming timing = ReportTiming::measure(
+        "RptExp", runs, viewer,
+        [&] {
+            Report report("RptExp");
+            report.AddDataset("ExpDataset2", &source);
+            if (!report.LoadFromFile(templatePath))
+                throw AppError("Cannot load " + templatePath);
+            report.ShowReport(viewer);
+        },
+        dir.filePath("RptExp.pdf"));
+    PrintLine(stdout, QString("report_list: %1 rows").arg(rows));
+    PrintLine(stdout, timing.line("RptExp", 2000));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    try {
-        const BenchArguments arguments = BenchArguments::parseScaled(argc, argv, "bench_report_list");
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
-        const int rows = arguments.rows(10000, 200);
-        const int runs = arguments.runs(5);
-
-        QTemporaryDir dir;
-        const QString templatePath = dir.filePath("RptExp.fr3");
-        QFile file(templatePath);
-        if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(kTemplate) < 0)
-            throw AppError("Cannot write the template to " + templatePath);
-        file.close();
-
-        SeededRandom random(42);
-        MemoryReportSource source({"Date", "Ref", "Supplier", "Bank", "Notes"});
-        for (int i = 0; i < rows; ++i) {
-            QString notes;
-            for (int n = random.percent(40) ? random.between(1, 3) : 0; n > 0; --n)
-                notes += QString::fromUtf8(random.pick(kNotes)) + (random.percent(30) ? "\r\n" : " ");
-            source.addRow({QDate(2015, 1, 1).addDays(i / 3), i + 1, QString::fromUtf8(random.pick(kSuppliers)),
-                           random.between(100, 500000) / 100.0, notes.trimmed()});
-        }
-
-        RecordingReportViewer viewer;
-        const ReportTiming timing = ReportTiming::measure(
-            "RptExp", runs, viewer,
-            [&] {
-                Report report("RptExp");
-                report.AddDataset("ExpDataset2", &source);
-                if (!report.LoadFromFile(templatePath))
-                    throw AppError("Cannot load " + templatePath);
-                report.ShowReport(viewer);
-            },
-            dir.filePath("RptExp.pdf"));
-        PrintLine(stdout, QString("report_list: %1 rows").arg(rows));
-        PrintLine(stdout, timing.line("RptExp", 2000));
-        return 0;
-    } catch (const AppError& e) {
-        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
-        return 1;
-    }
+    return BenchMain::run<QApplication>(argc, argv, "bench_report_list", measure);
 }

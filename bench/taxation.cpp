@@ -132,7 +132,5 @@ void measure(const BenchArguments& arguments)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     return BenchMain::run<QApplication>(argc, argv, "bench_taxation", measure);
 }

@@ -11,33 +11,30 @@ namespace {
 int holds = 0;
 
 #ifdef __GLIBC__
-constexpr int kDefaultThreshold = 128 * 1024; // glibc's own start value for both
-constexpr int kHeldTrim = 256 * 1024 * 1024;
-constexpr int kHeldMmap = 32 * 1024 * 1024; // glibc's largest on 64-bit systems
+constexpr int kMmapThreshold = 32 * 1024 * 1024; // glibc's largest on 64-bit systems
+constexpr int kTrimThreshold = 2 * kMmapThreshold; // as glibc keeps it when it adjusts
+bool thresholdsSet = false;
 #endif
 
 } // namespace
 
 HeapHold::HeapHold()
 {
-#ifdef __GLIBC__
-    if (holds++ == 0) {
-        mallopt(M_MMAP_THRESHOLD, kHeldMmap);
-        mallopt(M_TRIM_THRESHOLD, kHeldTrim);
-    }
-#else
     ++holds;
+#ifdef __GLIBC__
+    if (!thresholdsSet) {
+        thresholdsSet = true;
+        mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+        mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+    }
 #endif
 }
 
 HeapHold::~HeapHold()
 {
 #ifdef __GLIBC__
-    if (--holds == 0) {
-        mallopt(M_TRIM_THRESHOLD, kDefaultThreshold);
-        mallopt(M_MMAP_THRESHOLD, kDefaultThreshold);
+    if (--holds == 0)
         malloc_trim(0);
-    }
 #else
     --holds;
 #endif

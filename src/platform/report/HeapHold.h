@@ -3,11 +3,13 @@
 // Keeps freed memory in the process while a report is written page by page.
 // Qt's PDF engine (behind QPdfWriter and the printer) takes and frees a
 // buffer of about 10 MB and a compressor's state for every page it writes;
-// glibc hands such memory back to the system at each free and faults it in
-// afresh for the next page, which costs more than writing the pages. While a
-// hold lives, freed memory stays for the next page; when the last hold ends,
-// glibc's default thresholds come back and what is free is trimmed. Does
-// nothing where the C library is not glibc. Main thread only.
+// with glibc's default thresholds that memory went back to the system at
+// each free and was faulted in afresh for the next page, which cost more than
+// writing the pages. The first hold sets the thresholds where glibc's own
+// adjustment tops out (blocks up to 32 MB from the heap, the heap trimmed
+// once 64 MB are free at its top) and they stay so, as setting them ends
+// that adjustment; when the last hold ends, what is free is handed back.
+// Does nothing where the C library is not glibc. Main thread only.
 class HeapHold {
 public:
     HeapHold();
