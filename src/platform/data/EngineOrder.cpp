@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <numeric>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -95,8 +96,12 @@ std::optional<Collation> CollationNamed(const QString& name)
 
 void EngineOrder::readRow(sqlite3_stmt* stmt)
 {
+    // Each row's values lie in the arena, so a large result never copies
+    // them into a vector growing to its size.
+    Value* values = bytes_.allocateArray<Value>(terms_.size());
+    rowValues_.push_back(values);
     for (const Term& term : terms_) {
-        Value value;
+        Value& value = *new (values++) Value();
         value.storage = quint8(sqlite3_column_type(stmt, term.column));
         switch (value.storage) {
         case SQLITE_INTEGER:
@@ -120,7 +125,6 @@ void EngineOrder::readRow(sqlite3_stmt* stmt)
         default:
             break;
         }
-        values_.push_back(value);
     }
 }
 
@@ -128,8 +132,8 @@ int EngineOrder::compareRows(std::size_t a, std::size_t b) const
 {
     const std::size_t width = terms_.size();
     for (std::size_t t = 0; t < width; ++t) {
-        const Value& va = values_[a * width + t];
-        const Value& vb = values_[b * width + t];
+        const Value& va = rowValues_[a][t];
+        const Value& vb = rowValues_[b][t];
         int c = threeWay(rank(va.storage), rank(vb.storage));
         if (c == 0) {
             switch (va.storage) {
@@ -173,7 +177,7 @@ std::uint64_t EngineOrder::prefixOf(std::size_t row) const
     // The rank, then the number or the first seven bytes as the collation
     // compares them; reversed for DESC.
     const Term& term = terms_.front();
-    const Value& value = values_[row * terms_.size()];
+    const Value& value = rowValues_[row][0];
     std::uint64_t prefix = std::uint64_t(rank(value.storage)) << 61;
     switch (value.storage) {
     case SQLITE_INTEGER:
@@ -208,7 +212,7 @@ std::uint64_t EngineOrder::prefixOf(std::size_t row) const
 
 void EngineOrder::apply(std::vector<HeldRow>& rows)
 {
-    if (rows.size() * terms_.size() != values_.size())
+    if (rows.size() != rowValues_.size())
         throw std::logic_error("EngineOrder: the rows are not the ones read");
     if (rows.size() < 2)
         return;

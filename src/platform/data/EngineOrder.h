@@ -60,6 +60,6 @@ private:
     std::uint64_t prefixOf(std::size_t row) const;
 
     std::vector<Term> terms_;
-    std::vector<Value> values_; // row by row, a value for each term
+    std::vector<const Value*> rowValues_; // each row's, a value for each term
     BlockArena bytes_;
 };
