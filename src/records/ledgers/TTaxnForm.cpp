@@ -21,6 +21,7 @@
 #include "platform/ui/widgets/WidgetBackground.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
+#include "records/ledgers/TotalsText.h"
 #include "shell/AppState.h"
 #include "shell/ColourScheme.h"
 #include "shell/IniSettings.h"
@@ -41,6 +42,8 @@ constexpr int kMoneyWidth = 100;
 constexpr int kIncomeTotalWidth = 89;
 constexpr int kPercentWidth = 40;
 constexpr int kCountWidth = 60;
+// Frame and inner margins of a line edit around its text.
+constexpr int kBoxTextMargin = 12;
 
 // Grid columns: each side has its caption, total, percentage and amount.
 constexpr int kExpenseColumn = 0;
@@ -76,6 +79,12 @@ TTaxnForm::TTaxnForm(AppState& state, Dialogs& dialogs, const ExpensesPage& expe
     setWindowTitle(" Taxation Breakdown");
     build();
     FormCreate();
+    // Wider than its usual 800 pixels only when the money boxes and the
+    // captions just filled in need it, so that no box overlaps its neighbour.
+    layout()->activate();
+    setFixedSize(qMax(width(), layout()->totalMinimumSize().width()), height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void TTaxnForm::build()
@@ -104,9 +113,9 @@ void TTaxnForm::build()
     white.setColor(QPalette::WindowText, Qt::white);
     BodyPanel->setPalette(white);
     auto* grid = new QGridLayout(BodyPanel);
-    grid->setHorizontalSpacing(8);
+    grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
-    grid->setColumnMinimumWidth(4, 40);
+    grid->setColumnMinimumWidth(4, 16);
     grid->setColumnStretch(4, 1);
     buildRows(*grid);
     buildSummary(*grid);
@@ -121,8 +130,6 @@ void TTaxnForm::build()
     layout->addWidget(BodyPanel, 1);
     layout->addWidget(StatusBar1);
     setFixedSize(800, 533);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     connect(DoneBtn, &QPushButton::clicked, this, &TTaxnForm::DoneBtnClick);
     connect(PrintBtn, &QPushButton::clicked, this, &TTaxnForm::PrintBtnClick);
@@ -231,6 +238,12 @@ QLineEdit* TTaxnForm::box(const char* name, const QString& hint, int width)
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     edit->setPalette(palette);
+    // A money box is never narrower than the widest total it can be given (11
+    // significant digits, negative, with the currency sign): a clipped figure
+    // would read as a different amount.
+    if (width > kCountWidth)
+        width = qMax(width, edit->fontMetrics().horizontalAdvance(TotalsText::Money(-999999999.99)) +
+                                kBoxTextMargin);
     edit->setFixedWidth(width);
     // The figures are read, not typed: Tab passes them by.
     edit->setReadOnly(true);

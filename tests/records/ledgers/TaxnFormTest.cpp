@@ -6,11 +6,14 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
@@ -208,6 +211,37 @@ TEST_F(TaxnFormTest, EitherTaxationButtonSumsBothPagesAndOpensTheBreakdownOverTh
         });
     }
     EXPECT_TRUE(escaped.isEmpty());
+}
+
+// Books of large, negative totals: the widest figures a box can be given.
+TEST_F(TaxnFormTest, EveryMoneyBoxShowsTheWidestTotalsWhole)
+{
+    AppendRow(state.Expend, {{"Office", -555555555.55}, {"Other", -444444444.44}, {"Bank", -999999999.99}});
+    AppendRow(state.Income, {{"Interest", -555555555.55}, {"Sales", -444444444.44}, {"Bank", -999999999.99}});
+    open(expenses->TaxnBtn1, [&](TTaxnForm& form) {
+        activate(form);
+        form.show();
+        EXPECT_EQ(text(form, "TotI"), "-$999,999,999.99");
+        int checked = 0;
+        for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
+            if (!box->text().contains('$'))
+                continue;
+            QStyleOptionFrame frame;
+            frame.initFrom(box);
+            frame.rect = box->rect();
+            frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+            const QRect inside = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box);
+            // QLineEdit keeps two pixels each side of its text.
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), inside.width() - 4)
+                << box->objectName().toStdString() << " cuts " << box->text().toStdString();
+            EXPECT_GE(box->geometry().left(), 0);
+            EXPECT_LE(box->geometry().right(), box->parentWidget()->width());
+            ++checked;
+        }
+        EXPECT_GE(checked, 20);
+        // Nothing squeezed: the rows get at least the room they ask for.
+        EXPECT_LE(form.BodyPanel->layout()->totalMinimumSize().width(), form.BodyPanel->width());
+    });
 }
 
 TEST_F(TaxnFormTest, TheHeadingNamesTheSelectionBothPagesShare)
