@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -64,6 +65,26 @@ TEST(QtDialogs, InputBoxCancelGivesTheDefaultAndOKTheText)
         EXPECT_EQ(dialogs.InputQuery("Caption", "Prompt", "start", InputEcho::Shown), typed);
         EXPECT_EQ(echo, QLineEdit::Normal);
     }
+}
+
+TEST(QtDialogs, InputBoxIsWideEnoughForItsWholeCaption)
+{
+    // The window manager cuts a title wider than its window; several prompts of
+    // one command differ only by their caption.
+    QtDialogs dialogs;
+    const QString caption = "Confirm (case sensitive) New Password";
+    int width = 0;
+    QFont titleFont;
+    WhenModal([&](QWidget* w) {
+        width = w->width();
+        titleFont = w->font();
+        Press(w, QDialogButtonBox::Cancel);
+    });
+    dialogs.InputQuery(caption, "Re-Enter New Password", QString(), InputEcho::Hidden);
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    // Room for the caption and for the icon and three buttons beside it.
+    EXPECT_GE(width, metrics.horizontalAdvance(caption) + 4 * metrics.height());
 }
 
 TEST(QtDialogs, MessageBoxesTakeTheClassicCaptionsDefaultAndEscapeButtons)
