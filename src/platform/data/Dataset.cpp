@@ -687,6 +687,15 @@ QVariant Dataset::value(int field) const
     return rows_.value(cur_, field);
 }
 
+const HeldCell* Dataset::currentCell(int field) const
+{
+    checkField(field);
+    if (rows_.empty() ||
+        ((state_ == DatasetState::Edit || state_ == DatasetState::Insert) && pending_.isSet(field)))
+        return nullptr;
+    return &rows_[cur_].cells[field];
+}
+
 void Dataset::setValue(int field, QVariant value)
 {
     checkField(field);

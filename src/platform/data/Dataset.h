@@ -205,6 +205,9 @@ private:
 
     // What the fields read and write.
     QVariant value(int field) const;
+    // The current row's held cell of the field, when that is what the field
+    // reads (no value set on it since Edit); null otherwise.
+    const HeldCell* currentCell(int field) const;
     void setValue(int field, QVariant value);
     void checkField(int field) const;
 

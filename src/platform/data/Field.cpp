@@ -29,6 +29,11 @@ QString Field::AsString() const
 
 double Field::AsFloat() const
 {
+    // Read for every row a "Sum" or a walk's summary check passes: a held
+    // number is read in place, without making a variant of it.
+    const HeldCell* cell = dataset_->currentCell(index_);
+    if (cell && cell->kind == CellKind::Double)
+        return cell->number;
     const QVariant& v = dataset_->value(index_);
     return ValueAsFloat(v, dataset_->fieldDef(index_));
 }
