@@ -26,8 +26,9 @@ BlockArena::~BlockArena()
 }
 
 BlockArena::BlockArena(BlockArena&& other) noexcept
-    : blocks_(std::move(other.blocks_)), next_(std::exchange(other.next_, nullptr)),
-      end_(std::exchange(other.end_, nullptr)), nextSize_(std::exchange(other.nextSize_, 0))
+    : blocks_(std::move(other.blocks_)), current_(std::exchange(other.current_, 0)),
+      next_(std::exchange(other.next_, nullptr)), end_(std::exchange(other.end_, nullptr)),
+      nextSize_(std::exchange(other.nextSize_, 0))
 {
     other.blocks_.clear();
 }
@@ -38,6 +39,7 @@ BlockArena& BlockArena::operator=(BlockArena&& other) noexcept
         release();
         blocks_ = std::move(other.blocks_);
         other.blocks_.clear();
+        current_ = std::exchange(other.current_, 0);
         next_ = std::exchange(other.next_, nullptr);
         end_ = std::exchange(other.end_, nullptr);
         nextSize_ = std::exchange(other.nextSize_, 0);
@@ -50,8 +52,18 @@ void BlockArena::release() noexcept
     for (const Block& block : blocks_)
         munmap(block.base, block.size);
     blocks_.clear();
+    current_ = 0;
     next_ = end_ = nullptr;
     nextSize_ = 0;
+}
+
+void BlockArena::recycle()
+{
+    if (blocks_.empty())
+        return;
+    current_ = 0;
+    next_ = static_cast<char*>(blocks_.front().base);
+    end_ = next_ + blocks_.front().size;
 }
 
 void BlockArena::addBlock(std::size_t atLeast)
@@ -67,6 +79,7 @@ void BlockArena::addBlock(std::size_t atLeast)
     if (size >= kHugePage)
         madvise(base, size, MADV_HUGEPAGE);
     blocks_.push_back({base, size});
+    current_ = blocks_.size() - 1;
     next_ = static_cast<char*>(base);
     end_ = next_ + size;
 }
@@ -77,6 +90,13 @@ void* BlockArena::allocate(std::size_t bytes, std::size_t alignment)
         const auto at = reinterpret_cast<std::uintptr_t>(next_);
         return reinterpret_cast<char*>(roundUp(at, alignment));
     };
+    // Blocks kept by recycle() come first, each in turn; a piece too large
+    // for the rest of them gets a new block.
+    while (next_ != nullptr && aligned() + bytes > end_ && current_ + 1 < blocks_.size()) {
+        const Block& block = blocks_[++current_];
+        next_ = static_cast<char*>(block.base);
+        end_ = next_ + block.size;
+    }
     if (next_ == nullptr || aligned() + bytes > end_)
         addBlock(bytes + alignment);
     char* piece = aligned();

@@ -20,6 +20,11 @@ public:
     // Raises std::bad_alloc when the system has no memory left.
     void* allocate(std::size_t bytes, std::size_t alignment);
 
+    // Forgets every piece but keeps the blocks, to be filled again from the
+    // first: memory the system has already handed over is much cheaper to
+    // write than fresh pages, which it must first find and clear.
+    void recycle();
+
     template <typename T> T* allocateArray(std::size_t count)
     {
         return static_cast<T*>(allocate(count * sizeof(T), alignof(T)));
@@ -34,6 +39,7 @@ private:
     void addBlock(std::size_t atLeast);
 
     std::vector<Block> blocks_;
+    std::size_t current_ = 0; // the block pieces come from
     char* next_ = nullptr;
     char* end_ = nullptr;
     std::size_t nextSize_ = 0;

@@ -258,7 +258,7 @@ void Dataset::fetch(std::vector<FieldDef>& defs, HeldRows& rows)
     for (int c = 0; c < columns; ++c)
         types[std::size_t(c)] = defs[std::size_t(c)].type.type;
     std::vector<TextInterner> texts(static_cast<std::size_t>(columns));
-    rows = HeldRows(columns);
+    rows = HeldRows(columns, std::move(spareArena_));
     bool first = true;
     while (statement.step()) {
         if (first) {
@@ -312,6 +312,9 @@ void Dataset::close()
     if (!active())
         return;
     state_ = DatasetState::Inactive;
+    // A closed query is mostly opened again at once (a page's selection),
+    // and the pages it held are cheaper to fill than new ones.
+    spareArena_ = std::move(rows_).releaseArena();
     rows_ = HeldRows();
     spareOrder_ = {};
     defs_.clear();

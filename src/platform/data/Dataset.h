@@ -244,6 +244,7 @@ private:
     DatasetState state_ = DatasetState::Inactive;
     std::vector<FieldDef> defs_;
     HeldRows rows_;
+    BlockArena spareArena_; // the blocks of the last result closed, for the next open
     RowOrder order_;
     // The rows as they stood in the order before the current one (by those
     // fields), while the rows are as they were then (their version).

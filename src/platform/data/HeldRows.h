@@ -56,8 +56,21 @@ class HeldRows {
 public:
     HeldRows() = default;
     explicit HeldRows(int columns) : columns_(columns) {}
+    // Rows that fill the blocks of an arena an earlier result gave up.
+    HeldRows(int columns, BlockArena recycled) : columns_(columns), arena_(std::move(recycled))
+    {
+        arena_.recycle();
+    }
     HeldRows(HeldRows&&) noexcept = default;
     HeldRows& operator=(HeldRows&&) noexcept = default;
+
+    // Ends the rows and gives their arena's blocks for the next ones.
+    BlockArena releaseArena() &&
+    {
+        rows_.clear();
+        boxed_.clear();
+        return std::move(arena_);
+    }
 
     int columns() const { return columns_; }
     // Changes whenever a row may have changed, come or gone, or moved (also
