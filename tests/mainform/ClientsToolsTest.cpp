@@ -167,6 +167,15 @@ TEST_F(ClientsTools, SendingAnUnpaidClientWarnsAndRecordsNoAmounts)
     EXPECT_EQ(stored("Income", "Tag"), QStringList({"X"}));
 }
 
+TEST_F(ClientsTools, SendingWithNoClientRecordsNothing)
+{
+    page().SendBtn->click();
+
+    EXPECT_EQ(form->PageControl->currentWidget(), &page());
+    EXPECT_TRUE(stored("Income", "Ref").isEmpty());
+    EXPECT_EQ(income().state(), DatasetState::Browse);
+}
+
 TEST_F(ClientsTools, ReplicateCopiesTheClientWithoutItsBillingLine)
 {
     const QByteArray picture = JpegBytes();

@@ -444,6 +444,8 @@ void ClientsPage::SendBtnClick()
 {
     BusyLook::Toggle(*SendBtn, state_.settings);
     openNames();
+    if (state_.Names.IsEmpty())
+        return; // no client, so no sale to record
     const ClientFields client = ClientFields::Of(state_.Names);
     if (pageControl_)
         pageControl_->setCurrentWidget(income_);
