@@ -1,6 +1,7 @@
 #include "mainform/MaintenanceCommands.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -85,6 +86,9 @@ void MaintenanceCommands::buildHiddenControls()
     row->setContentsMargins(2, 1, 2, 1);
     row->addStretch();
     row->addWidget(backUp);
+    // "Todays Date ..." would otherwise run under the button and lose its year.
+    const QMargins rowMargins = row->contentsMargins();
+    calHead->setCaptionMargins(QMargins(0, 0, backUp->width() + rowMargins.right() + std::max(0, row->spacing()), 0));
     connectTo(backUp, &TMainForm::BackUpBtnClick);
     hiddenButton(form_.TabDiary, "CntBtn", "CntBtn", &TMainForm::CntBtnClick);
     ClientsPage& clients = *form_.TabClients;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -11,6 +12,7 @@
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "shell/OfficePage.h"
+#include "platform/ui/widgets/GradientPanel.h"
 
 namespace {
 
@@ -56,6 +58,23 @@ TEST_F(WindowFit, EveryNamedControlOfEveryPageShowsWholeAt1280x720)
                 << control->mapTo(form, QPoint(0, 0)).x() << "," << control->mapTo(form, QPoint(0, 0)).y()
                 << " size " << control->width() << "x" << control->height();
         }
+    }
+}
+
+TEST_F(WindowFit, TheDiaryDateHeadingShowsWholeBesideTheBackupButton)
+{
+    GradientPanel& head = *form->TabDiary->CalHead;
+    const QWidget* backUp = head.findChild<QWidget*>("BackUpBtn");
+    ASSERT_NE(backUp, nullptr);
+    // The longest heading of a year: the longest weekday and month names.
+    head.setCaption("Todays Date Wednesday 30 September 2026");
+    for (const QSize size : {QSize(1280, 720), QSize(1366, 768)}) {
+        form->resize(size);
+        QCoreApplication::processEvents();
+        const QRect caption = head.captionRect();
+        // Strictly wider: a line that only just fits is broken by word wrapping.
+        EXPECT_GT(caption.width(), QFontMetricsF(head.font()).horizontalAdvance(head.caption())) << size.width();
+        EXPECT_FALSE(caption.intersects(backUp->geometry())) << size.width();
     }
 }
 

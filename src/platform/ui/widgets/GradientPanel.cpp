@@ -1,7 +1,10 @@
 #include "platform/ui/widgets/GradientPanel.h"
 
 #include <QLinearGradient>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
+#include <algorithm>
 
 #include "platform/ui/widgets/LinearGradient.h"
 
@@ -31,7 +34,34 @@ void GradientPanel::setDirection(Direction direction)
 void GradientPanel::setCaption(const QString& caption)
 {
     caption_ = caption;
+    updateGeometry();
     update();
+}
+
+void GradientPanel::setCaptionMargins(const QMargins& margins)
+{
+    captionMargins_ = margins;
+    updateGeometry();
+    update();
+}
+
+QRect GradientPanel::captionRect() const
+{
+    return contentsRect().marginsRemoved(captionMargins_);
+}
+
+QSize GradientPanel::minimumSizeHint() const
+{
+    QSize size = QFrame::minimumSizeHint();
+    if (!caption_.isEmpty()) {
+        const QMargins inner = contentsMargins() + captionMargins_;
+        const int around = 2 * frameWidth() + inner.left() + inner.right();
+        // Whole pixels round the text's width down, and word wrapping breaks
+        // a line that only just fits: leave a pixel or two over.
+        const int text = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(caption_))) + 2;
+        size.setWidth(std::max(size.width(), text + around));
+    }
+    return size;
 }
 
 void GradientPanel::setFontColor(const QColor& colour)
@@ -51,7 +81,7 @@ void GradientPanel::paintEvent(QPaintEvent* event)
         if (!caption_.isEmpty()) {
             painter.setPen(fontColor_);
             painter.setFont(font());
-            painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+            painter.drawText(captionRect(), Qt::AlignCenter | Qt::TextWordWrap, caption_);
         }
     }
     // The frame (a bevel where a window asks for one) goes on top of the gradient.

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 // A panel that paints a two-colour gradient behind its children and an
@@ -27,6 +29,13 @@ public:
     void setCaption(const QString& caption);
     QColor fontColor() const { return fontColor_; }
     void setFontColor(const QColor& colour);
+    // Keeps the caption clear of children along an edge (a button at the
+    // right of a heading): the caption is centred in what is left.
+    void setCaptionMargins(const QMargins& margins);
+    QRect captionRect() const;
+
+    // Never narrower than its caption on one line.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,4 +46,5 @@ private:
     Direction direction_ = Direction::Horizontal;
     QString caption_;
     QColor fontColor_;
+    QMargins captionMargins_;
 };
