@@ -136,6 +136,17 @@ TEST_F(LedgerTools, RepeatMakesATodayCopyWithoutAmounts)
     EXPECT_EQ(text(income(), "Tag"), "X");
 }
 
+TEST_F(LedgerTools, RepeatOnAnEmptyLedgerAppendsNothing)
+{
+    form->PageControl->setCurrentWidget(&exp());
+    exp().RepeatExpBtn->click();
+    EXPECT_EQ(expend().RecordCount(), 0);
+    EXPECT_EQ(expend().state(), DatasetState::Browse);
+    form->PageControl->setCurrentWidget(&inc());
+    inc().RepeatIncBtn->click();
+    EXPECT_EQ(income().RecordCount(), 0);
+}
+
 TEST_F(LedgerTools, NotesStampEndsInThePagesSeparatorAndNeedsARow)
 {
     form->PageControl->setCurrentWidget(&exp());

@@ -263,6 +263,8 @@ void LedgerPage::repeatRow()
         rows.open();
     BusyLook::Toggle(*repeatButton_, state_.settings);
     postEditedRow();
+    if (!LedgerTools::HoldsRow(rows))
+        return; // nothing to replicate
     LedgerTools::Repeat(rows, *tools_, services_.today());
     grid_->setFocus();
 }

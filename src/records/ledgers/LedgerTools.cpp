@@ -89,12 +89,17 @@ std::optional<QDate> LedgerTools::PlusDate(const QString& choice, const QDate& s
     return source.isValid() ? source.addDays(text.toInt()) : QDate();
 }
 
+bool LedgerTools::HoldsRow(const Dataset& rows)
+{
+    return !rows.IsEmpty() || rows.state() == DatasetState::Insert;
+}
+
 void LedgerTools::StampNotes(Dataset& rows, const Spec& spec, const QDateTime& now)
 {
     if (!rows.active())
         rows.open();
     // Edit on a query without rows would append a row holding only the stamp.
-    if (rows.IsEmpty() && rows.state() != DatasetState::Insert)
+    if (!HoldsRow(rows))
         return;
     rows.Edit();
     Field notes = rows.FieldByName(QStringLiteral("Notes"));

@@ -52,6 +52,8 @@ public:
     // Appends the stamp line to the current row's notes and posts it; a
     // query holding no row is left alone.
     static void StampNotes(Dataset& rows, const Spec& spec, const QDateTime& now);
+    // Whether the query has a current row to work on: one held, or one being typed in.
+    static bool HoldsRow(const Dataset& rows);
     // Appends and posts the copy dated today with "Change Me".
     static void Repeat(Dataset& rows, const Spec& spec, const QDate& today);
     // Appends the copy with its amounts dated `date`; ref, when given, is
