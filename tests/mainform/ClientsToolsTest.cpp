@@ -174,6 +174,13 @@ TEST_F(ClientsTools, SendingWithNoClientRecordsNothing)
     EXPECT_EQ(form->PageControl->currentWidget(), &page());
     EXPECT_TRUE(stored("Income", "Ref").isEmpty());
     EXPECT_EQ(income().state(), DatasetState::Browse);
+
+    // The first client, still being typed in, is one to send.
+    names().Append();
+    names().FieldByName("Surname").setAsString("Lee");
+    services.scripted().expectWarning(kUnpaidWarningText);
+    page().SendBtn->click();
+    EXPECT_EQ(stored("Income", "Sourc"), QStringList({" Lee"}));
 }
 
 TEST_F(ClientsTools, ReplicateCopiesTheClientWithoutItsBillingLine)

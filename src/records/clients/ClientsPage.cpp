@@ -41,6 +41,7 @@
 #include "records/grid/GridColumns.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
+#include "records/ledgers/LedgerTools.h"
 #include "records/ledgers/PeriodStamper.h"
 #include "records/page/StampText.h"
 #include "records/page/WalkThenFinish.h"
@@ -444,7 +445,7 @@ void ClientsPage::SendBtnClick()
 {
     BusyLook::Toggle(*SendBtn, state_.settings);
     openNames();
-    if (state_.Names.IsEmpty())
+    if (!LedgerTools::HoldsRow(state_.Names))
         return; // no client, so no sale to record
     const ClientFields client = ClientFields::Of(state_.Names);
     if (pageControl_)
