@@ -94,7 +94,9 @@ void IncomeRows::writeRow(int ref, const QDate& date)
     LedgerAmounts amounts("F5");
     qint64 typed = LedgerAmounts::typedCents(random_, {kind.minCents, kind.maxCents, kind.usualCents, 40, 1},
                                              payerIndex);
-    if (random_.percent(1)) {
+    // A reversed single cent rounds to a zero summary, which the summary
+    // check calls unbalanced: such interest is left as it came.
+    if (random_.percent(1) && typed > 1) {
         typed = -typed;
         description = "Reversal - " + description;
     }
