@@ -82,8 +82,7 @@ void measure(const BenchArguments& arguments)
         throw AppError(QString("RptInvMult printed %1 pages, not %2.").arg(timing.pages).arg(rows));
     PrintLine(stdout, timing.line("RptInvMult", 5000));
     // Every dialog of a run is the paper message; anything else is a warning the run should not give.
-    if (services.quiet().shown() != runs)
-        throw AppError(QString("%1 dialogs were shown.").arg(services.quiet().shown()));
+    services.expectDialogs(runs);
 }
 
 } // namespace

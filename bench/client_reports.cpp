@@ -65,9 +65,7 @@ void measure(const BenchArguments& arguments)
         PrintLine(stdout, timing.line(c.name, 10000));
     }
     // A message for each run of both, and the notes question for each listing run.
-    const QuietDialogs& quiet = services.quiet();
-    if (quiet.shown() != 3 * runs)
-        throw AppError(QString("%1 dialogs were shown.").arg(quiet.shown()));
+    services.expectDialogs(3 * runs);
 }
 
 } // namespace

@@ -72,8 +72,7 @@ void measure(const BenchArguments& arguments)
                                        t.medianMs, all.medianMs));
     }
     PrintLine(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
-    if (services.quiet().shown() != 0)
-        throw AppError(QString("%1 dialogs were shown.").arg(services.quiet().shown()));
+    services.expectDialogs(0);
 }
 
 } // namespace

@@ -21,7 +21,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QTabWidget>
 
 #include "common/AppError.h"
 #include "platform/data/Statement.h"
@@ -36,6 +35,7 @@
 #include "support/BareQuery.h"
 #include "support/BenchMain.h"
 #include "support/BenchServices.h"
+#include "support/LedgerPages.h"
 #include "support/OpenedBooks.h"
 #include "support/PeakMemory.h"
 #include "support/PrintLine.h"
@@ -64,14 +64,9 @@ void measure(const BenchArguments& arguments)
     OpenedBooks::Generate(state, services, size);
     RecordCounters counters(state);
 
-    QWidget window;
-    auto* pages = new QTabWidget(&window);
-    auto* expenses = new ExpensesPage(state, services, pages);
-    auto* income = new IncomePage(state, services, pages);
-    pages->addTab(expenses, "Expenses");
-    pages->addTab(income, "Income");
-    expenses->linkLedgers(*pages, *income);
-    income->linkLedgers(*pages, *expenses);
+    LedgerPages ledgers(state, services);
+    ExpensesPage* expenses = ledgers.expenses;
+    IncomePage* income = ledgers.income;
     expenses->ExpendCombo->setCurrentIndex(4); // the five-field sort, as at start
     const auto showAllExpenses = [expenses] { expenses->AllExpensesBtnClick(); };
     showAllExpenses();

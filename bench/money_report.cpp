@@ -63,10 +63,8 @@ void measure(const BenchArguments& arguments)
                                   services.filePath(QString("%1.pdf").arg(c.name)));
         PrintLine(stdout, timing.line(c.name, 2000));
     }
-    const QuietDialogs& quiet = services.quiet();
     // Every question of a run is the notes question; anything else is a warning the run should not give.
-    if (quiet.shown() != 2 * runs)
-        throw AppError(QString("%1 dialogs were shown.").arg(quiet.shown()));
+    services.expectDialogs(2 * runs);
 }
 
 } // namespace

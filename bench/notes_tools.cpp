@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QHash>
-#include <QTabWidget>
 #include <QTimer>
 #include <chrono>
 
@@ -29,6 +28,7 @@
 #include "shell/TMsgForm.h"
 #include "support/BenchMain.h"
 #include "support/BenchServices.h"
+#include "support/LedgerPages.h"
 #include "support/OpenedBooks.h"
 #include "support/PeakMemory.h"
 #include "support/PrintLine.h"
@@ -90,14 +90,8 @@ void measure(const BenchArguments& arguments)
     // The help window paints itself with the colour scheme.
     OpenedBooks::UseSchemeColours(state.settings);
 
-    QWidget window;
-    auto* pages = new QTabWidget(&window);
-    auto* expenses = new ExpensesPage(state, services, pages);
-    auto* income = new IncomePage(state, services, pages);
-    pages->addTab(expenses, "Expenses");
-    pages->addTab(income, "Income");
-    expenses->linkLedgers(*pages, *income);
-    income->linkLedgers(*pages, *expenses);
+    LedgerPages ledgers(state, services);
+    ExpensesPage* expenses = ledgers.expenses;
     expenses->AllExpensesBtnClick();
     Dataset& expend = state.Expend;
     if (expend.RecordCount() != size.expenses)

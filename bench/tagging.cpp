@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTabWidget>
 
 #include "common/AppError.h"
 #include "platform/data/Statement.h"
@@ -27,6 +26,7 @@
 #include "shell/RecordCounters.h"
 #include "support/BenchMain.h"
 #include "support/BenchServices.h"
+#include "support/LedgerPages.h"
 #include "support/OpenedBooks.h"
 #include "support/PeakMemory.h"
 #include "support/PrintLine.h"
@@ -50,14 +50,8 @@ void measure(const BenchArguments& arguments)
     OpenedBooks::Generate(state, services, size);
     RecordCounters counters(state);
 
-    QWidget window;
-    auto* pages = new QTabWidget(&window);
-    auto* expenses = new ExpensesPage(state, services, pages);
-    auto* income = new IncomePage(state, services, pages);
-    pages->addTab(expenses, "Expenses");
-    pages->addTab(income, "Income");
-    expenses->linkLedgers(*pages, *income);
-    income->linkLedgers(*pages, *expenses);
+    LedgerPages ledgers(state, services);
+    ExpensesPage* expenses = ledgers.expenses;
     expenses->ExpendCombo->setCurrentIndex(4);
     expenses->AllExpensesBtnClick();
     Dataset& expend = state.Expend;
@@ -100,8 +94,7 @@ void measure(const BenchArguments& arguments)
     line("swap", swap, "1000 ms");
     line(QString("dual filter Year 2019 and Cat Car, %1 found").arg(found), filter, "1500 ms");
     PrintLine(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
-    if (services.quiet().shown() != 0)
-        throw AppError(QString("%1 dialogs were shown.").arg(services.quiet().shown()));
+    services.expectDialogs(0);
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QTimer>
 #include <chrono>
 #include <memory>
@@ -27,6 +26,7 @@
 #include "shell/IniSettings.h"
 #include "support/BenchMain.h"
 #include "support/BenchServices.h"
+#include "support/LedgerPages.h"
 #include "support/OpenedBooks.h"
 #include "support/PeakMemory.h"
 #include "support/PrintLine.h"
@@ -72,14 +72,9 @@ void measure(const BenchArguments& arguments)
     for (const auto& [key, defaultValue] : IniSettings::PercentageKeys())
         s.TaxationPercentages[key] = defaultValue;
 
-    QWidget window;
-    auto* pages = new QTabWidget(&window);
-    auto* expenses = new ExpensesPage(state, services, pages);
-    auto* income = new IncomePage(state, services, pages);
-    pages->addTab(expenses, "Expenses");
-    pages->addTab(income, "Income");
-    expenses->linkLedgers(*pages, *income);
-    income->linkLedgers(*pages, *expenses);
+    LedgerPages ledgers(state, services);
+    ExpensesPage* expenses = ledgers.expenses;
+    IncomePage* income = ledgers.income;
     expenses->ExpendSel->setCurrentIndex(0);
     income->IncomeSel->setCurrentIndex(0);
     if (state.Expend.RecordCount() != size.expenses || state.Income.RecordCount() != size.incomes)
@@ -112,7 +107,7 @@ void measure(const BenchArguments& arguments)
     const Timing close = Timing::measure(
         runs, [&] { form->close(); },
         [&] {
-            form = std::make_unique<TTaxnForm>(state, services.dlg(), *expenses, *income, &window);
+            form = std::make_unique<TTaxnForm>(state, services.dlg(), *expenses, *income, &ledgers.window);
             form->show();
         });
     PrintLine(stdout,
@@ -124,8 +119,7 @@ void measure(const BenchArguments& arguments)
     PrintLine(stdout,
               QString("one percentage edit recomputed: median %1 ms").arg(percentage.medianMs, 0, 'f', 3));
     PrintLine(stdout, QString("peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
-    if (services.quiet().shown() != 0)
-        throw AppError(QString("%1 dialogs were shown.").arg(services.quiet().shown()));
+    services.expectDialogs(0);
 }
 
 } // namespace

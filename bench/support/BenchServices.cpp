@@ -24,3 +24,9 @@ QString BenchServices::folder(const char* name) const
         throw AppError("Cannot create " + path);
     return path + '/';
 }
+
+void BenchServices::expectDialogs(int count) const
+{
+    if (quiet().shown() != count)
+        throw AppError(QString("%1 dialogs were shown.").arg(quiet().shown()));
+}

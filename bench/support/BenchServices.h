@@ -15,6 +15,8 @@ public:
     BenchServices();
 
     const QuietDialogs& quiet() const { return static_cast<const QuietDialogs&>(*dialogs); }
+    // Raises AppError unless the run showed exactly `count` dialogs.
+    void expectDialogs(int count) const;
     // A path inside the temporary folder.
     QString filePath(const QString& name) const { return root_.filePath(name); }
 
