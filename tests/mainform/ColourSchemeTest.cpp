@@ -96,17 +96,28 @@ protected:
         for (const char* name : kReadingControls)
             EXPECT_EQ(background(name), kCustom) << name;
     }
+    // Triggers Configure > Colors and runs look from inside the loop of the
+    // modal window it opens (given none when no window came). The timer is
+    // this call's own: it goes when the call returns, so it cannot fire into
+    // the window of a later test.
+    void triggerColours(const std::function<void(QWidget*)>& look)
+    {
+        QTimer probe;
+        probe.setSingleShot(true);
+        QObject::connect(&probe, &QTimer::timeout, [&look] { look(QApplication::activeModalWidget()); });
+        probe.start(0);
+        form->Colors1->trigger();
+    }
     // Runs act on the colour window once Configure > Colors has opened it.
-    void inColourWindow(std::function<void(TColourForm&)> act)
+    void inColourWindow(const std::function<void(TColourForm&)>& act)
     {
         bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* window = qobject_cast<TColourForm*>(QApplication::activeModalWidget());
+        triggerColours([&](QWidget* modal) {
+            auto* window = qobject_cast<TColourForm*>(modal);
             opened = window != nullptr;
             if (window)
                 act(*window);
         });
-        form->Colors1->trigger();
         EXPECT_TRUE(opened) << "no colour window";
     }
     static void pick(ColorBox* box, const char* colourName) { box->chooseItem(box->findText(colourName)); }
@@ -273,15 +284,12 @@ TEST_F(ColourScheme, AColourThatCannotBeReadStopsTheWindowAndReachesTheException
     createAndShow();
     form->state().settings.Grad4Str = "clNavyBlue";
     services.scripted().expectException("'clNavyBlue' is not a valid color value");
-    QTimer::singleShot(0, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+    triggerColours([](QWidget* modal) {
+        if (modal) {
             ADD_FAILURE() << "the colour window opened";
             modal->close();
         }
     });
-    form->Colors1->trigger();
-    // The check runs now, not in the modal window of a later test.
-    QApplication::processEvents();
     services.scripted().verifyAllConsumed();
 }
 
