@@ -265,6 +265,23 @@ TEST_F(ClientsTools, HideDuplicatesKeepsTheFirstOfEachRunInSurnameOrder)
     EXPECT_EQ(page().NamesSel->currentText(), "Tag");
 }
 
+TEST_F(ClientsTools, TheDiarySummaryNeedsAClientAndTakesOneBeingTypedIn)
+{
+    Dataset& diary = form->state().Diary;
+    const QString before = diary.FieldByName("Day").AsString();
+    page().ToDiaryBtn->click();
+    EXPECT_EQ(form->PageControl->currentWidget(), &page());
+    EXPECT_EQ(diary.FieldByName("Day").AsString(), before);
+
+    names().Append();
+    names().FieldByName("Surname").setAsString("Lee");
+    page().ToDiaryBtn->click();
+    EXPECT_EQ(form->PageControl->currentWidget(), form->TabDiary);
+    EXPECT_TRUE(diary.FieldByName("Day").AsString().endsWith("  Client InvNo :    Lee\r\n"))
+        << diary.FieldByName("Day").AsString().toStdString();
+    names().Cancel();
+}
+
 TEST_F(ClientsTools, TheDiarySummaryAddsTwoOrThreeLines)
 {
     addClient({{"FirstName", "Ann"}, {"Surname", "Lee"}, {"Mobile", "0400"}});

@@ -184,6 +184,40 @@ TEST_F(LedgerTools, SendToDiaryAddsTheRowsLineToTheDayShownOrMakesTheDay)
               "Total:55.5\r\n");
 }
 
+TEST_F(LedgerTools, SendToDiaryNeedsARowAndTakesOneBeingTypedIn)
+{
+    const auto storedDiary = [this] {
+        Dataset probe(form->state().FDCon);
+        probe.setSQL("SELECT * FROM Diary ORDER BY Date");
+        probe.open();
+        return HeldRowTexts(probe);
+    };
+    Dataset& diary = form->state().Diary;
+    diary.Edit();
+    diary.FieldByName("Day").setAsString("kept\r\n");
+    diary.Post();
+    const QStringList before = storedDiary();
+
+    // Both ledgers empty: no line of empty fields, no page change.
+    for (QWidget* page : {static_cast<QWidget*>(&exp()), static_cast<QWidget*>(&inc())}) {
+        form->PageControl->setCurrentWidget(page);
+        (page == &exp() ? exp().ExpToDiaryBtn : inc().IncToDiaryBtn)->click();
+        EXPECT_EQ(form->PageControl->currentWidget(), page);
+    }
+    EXPECT_EQ(storedDiary(), before);
+    EXPECT_EQ(diary.FieldByName("Day").AsString(), "kept\r\n");
+    EXPECT_EQ(diary.state(), DatasetState::Browse);
+
+    // The first row, still being typed in, is a row to send.
+    form->PageControl->setCurrentWidget(&exp());
+    expend().Append();
+    expend().FieldByName("Cat").setAsString("Fuel");
+    exp().ExpToDiaryBtn->click();
+    EXPECT_EQ(form->PageControl->currentWidget(), form->TabDiary);
+    EXPECT_EQ(diary.FieldByName("Day").AsString(), "kept\r\n14/12/2026 09:05:31  On  Cat:Fuel\r\n");
+    expend().Cancel();
+}
+
 TEST_F(LedgerTools, LeavingThePagePostsAnEditedRowNotAnInsertedOne)
 {
     form->PageControl->setCurrentWidget(&exp());

@@ -488,7 +488,7 @@ void ClientsPage::ToDiaryBtnClick()
     BusyLook::Toggle(*ToDiaryBtn, state_.settings);
     openNames();
     postEdited();
-    if (state_.Names.IsEmpty() || !pageControl_ || !diary_)
+    if (!LedgerTools::HoldsRow(state_.Names) || !pageControl_ || !diary_)
         return; // no client to sum up
     const QStringList lines = ClientDiaryLines::Of(ClientFields::Of(state_.Names), services_.now());
     pageControl_->setCurrentWidget(diary_);

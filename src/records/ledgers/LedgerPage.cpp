@@ -304,9 +304,9 @@ void LedgerPage::sendToDiary()
     Dataset& rows = book_.rows;
     if (!rows.active())
         rows.open();
+    if (!LedgerTools::HoldsRow(rows) || !pageControl_ || !diary_)
+        return; // no row to sum up
     const QString line = LedgerTools::DiaryLine(rows, *tools_, services_.now());
-    if (!pageControl_ || !diary_)
-        return;
     pageControl_->setCurrentWidget(diary_);
     diary_->AppendToNote(line);
 }
