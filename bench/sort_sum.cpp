@@ -35,8 +35,17 @@ void measure(const BenchArguments& arguments)
     const int rows = expend.heldRowCount();
 
     for (const char* column : {"Supplier", "Bank", "Date"}) {
+        // The data set keeps the order it left for a click back to it, so a
+        // plain flip between two orders would time a swap of two lists: the
+        // reset passes through a third order first, and every timed click
+        // sorts the rows from the start order.
         const Timing sort = Timing::measure(
-            runs, [&] { expend.setIndexFieldNames(column); }, [&] { expend.setIndexFieldNames(""); });
+            runs, [&] { expend.setIndexFieldNames(column); },
+            [&] {
+                expend.setIndexFieldNames("");
+                expend.setIndexFieldNames("Ref");
+                expend.setIndexFieldNames("");
+            });
         const Timing bare = Timing::measure(runs, [&] {
             ReadAllRowsBare(connection.handle(),
                             QString("select * from expense ORDER BY \"%1\" COLLATE NOCASE ASC").arg(column));

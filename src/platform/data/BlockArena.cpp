@@ -66,6 +66,48 @@ void BlockArena::recycle()
     end_ = next_ + blocks_.front().size;
 }
 
+void BlockArena::adopt(BlockArena&& other)
+{
+    if (this == &other || other.blocks_.empty())
+        return;
+    if (blocks_.empty()) {
+        *this = std::move(other);
+        return;
+    }
+    // The other's blocks up to its current one hold pieces: they go before
+    // this arena's current block, so that it never fills them again; the
+    // rest are free and go to the end, to be filled in their turn.
+    const std::size_t used = other.next_ ? other.current_ + 1 : 0;
+    const auto from = other.blocks_.begin();
+    blocks_.insert(blocks_.begin() + std::ptrdiff_t(current_), from, from + std::ptrdiff_t(used));
+    blocks_.insert(blocks_.end(), from + std::ptrdiff_t(used), other.blocks_.end());
+    current_ += used;
+    nextSize_ = std::max(nextSize_, other.nextSize_);
+    other.blocks_.clear();
+    other.current_ = 0;
+    other.next_ = other.end_ = nullptr;
+    other.nextSize_ = 0;
+}
+
+std::vector<BlockArena> BlockArena::share(std::size_t parts) &&
+{
+    std::vector<BlockArena> shares(std::max<std::size_t>(parts, 1));
+    std::vector<std::size_t> sizes(shares.size(), 0);
+    std::vector<Block> blocks = std::move(blocks_);
+    std::sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.size > b.size; });
+    for (const Block& block : blocks) {
+        const std::size_t least = std::size_t(std::min_element(sizes.begin(), sizes.end()) - sizes.begin());
+        shares[least].blocks_.push_back(block);
+        sizes[least] += block.size;
+        shares[least].nextSize_ = std::max(shares[least].nextSize_, std::min(block.size, kLargestBlock));
+    }
+    blocks_.clear();
+    current_ = 0;
+    next_ = end_ = nullptr;
+    nextSize_ = 0;
+    return shares;
+}
+
 void BlockArena::addBlock(std::size_t atLeast)
 {
     nextSize_ = nextSize_ == 0 ? kFirstBlock : std::min(nextSize_ * 2, kLargestBlock);

@@ -25,6 +25,14 @@ public:
     // write than fresh pages, which it must first find and clear.
     void recycle();
 
+    // Takes over the other arena's pieces, which now live as long as this
+    // one, and its blocks; the other is left empty. Pieces of neither move.
+    void adopt(BlockArena&& other);
+
+    // Hands the blocks out to that many new arenas, in about equal sizes,
+    // each to be recycled; this one is left empty.
+    std::vector<BlockArena> share(std::size_t parts) &&;
+
     template <typename T> T* allocateArray(std::size_t count)
     {
         return static_cast<T*>(allocate(count * sizeof(T), alignof(T)));

@@ -16,12 +16,24 @@ Connection::~Connection()
 
 void Connection::open(const QString& path, bool createIfMissing)
 {
-    close();
-    // Everything runs on the one user-interface thread, so the engine's
+    // A connection is used by one thread at a time (the user-interface
+    // thread; a reader by the thread reading its part), so the engine's
     // per-call locking is only cost (it doubled the time of fetching a large result).
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (createIfMissing)
         flags |= SQLITE_OPEN_CREATE;
+    openWith(path, flags);
+}
+
+void Connection::openWith(const QString& path, int flags)
+{
+    // The engine counts every allocation under one lock for the whole
+    // program, which threads reading parts of a result then queue on (a
+    // round() per row allocates); nothing here reads those counts. Only
+    // possible before the engine's first use: later calls change nothing.
+    static const bool untracked = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)untracked;
+    close();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -47,6 +59,7 @@ void Connection::open(const QString& path, bool createIfMissing)
 
 void Connection::close()
 {
+    readers_.clear();
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -76,4 +89,30 @@ sqlite3* Connection::handle() const
 QString Connection::lastError() const
 {
     return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
+}
+
+bool Connection::autocommit() const
+{
+    return sqlite3_get_autocommit(handle()) != 0;
+}
+
+QString Connection::fileName() const
+{
+    const char* name = sqlite3_db_filename(handle(), "main");
+    return name ? QString::fromUtf8(name) : QString();
+}
+
+Connection& Connection::reader(std::size_t index)
+{
+    const QString file = fileName();
+    if (file.isEmpty())
+        throw DatabaseError("A database in memory has no readers");
+    while (readers_.size() <= index)
+        readers_.push_back(nullptr);
+    if (!readers_[index]) {
+        auto reader = std::make_unique<Connection>();
+        reader->openWith(file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+        readers_[index] = std::move(reader);
+    }
+    return *readers_[index];
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+#include <vector>
 
 struct sqlite3;
 
@@ -29,11 +31,24 @@ public:
     // The engine's text for its last error on this connection.
     QString lastError() const;
 
+    // Whether every write of this connection is committed (no transaction open).
+    bool autocommit() const;
+    // The file's full path as the engine opened it; empty for a database in
+    // memory or a temporary one.
+    QString fileName() const;
+    // A read-only connection to the same file (the index-th, opened at its
+    // first use and kept while this one is open), for reading parts of a
+    // result on other threads: each one by one thread at a time. It sees
+    // what this connection has committed.
+    Connection& reader(std::size_t index);
+
 private:
     friend class Transaction;
+    void openWith(const QString& path, int flags);
 
     sqlite3* db_ = nullptr;
     QString path_;
     int scopes_ = 0;      // open Transaction scopes
     bool spoilt_ = false; // one of them failed and undid the transaction
+    std::vector<std::unique_ptr<Connection>> readers_;
 };

@@ -9,6 +9,7 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/OrderRewrite.h"
 #include "platform/data/RowWriter.h"
+#include "platform/data/SplitFetch.h"
 #include "platform/data/SqlText.h"
 #include "platform/data/Statement.h"
 #include "platform/data/TextInterner.h"
@@ -231,14 +232,7 @@ void Dataset::fetch(std::vector<FieldDef>& defs, HeldRows& rows)
     OrderRewrite sent(connection_, sql_, orderRewrite_);
     Statement& statement = sent.statement();
     EngineOrder* engineOrder = sent.order();
-    for (int i = 1; i <= statement.parameterCount(); ++i) {
-        const QString name = statement.parameterName(i);
-        QVariant value;
-        for (const Param& param : params_)
-            if (param.name().compare(name, Qt::CaseInsensitive) == 0)
-                value = param.value();
-        statement.bind(i, value);
-    }
+    statement.bindNamed(params_);
 
     sqlite3_stmt* stmt = statement.handle();
     const int columns = statement.columnCount();
@@ -257,8 +251,19 @@ void Dataset::fetch(std::vector<FieldDef>& defs, HeldRows& rows)
     std::vector<FieldType> types(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c)
         types[std::size_t(c)] = defs[std::size_t(c)].type.type;
-    std::vector<TextInterner> texts(static_cast<std::size_t>(columns));
     rows = HeldRows(columns, std::move(spareArena_));
+    // Every column read as its declared type (and from the main database,
+    // which the readers see), so the parts hold what one read would.
+    const bool splittable = engineOrder && std::all_of(typed.begin(), typed.end(), [](bool t) { return t; }) &&
+                            columns > 0 && columnString(sqlite3_column_database_name(stmt, 0)) == "main";
+    if (splittable && SplitFetch::Run(connection_, *sent.select(), params_, types, rows, *engineOrder)) {
+        for (HeldRow& row : rows.order())
+            row.seq = nextSeq_++;
+        engineOrder->apply(rows.order());
+        return;
+    }
+
+    RowReader reader(types);
     bool first = true;
     while (statement.step()) {
         if (first) {
@@ -270,9 +275,7 @@ void Dataset::fetch(std::vector<FieldDef>& defs, HeldRows& rows)
         }
         if (engineOrder)
             engineOrder->readRow(stmt);
-        HeldCell* cells = rows.insert(rows.size(), nextSeq_++).cells;
-        for (int c = 0; c < columns; ++c)
-            ReadColumnCell(stmt, c, types[std::size_t(c)], texts[std::size_t(c)], rows, cells[c]);
+        reader.read(stmt, rows, rows.insert(rows.size(), nextSeq_++).cells);
     }
     if (engineOrder)
         engineOrder->apply(rows.order());

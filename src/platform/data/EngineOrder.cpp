@@ -128,6 +128,13 @@ void EngineOrder::readRow(sqlite3_stmt* stmt)
     }
 }
 
+void EngineOrder::append(EngineOrder&& other)
+{
+    rowValues_.insert(rowValues_.end(), other.rowValues_.begin(), other.rowValues_.end());
+    bytes_.adopt(std::move(other.bytes_));
+    other.rowValues_.clear();
+}
+
 int EngineOrder::compareRows(std::size_t a, std::size_t b) const
 {
     const std::size_t width = terms_.size();

@@ -40,6 +40,10 @@ public:
     // any other way (reading a number as text would change what the engine
     // holds).
     void readRow(sqlite3_stmt* stmt);
+    // Takes the other's rows as read after these (the same terms); the other
+    // is left empty.
+    void append(EngineOrder&& other);
+    const std::vector<Term>& terms() const { return terms_; }
     // Orders the rows, one for each readRow, held in the order they came, and
     // hands their arrival numbers out again in the new order: a tie met later
     // (in the client index) then falls back to this order, as it would had

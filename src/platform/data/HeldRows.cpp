@@ -52,6 +52,17 @@ HeldRow& HeldRows::insert(std::size_t at, quint64 seq)
     return *rows_.insert(rows_.begin() + std::ptrdiff_t(at), HeldRow{cells, seq});
 }
 
+void HeldRows::append(HeldRows&& other)
+{
+    touch();
+    rows_.insert(rows_.end(), other.rows_.begin(), other.rows_.end());
+    arena_.adopt(std::move(other.arena_));
+    for (auto& boxed : other.boxed_)
+        boxed_.push_back(std::move(boxed));
+    other.rows_.clear();
+    other.boxed_.clear();
+}
+
 void HeldRows::erase(std::size_t at)
 {
     touch();

@@ -87,6 +87,10 @@ public:
     }
     const std::vector<HeldRow>& order() const { return rows_; }
 
+    // Adds the other's rows after these, in their order, cells and all
+    // (the same columns); the other is left empty.
+    void append(HeldRows&& other);
+
     // A row of nulls at that position (the end: size()).
     HeldRow& insert(std::size_t at, quint64 seq);
     void erase(std::size_t at);

@@ -117,5 +117,6 @@ bool OrderRewrite::rewrite(Connection& connection, const QString& sql)
         terms.push_back({found, *collation, written.descending});
     }
     order_.emplace(std::move(terms));
+    select_ = split;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/data/EngineOrder.h"
+#include "platform/data/SqlText.h"
 #include "platform/data/Statement.h"
 
 class Connection;
@@ -32,10 +33,13 @@ public:
     Statement& statement() { return *statement_; }
     // The order to put the fetched rows in; null when the text went as it stands.
     EngineOrder* order() { return order_ ? &*order_ : nullptr; }
+    // The text's parts when it was sent rewritten; null otherwise.
+    const SqlOrderedSelect* select() const { return order_ ? &*select_ : nullptr; }
 
 private:
     bool rewrite(Connection& connection, const QString& sql);
 
     std::unique_ptr<Statement> statement_;
     std::optional<EngineOrder> order_;
+    std::optional<SqlOrderedSelect> select_;
 };

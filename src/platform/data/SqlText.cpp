@@ -196,7 +196,11 @@ std::optional<SqlOrderedSelect> SqlSplitOrderBy(const QString& sql)
     SqlOrderedSelect split;
     split.table = t[i + 1].text;
     i += 2;
+    split.from = sql.left(t[i].start);
+    qsizetype conditionStart = -1;
     if (t[i].isWord("WHERE")) {
+        if (i + 1 < t.size())
+            conditionStart = t[i + 1].start;
         for (++i; i < t.size() && !(t[i].depth == 0 && t[i].isWord("ORDER")); ++i)
             if (t[i].depth == 0 && endsPlainShape(t[i]))
                 return std::nullopt;
@@ -204,6 +208,8 @@ std::optional<SqlOrderedSelect> SqlSplitOrderBy(const QString& sql)
     if (i + 2 >= t.size() || !t[i].isWord("ORDER") || !t[i + 1].isWord("BY"))
         return std::nullopt;
     split.head = sql.left(t[i].start);
+    if (conditionStart >= 0)
+        split.condition = sql.mid(conditionStart, t[i].start - conditionStart);
 
     for (i += 2; i < t.size(); ++i) {
         SqlOrderTerm term;

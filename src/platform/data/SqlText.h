@@ -51,6 +51,8 @@ struct SqlOrderTerm {
 struct SqlOrderedSelect {
     QString head;
     QString table;
+    QString from;      // the head up to and including the table
+    QString condition; // the text after WHERE; empty when there is none
     std::vector<SqlOrderTerm> terms;
 };
 

@@ -81,6 +81,20 @@ void Statement::bind(int position, const QVariant& value)
         fail();
 }
 
+void Statement::bindNamed(const std::vector<Param>& params)
+{
+    for (int i = 1; i <= parameterCount(); ++i) {
+        const QString name = parameterName(i);
+        if (name.isEmpty())
+            continue;
+        QVariant value;
+        for (const Param& param : params)
+            if (param.name().compare(name, Qt::CaseInsensitive) == 0)
+                value = param.value();
+        bind(i, value);
+    }
+}
+
 int Statement::parameterCount() const
 {
     return sqlite3_bind_parameter_count(stmt_);

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <vector>
+
+#include "platform/data/Param.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,6 +23,9 @@ public:
     // Binds by 1-based position: null (invalid QVariant), text, whole numbers,
     // real numbers, QDate as ISO text "YYYY-MM-DD", and QByteArray as a blob.
     void bind(int position, const QVariant& value);
+    // Binds each ":name" parameter to the value of the one of that name in
+    // the list (names compared without case), null when none is.
+    void bindNamed(const std::vector<Param>& params);
     int parameterCount() const;
     // The parameter's name without its ':' prefix (empty for '?').
     QString parameterName(int position) const;

@@ -1,7 +1,9 @@
 #include "DataFixture.h"
 
 #include "platform/data/DatabaseError.h"
+#include "platform/data/SplitFetch.h"
 #include "platform/data/SqlText.h"
+#include "platform/data/Transaction.h"
 #include "support/DatasetRows.h"
 #include "support/SentStatements.h"
 
@@ -130,6 +132,48 @@ TEST_F(SentOrderBy, TextsNotProvenEquivalentAreSentAsTheyStand)
     }
 }
 
+// A result read in rowid ranges on several connections at once holds the
+// same rows, in the same order, as one read: conditions with OR, comments
+// and parameters included. Inside a transaction only the connection itself
+// sees its writes, so the read is never split there.
+TEST_F(SentOrderBy, ResultsReadInPartsHoldWhatOneReadHolds)
+{
+    struct ShapeBack {
+        ~ShapeBack() { SplitFetch::SetShape(SplitFetch::DefaultShape()); }
+    } shapeBack;
+    const auto read = [&](const QString& sql, std::size_t parts, QString* sent = nullptr) {
+        SplitFetch::SetShape({10, parts});
+        Dataset ds(connection);
+        ds.setSQL(sql);
+        if (sql.contains(":p"))
+            ds.setParam("p", "%b%");
+        ds.setIndexFieldNames("Notes");
+        const SentStatements texts(connection.handle());
+        ds.open();
+        if (sent)
+            *sent = texts.texts.join("\n");
+        return HeldRowTexts(ds);
+    };
+    for (const char* sql :
+         {"SELECT * FROM Ledger ORDER BY Notes COLLATE NOCASE DESC, Ref",
+          "SELECT * FROM Ledger WHERE Name LIKE :p OR Rate > 2 ORDER BY Day, Amount DESC",
+          "SELECT Ref, Notes FROM Ledger WHERE Rate < 3 -- the low ones\nORDER BY Notes",
+          "SELECT * FROM Ledger WHERE Rate = 1 OR Rate IS NULL ORDER BY Pic"}) {
+        QString sent;
+        const QStringList whole = read(sql, 1);
+        EXPECT_EQ(read(sql, 3, &sent), whole) << sql;
+        EXPECT_TRUE(sent.contains("rowid BETWEEN ? AND ?")) << sql;
+        EXPECT_GT(whole.size(), 1) << sql;
+    }
+
+    Transaction open(connection);
+    connection.execute("INSERT INTO Ledger (Ref, Name) VALUES (99999, 'not yet committed')");
+    const QStringList inside = read("SELECT * FROM Ledger ORDER BY Name", 3);
+    EXPECT_TRUE(inside.join('|').contains("not yet committed"));
+    open.commit();
+    EXPECT_EQ(read("SELECT * FROM Ledger ORDER BY Name", 3), inside);
+}
+
 TEST(SqlSplitOrderBy, SplitsAPlainOrderedSelectAtItsOrderBy)
 {
     const auto split = SqlSplitOrderBy("SELECT a, 'x ORDER BY y' FROM [My T] /* ORDER */ WHERE f(a, b) = :p "
@@ -137,6 +181,9 @@ TEST(SqlSplitOrderBy, SplitsAPlainOrderedSelectAtItsOrderBy)
     ASSERT_TRUE(split);
     EXPECT_EQ(split->head, "SELECT a, 'x ORDER BY y' FROM [My T] /* ORDER */ WHERE f(a, b) = :p ");
     EXPECT_EQ(split->table, "My T");
+    EXPECT_EQ(split->from, "SELECT a, 'x ORDER BY y' FROM [My T] /* ORDER */ ");
+    EXPECT_EQ(split->condition, "f(a, b) = :p ");
+    EXPECT_EQ(SqlSplitOrderBy("SELECT * FROM T ORDER BY a")->condition, "");
     ASSERT_EQ(split->terms.size(), 3u);
     EXPECT_EQ(split->terms[0].column, "Col \"1\"");
     EXPECT_EQ(split->terms[0].collation, "NOCASE");
