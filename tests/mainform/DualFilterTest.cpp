@@ -26,6 +26,38 @@ struct StageAnswer {
     bool ok = true;
 };
 
+// What of a shown window's named controls cannot be seen whole: one lying
+// over another (a control and what it holds aside), one reaching out of the
+// window, one squeezed below the size it needs to show its text.
+QStringList HiddenParts(const QWidget& window)
+{
+    QList<const QWidget*> named;
+    for (const QWidget* w : window.findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && w->isVisibleTo(&window))
+            named << w;
+    const auto placeOf = [&window](const QWidget* w) { return QRect(w->mapTo(&window, QPoint()), w->size()); };
+    QStringList faults;
+    for (int i = 0; i < named.size(); ++i) {
+        const QWidget* a = named[i];
+        if (!window.rect().contains(placeOf(a)))
+            faults << a->objectName() + " out of the window";
+        const QSize needed = a->minimumSizeHint();
+        if (a->width() < needed.width() || a->height() < needed.height())
+            faults << a->objectName() + " squeezed";
+        if (const auto* label = qobject_cast<const QLabel*>(a)) {
+            const int room = label->contentsRect().width() - 2 * label->margin();
+            if (room < label->fontMetrics().horizontalAdvance(label->text()))
+                faults << a->objectName() + " cut";
+        }
+        for (int j = i + 1; j < named.size(); ++j) {
+            const QWidget* b = named[j];
+            if (!a->isAncestorOf(b) && !b->isAncestorOf(a) && placeOf(a).intersects(placeOf(b)))
+                faults << a->objectName() + " over " + b->objectName();
+        }
+    }
+    return faults;
+}
+
 class DualFilter : public StartedMainForm {
 protected:
     Dataset& expend() { return form->state().Expend; }
@@ -178,6 +210,53 @@ TEST_F(DualFilter, ClientsDobToolNamesNoColumnAndAbortsInAnErrorBox)
     EXPECT_EQ(stage2Caption, " Dual Field Filtering - Stage 2");
     ASSERT_GE(stage2Lines.size(), 5);
     EXPECT_EQ(stage2Lines[4], "You have already select the first Criteria (  = 05 )");
+}
+
+
+
+TEST_F(DualFilter, EveryLabelAndBoxOfBothStagesShowsWholeAtTheFontSizesInUse)
+{
+    // The desktop's face, the main window's 13 pixels and the two sizes the
+    // Office page's fields take by default.
+    const QFont desktop = QApplication::font();
+    QFont ten = desktop;
+    ten.setPointSize(10);
+    QFont fourteen = desktop;
+    fourteen.setPointSize(14);
+    const struct {
+        const char* command;
+        const char* aborted;
+    } commands[] = {{"DualFieldClientFiltering1", "error"},
+                    {"ComplexExpenseFiltering", "information"},
+                    {"ComplexIncomeFiltering", "information"}};
+    for (const QFont& font : {desktop, form->font(), ten, fourteen}) {
+        QApplication::setFont(font);
+        for (const auto& c : commands) {
+            SCOPED_TRACE(QString("%1 at %2 pt %3 px")
+                             .arg(c.command)
+                             .arg(font.pointSize())
+                             .arg(font.pixelSize())
+                             .toStdString());
+            services.scripted().expectConfirm("Clear Tags ?", ModalResult::No);
+            if (QString(c.aborted) == "error")
+                services.scripted().expectError("Process Aborted !");
+            else
+                services.scripted().expectInformation("Process Aborted !");
+            QStringList faults;
+            WhenModal([&faults](QWidget* w) {
+                faults << HiddenParts(*w);
+                WhenModal([&faults](QWidget* w2) {
+                    faults << HiddenParts(*w2);
+                    qobject_cast<TFilterForm*>(w2)->CancelBtn->click();
+                });
+                qobject_cast<TFilterForm*>(w)->CancelBtn->click();
+            });
+            run(c.command);
+            EXPECT_EQ(faults.join(", ").toStdString(), "");
+            services.scripted().verifyAllConsumed();
+        }
+    }
+    QApplication::setFont(desktop);
 }
 
 } // namespace

@@ -42,9 +42,14 @@ TFilterForm::TFilterForm(const ProgramSettings& settings, QString& filterField, 
     ExpSel->setEditable(true);
     ExpSel->setInsertPolicy(QComboBox::NoInsert);
     ExpSel->setMaxVisibleItems(30);
-    ExpSel->setMinimumContentsLength(14);
+    // Sized by a field name's length, not by the longest item the caller
+    // lists: at larger fonts a long item would push the row past the window
+    // and the layout would squeeze the labels under the boxes.
+    ExpSel->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ExpSel->setMinimumContentsLength(7);
     FilterLab = Named(new QLabel(QStringLiteral("Filter"), FootPanel), "FilterLab");
     SetBackgroundColour(*FilterLab, QColor(0x00, 0xFF, 0x00));
+    FilterLab->setMargin(3); // the lime ground shows round the word, clear of the boxes
     SecondLab = Named(new QLabel(QStringLiteral("Second"), FootPanel), "SecondLab");
     SecondLab->setStyleSheet(QStringLiteral("color: white"));
     SecondLab->hide();
@@ -55,9 +60,11 @@ TFilterForm::TFilterForm(const ProgramSettings& settings, QString& filterField, 
     CancelBtn = Named(new QPushButton(QStringLiteral("Cancel"), FootPanel), "CancelBtn");
 
     auto* foot = new QHBoxLayout(FootPanel);
-    foot->addWidget(SecondLab);
+    foot->setContentsMargins(6, 6, 6, 6);
+    foot->setSpacing(4);
+    foot->addWidget(SecondLab, 0, Qt::AlignVCenter);
     foot->addWidget(ExpSel, 2);
-    foot->addWidget(FilterLab);
+    foot->addWidget(FilterLab, 0, Qt::AlignVCenter);
     foot->addWidget(ExpFilter, 2);
     foot->addWidget(OKBtn);
     foot->addWidget(CancelBtn);
