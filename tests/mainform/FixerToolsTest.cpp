@@ -9,10 +9,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QStatusTipEvent>
 
 #include "MainFormFixture.h"
 #include "ModalWindow.h"
 #include "platform/ui/widgets/BlinkLabel.h"
+#include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/clients/ClientsPage.h"
 #include "records/fixer/ModifyRecords.h"
@@ -44,6 +46,37 @@ void Choose(QComboBox& box, const QString& entry)
     ASSERT_GE(index, 0) << entry.toStdString();
     box.setCurrentIndex(index);
     emit box.activated(index);
+}
+
+// Runs of pixel rows holding ink in the bar's message area: one a drawn line of text.
+int InkedLines(HintStatusBar& bar)
+{
+    const QImage shot = bar.grab().toImage();
+    const QRect area = bar.messageArea();
+    int lines = 0;
+    bool inLine = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool ink = false;
+        for (int x = area.left(); x <= area.right() && !ink; ++x)
+            ink = qGray(shot.pixel(x, y)) < 100;
+        lines += ink && !inLine;
+        inLine = ink;
+    }
+    return lines;
+}
+
+// The control's hint in the window's status bar: every line shown, in full.
+void ExpectHintShownWhole(HintStatusBar& bar, QWidget& control)
+{
+    const QString hint = control.statusTip();
+    QStatusTipEvent tip(hint);
+    QApplication::sendEvent(&control, &tip);
+    ASSERT_EQ(bar.currentMessage(), hint);
+    const QRect area = bar.messageArea();
+    const QRect text = bar.fontMetrics().boundingRect(QRect(QPoint(), area.size()), Qt::AlignLeft, hint);
+    EXPECT_LE(text.width(), area.width()) << hint.toStdString();
+    EXPECT_LE(text.height(), area.height()) << hint.toStdString();
+    EXPECT_EQ(InkedLines(bar), hint.count('\n') + 1) << hint.toStdString();
 }
 
 class FixerTools : public StartedMainForm {
@@ -396,6 +429,13 @@ TEST_F(ModifyRecordsMenu, ChangedRowsThatMoveInTheOrderAreNotSkipped)
         s.GoBtn->click();
     });
     EXPECT_EQ(stored("Supplier"), QStringList({"Z", "Z", "Z", "Z"}));
+}
+
+TEST_F(ModifyRecordsMenu, TheTwoLineHintsOfBothCorrectionWindowsShowWhole)
+{
+    modify([](TSelectionForm& s) { ExpectHintShownWhole(*s.StatusBar1, *s.BodyPanel); });
+    showExpenses();
+    inFixer([](TFixerForm& f) { ExpectHintShownWhole(*f.StatusBar1, *f.GoBtn); });
 }
 
 TEST_F(ModifyRecordsMenu, HelpWarnsOffAllButStringFields)
