@@ -32,8 +32,19 @@ double Field::AsFloat() const
     // Read for every row a "Sum" or a walk's summary check passes: a held
     // number is read in place, without making a variant of it.
     const HeldCell* cell = dataset_->currentCell(index_);
-    if (cell && cell->kind == CellKind::Double)
-        return cell->number;
+    if (cell) {
+        switch (cell->kind) {
+        case CellKind::Double:
+            return cell->number;
+        case CellKind::Null: // an empty amount, as many are
+            return 0.0;
+        case CellKind::Int:
+        case CellKind::LongLong:
+            return double(cell->whole);
+        default:
+            break;
+        }
+    }
     const QVariant& v = dataset_->value(index_);
     return ValueAsFloat(v, dataset_->fieldDef(index_));
 }

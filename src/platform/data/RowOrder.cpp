@@ -1,5 +1,6 @@
 #include "platform/data/RowOrder.h"
 
+#include "platform/data/Parts.h"
 #include "platform/data/PrefixSort.h"
 
 #include <QByteArray>
@@ -8,28 +9,31 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <numeric>
 
 namespace {
 
 // A held value reduced to what its place in the order depends on, read once
 // per value: a sort compares each value some twenty times.
+// Trivial, so that the keys of a large sort are written once, by the
+// threads reading them, and not cleared first; SortKey{} is a null.
 struct SortKey {
-    const void* ref = nullptr; // the text's characters, or the blob's bytes
+    const void* ref; // the text's characters, or the blob's bytes
     union {
-        qint64 whole = 0; // whole numbers, dates as day numbers
-        double number;    // floating numbers
-        qsizetype size;   // the text's length, the blob's size
+        qint64 whole;   // whole numbers, dates as day numbers
+        double number;  // floating numbers
+        qsizetype size; // the text's length, the blob's size
     };
-    quint8 rank = 0; // null, number, date, text, blob
-    bool isDouble = false;
+    quint8 rank; // null, number, date, text, blob
+    bool isDouble;
 };
 
 enum Rank : quint8 { Null, Number, Day, Text, Blob };
 
 SortKey wholeKey(Rank rank, qint64 whole)
 {
-    SortKey key;
+    SortKey key{};
     key.rank = rank;
     key.whole = whole;
     return key;
@@ -37,7 +41,7 @@ SortKey wholeKey(Rank rank, qint64 whole)
 
 SortKey doubleKey(double number)
 {
-    SortKey key;
+    SortKey key{};
     key.rank = Number;
     key.isDouble = true;
     key.number = number;
@@ -46,7 +50,7 @@ SortKey doubleKey(double number)
 
 SortKey spanKey(Rank rank, const void* data, qsizetype size)
 {
-    SortKey key;
+    SortKey key{};
     key.rank = rank;
     key.ref = data;
     key.size = size;
@@ -60,7 +64,7 @@ SortKey keyOf(const QVariant& value, QString& holder)
     // Held values are never null pointers, so an invalid variant is the only null.
     switch (value.typeId()) {
     case QMetaType::UnknownType:
-        return {};
+        return SortKey{};
     case QMetaType::Int:
         return wholeKey(Number, *static_cast<const int*>(value.constData()));
     case QMetaType::LongLong:
@@ -102,7 +106,7 @@ SortKey keyOf(const HeldCell& cell, QString& holder)
     case CellKind::Boxed:
         return keyOf(*cell.boxed, holder);
     }
-    return {};
+    return SortKey{};
 }
 
 char16_t foldAscii(char16_t c)
@@ -210,23 +214,25 @@ void RowOrder::sort(std::vector<HeldRow>& rows) const
     // row numbers, and the rows themselves move once at the end. Without
     // fields the rows go back to the order they arrived in.
     const std::size_t width = fields_.size();
-    std::vector<QString> spill;
-    std::vector<SortKey> keys;
-    keys.reserve(rows.size() * width);
-    std::vector<quint64> seqs;
-    seqs.reserve(rows.size());
-    for (const HeldRow& row : rows) {
-        for (int field : fields_) {
-            QString held;
-            keys.push_back(keyOf(row.cells[field], held));
-            if (!held.isNull())
-                spill.push_back(std::move(held));
+    const std::size_t n = rows.size();
+    const std::size_t parts = PartsFor(n);
+    const auto keys = std::make_unique_for_overwrite<SortKey[]>(n * width);
+    std::vector<quint64> seqs(n);
+    std::vector<std::vector<QString>> spills(parts); // texts converted for a key, kept while it is
+    RunParts(parts, [&](std::size_t k) {
+        for (std::size_t r = n * k / parts; r < n * (k + 1) / parts; ++r) {
+            for (std::size_t f = 0; f < width; ++f) {
+                QString held;
+                keys[r * width + f] = keyOf(rows[r].cells[fields_[f]], held);
+                if (!held.isNull())
+                    spills[k].push_back(std::move(held));
+            }
+            seqs[r] = rows[r].seq;
         }
-        seqs.push_back(row.seq);
-    }
+    });
     const auto before = [&](std::uint32_t a, std::uint32_t b) {
-        const SortKey* ka = keys.data() + a * width;
-        const SortKey* kb = keys.data() + b * width;
+        const SortKey* ka = keys.get() + a * width;
+        const SortKey* kb = keys.get() + b * width;
         for (std::size_t f = 0; f < width; ++f) {
             const int c = compareKeys(ka[f], kb[f]);
             if (c != 0)
@@ -245,7 +251,7 @@ void RowOrder::sort(std::vector<HeldRow>& rows) const
               [&](std::uint32_t a, std::uint32_t b) { return seqs[a] < seqs[b]; });
     if (!std::is_sorted(order.begin(), order.end(), before))
         order = SortByPrefix(
-            rows.size(), [&](std::uint32_t r) { return prefixOf(keys[r * width]); }, before);
+            n, [&](std::uint32_t r) { return prefixOf(keys[r * width]); }, before, parts);
     PlaceHeldRows(rows, order, false);
 }
 

@@ -19,22 +19,11 @@ struct SqlOrderedSelect;
 // cost of a large fetch, is shared among the processor's cores.
 //
 // Only when the connection has committed every write (a reader sees nothing
-// else) and its database is a file, and only for a table whose rowids span
-// at least the shape's minimum; any failure in a part leaves the fetch to be
-// done whole, which then reports what is wrong.
+// else) and its database is a file, and only in as many parts as PartsFor
+// gives for the span of the table's rowids; any failure in a part leaves the
+// fetch to be done whole, which then reports what is wrong.
 class SplitFetch {
 public:
-    struct Shape {
-        std::size_t minimumRows = 0; // rowids a table must span to be split
-        std::size_t parts = 0;       // fewer than 2: never split
-    };
-    // The default: up to four parts, as the processor has cores, for
-    // tables spanning 20,000 rowids or more.
-    static Shape DefaultShape();
-    // For every data set from now on.
-    static void SetShape(Shape shape);
-    static Shape CurrentShape();
-
     // Fills rows (empty, with its columns recycled or not) and order (no
     // row read yet) with the statement's rows, as reading it whole would;
     // false, both left as they came, when the fetch is not split. `types`

@@ -1,7 +1,7 @@
 #include "DataFixture.h"
 
 #include "platform/data/DatabaseError.h"
-#include "platform/data/SplitFetch.h"
+#include "platform/data/Parts.h"
 #include "platform/data/SqlText.h"
 #include "platform/data/Transaction.h"
 #include "support/DatasetRows.h"
@@ -139,10 +139,10 @@ TEST_F(SentOrderBy, TextsNotProvenEquivalentAreSentAsTheyStand)
 TEST_F(SentOrderBy, ResultsReadInPartsHoldWhatOneReadHolds)
 {
     struct ShapeBack {
-        ~ShapeBack() { SplitFetch::SetShape(SplitFetch::DefaultShape()); }
+        ~ShapeBack() { SetPartsShape(DefaultPartsShape()); }
     } shapeBack;
     const auto read = [&](const QString& sql, std::size_t parts, QString* sent = nullptr) {
-        SplitFetch::SetShape({10, parts});
+        SetPartsShape({10, parts});
         Dataset ds(connection);
         ds.setSQL(sql);
         if (sql.contains(":p"))

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <thread>
+#include <vector>
+
+// How large work over many rows (reading a result, sorting it) is shared
+// among the processor's cores: work over fewer items than the minimum is
+// done in one piece, larger work in `parts` pieces at once.
+struct PartsShape {
+    std::size_t minimumItems = 0;
+    std::size_t parts = 1;
+};
+// Up to four parts, as the processor has cores, from 20,000 items.
+PartsShape DefaultPartsShape();
+// For all work from now on.
+void SetPartsShape(PartsShape shape);
+// The pieces work over that many items is done in (1 or more).
+std::size_t PartsFor(std::size_t items);
+
+// Runs work(k) for k = 0 to count - 1 at once: the first on the calling
+// thread, each other on a thread of its own; returns when all have ended.
+// The work must not throw (a thread has nowhere to pass an exception to).
+// A part whose thread cannot be started runs on the calling thread.
+template <typename Work> void RunParts(std::size_t count, const Work& work)
+{
+    std::vector<std::jthread> threads;
+    std::vector<std::size_t> unstarted;
+    for (std::size_t k = 1; k < count; ++k) {
+        try {
+            threads.emplace_back([&work, k] { work(k); });
+        } catch (...) {
+            unstarted.push_back(k);
+        }
+    }
+    if (count > 0)
+        work(std::size_t(0));
+    for (std::size_t k : unstarted)
+        work(k);
+}
+
+// Sorts the range by the strict order `less` in `parts` pieces at once,
+// then merges them pairwise (the merges of one round at once too).
+template <typename It, typename Less> void SortInParts(It first, It last, Less less, std::size_t parts)
+{
+    const auto n = std::size_t(last - first);
+    if (parts < 2 || n < 2 * parts) {
+        std::sort(first, last, less);
+        return;
+    }
+    std::vector<std::size_t> bounds(parts + 1);
+    for (std::size_t k = 0; k <= parts; ++k)
+        bounds[k] = n * k / parts;
+    RunParts(parts, [&](std::size_t k) { std::sort(first + bounds[k], first + bounds[k + 1], less); });
+    while (bounds.size() > 2) {
+        const std::size_t pairs = (bounds.size() - 1) / 2;
+        RunParts(pairs, [&](std::size_t p) {
+            std::inplace_merge(first + bounds[2 * p], first + bounds[2 * p + 1], first + bounds[2 * p + 2], less);
+        });
+        std::vector<std::size_t> merged;
+        for (std::size_t i = 0; i < bounds.size(); i += 2)
+            merged.push_back(bounds[i]);
+        if (merged.back() != bounds.back())
+            merged.push_back(bounds.back());
+        bounds.swap(merged);
+    }
+}
