@@ -2,6 +2,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cstdlib>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +103,11 @@ protected:
                 stage2Caption = again->windowTitle();
                 stage2Header = again->HeadPanel->caption();
                 stage2Lines = again->Hinter->toPlainText().split('\n');
+                // Where the criteria line starts against where a centred line of its width would.
+                QTextCursor line(again->Hinter->document()->findBlockByNumber(4));
+                const int width = again->Hinter->fontMetrics().horizontalAdvance(line.block().text());
+                stage2LineOffCentre =
+                    again->Hinter->cursorRect(line).left() - (again->Hinter->viewport()->width() - width) / 2;
                 secondShown = again->SecondLab->isVisibleTo(again);
                 again->ExpSel->setCurrentText(second.field);
                 again->ExpFilter->setText(second.value);
@@ -130,6 +139,7 @@ protected:
 
     QString stage1Caption, stage2Caption, stage2Header;
     QStringList stage2Lines;
+    int stage2LineOffCentre = 0;
     bool secondShown = false;
 };
 
@@ -147,6 +157,7 @@ TEST_F(DualFilter, ExpensesOnYearAndCatTagsShowsAndSumsOnlyTheRowsMatchingBoth)
     EXPECT_TRUE(secondShown);
     ASSERT_GE(stage2Lines.size(), 5);
     EXPECT_EQ(stage2Lines[4], "You have already select the first Criteria ( Year = 2016 )");
+    EXPECT_LE(std::abs(stage2LineOffCentre), 4); // the window's lines are centred
     EXPECT_EQ(form->state().FilterField, "cat");
     EXPECT_EQ(form->state().FilterValue, "Interest");
 

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include "platform/ui/widgets/GradientPanel.h"
@@ -35,6 +37,9 @@ TFilterForm::TFilterForm(const ProgramSettings& settings, QString& filterField, 
 
     Hinter = Named(new QPlainTextEdit(this), "Hinter");
     Hinter->setReadOnly(true);
+    QTextOption centred = Hinter->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    Hinter->document()->setDefaultTextOption(centred);
 
     FootPanel = Named(new GradientPanel(this), "FootPanel");
     FootPanel->setFixedHeight(72);
