@@ -39,6 +39,33 @@ protected:
     }
 };
 
+// The grid's painting holds from the move to the first row until that row
+// has been examined, the question for the text included; it is never left
+// held, also when the search ends in its message.
+TEST_F(NotesTools, TheGridHoldsItsPaintingOnlyUntilTheFirstRowIsExamined)
+{
+    addExpense({{"Supplier", "a"}, {"Notes", "pear"}});
+    addExpense({{"Supplier", "b"}, {"Notes", "plum"}});
+    showExpenses();
+    QWidget* grid = exp().findChild<QWidget*>("ExpendGrid");
+    ASSERT_NE(grid, nullptr);
+
+    bool heldDuringQuestion = false;
+    services.scripted().whileNextShown([&] { heldDuringQuestion = !grid->updatesEnabled(); });
+    services.scripted().expectInput(NotesSearch::Prompt, "plum");
+    exp().ExpNoteSrchBtn->click();
+    EXPECT_TRUE(heldDuringQuestion);
+    EXPECT_TRUE(grid->updatesEnabled());
+    EXPECT_EQ(currentRef(expend()), 2);
+
+    bool heldDuringMessage = true;
+    services.scripted().whileNextShown([&] { heldDuringMessage = !grid->updatesEnabled(); });
+    services.scripted().expectInformation(NotesSearch::NoMoreEntries);
+    exp().ExpNextNoteBtn->click();
+    EXPECT_FALSE(heldDuringMessage); // released once the first row was examined
+    EXPECT_TRUE(grid->updatesEnabled());
+}
+
 TEST_F(NotesTools, SearchStopsOnTheFirstRowInPageOrderAndNextGoesOnAfterItsEndMessage)
 {
     addExpense({{"Supplier", "c"}, {"Notes", "nothing here"}});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -223,6 +224,8 @@ void ScriptedDialogs::verifyAllConsumed()
 std::optional<ScriptedDialogs::Expected> ScriptedDialogs::take(const ShownDialog& dialog)
 {
     shown_.append(dialog);
+    if (whileShown_)
+        std::exchange(whileShown_, nullptr)();
     if (queue_.isEmpty()) {
         ADD_FAILURE() << "Unexpected " << Describe(dialog) << ": nothing was queued";
         return std::nullopt;

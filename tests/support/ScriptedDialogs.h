@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "common/Dialogs.h"
@@ -72,6 +73,10 @@ public:
     const QList<ShownDialog>& shown() const { return shown_; }
     QStringList shownTexts() const;
     // Fails for every queued dialog that never came.
+    // Runs once inside the next dialog shown, before it is answered: a look
+    // at what the program left while it waits for the user.
+    void whileNextShown(std::function<void()> look) { whileShown_ = std::move(look); }
+
     void verifyAllConsumed();
 
     void ShowMessage(const QString& text) override;
@@ -104,5 +109,6 @@ private:
     QString chosenPath(const ShownDialog& dialog);
 
     QList<Expected> queue_;
+    std::function<void()> whileShown_;
     QList<ShownDialog> shown_;
 };

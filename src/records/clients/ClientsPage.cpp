@@ -333,12 +333,12 @@ ClientsPage::~ClientsPage() = default;
 
 void ClientsPage::NamesNoteSrchBtnClick()
 {
-    NotesTools::Search(*NamesNoteSrchBtn, true, state_.Names, *ClientNotes, state_, services_);
+    NotesTools::Search(*NamesNoteSrchBtn, true, state_.Names, *ClientNotes, *NamesGrid, state_, services_);
 }
 
 void ClientsPage::NamesNextNoteBtnClick()
 {
-    NotesTools::Search(*NamesNextNoteBtn, false, state_.Names, *ClientNotes, state_, services_);
+    NotesTools::Search(*NamesNextNoteBtn, false, state_.Names, *ClientNotes, *NamesGrid, state_, services_);
 }
 
 void ClientsPage::ListNamesBtnClick()

@@ -383,7 +383,7 @@ NotesTools::Buttons LedgerPage::addNotesTools(const char* search, const char* ne
 
 void LedgerPage::searchNotes(ShapeButton& pressed, bool fromStart)
 {
-    NotesTools::Search(pressed, fromStart, book_.rows, *notes_, state_, services_);
+    NotesTools::Search(pressed, fromStart, book_.rows, *notes_, *grid_, state_, services_);
 }
 
 void LedgerPage::listGroups(ShapeButton& pressed, const GroupListing::Layout& layout)

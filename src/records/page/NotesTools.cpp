@@ -29,11 +29,11 @@ NotesTools::Buttons NotesTools::Add(QWidget* panel, const char* search, const ch
     return buttons;
 }
 
-void NotesTools::Search(ShapeButton& pressed, bool fromStart, Dataset& rows, DBMemo& memo, AppState& state,
-                        Services& services)
+void NotesTools::Search(ShapeButton& pressed, bool fromStart, Dataset& rows, DBMemo& memo, QWidget& grid,
+                        AppState& state, Services& services)
 {
     BusyLook::Toggle(pressed, state.settings);
-    NotesSearch search(rows, memo, services.dlg(), state.LastSearchText, state.SearchPending);
+    NotesSearch search(rows, memo, grid, services.dlg(), state.LastSearchText, state.SearchPending);
     if (fromStart)
         search.SearchFromStart();
     else

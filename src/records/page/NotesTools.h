@@ -29,8 +29,8 @@ public:
                        const QString& searchHint);
 
     // A press of a notes search button (from the first row or the next one).
-    static void Search(ShapeButton& pressed, bool fromStart, Dataset& rows, DBMemo& memo, AppState& state,
-                       Services& services);
+    static void Search(ShapeButton& pressed, bool fromStart, Dataset& rows, DBMemo& memo, QWidget& grid,
+                       AppState& state, Services& services);
 
     // What a listing does around its walk.
     struct Listing {

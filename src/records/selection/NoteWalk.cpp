@@ -1,5 +1,7 @@
 #include "records/selection/NoteWalk.h"
 
+#include <utility>
+
 #include "platform/data/Dataset.h"
 
 class NoteWalk::QuietRows {
@@ -40,6 +42,8 @@ bool NoteWalk::Run(Direction direction, bool atEnd, bool hitClearsEnd)
     for (;;) {
         if (!rows_.IsEmpty() && examine(quiet) && hitClearsEnd)
             atEnd = false;
+        if (afterFirstRow_)
+            std::exchange(afterFirstRow_, nullptr)();
         if (atEnd) {
             searchPending_ = 0;
             return true;

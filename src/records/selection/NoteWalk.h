@@ -33,6 +33,8 @@ public:
     // hit on the last row counts as no end (the diary finds its row again
     // when it shows a hit).
     bool Run(Direction direction, bool atEnd, bool hitClearsEnd);
+    // Called once in the next run, when its first row has been examined.
+    void afterFirstRow(std::function<void()> done) { afterFirstRow_ = std::move(done); }
 
 private:
     class QuietRows;
@@ -43,4 +45,5 @@ private:
     const QString& text_;
     int& searchPending_;
     ShowHit showHit_;
+    std::function<void()> afterFirstRow_;
 };

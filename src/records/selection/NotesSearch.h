@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QWidget;
 class DBMemo;
 class Dataset;
 class Dialogs;
@@ -19,7 +20,10 @@ public:
     static const QString NoEntries;     // end of the search from the first row
     static const QString NoMoreEntries; // end of the next search
 
-    NotesSearch(Dataset& rows, DBMemo& memo, Dialogs& dialogs, QString& lastSearchText, int& searchPending);
+    // The grid's painting holds from the move to the first row searched
+    // until that row has been examined (past the question for the text).
+    NotesSearch(Dataset& rows, DBMemo& memo, QWidget& grid, Dialogs& dialogs, QString& lastSearchText,
+                int& searchPending);
 
     // From the first row, asking for the text (Cancel keeps the last one).
     // Without a hit it ends on the last row after its message.
@@ -32,10 +36,12 @@ public:
 private:
     void postPending();
     // True when the end of the rows was reached.
-    bool walk(bool atEnd);
+    class PaintHold;
+    bool walk(bool atEnd, PaintHold& hold);
 
     Dataset& rows_;
     DBMemo& memo_;
+    QWidget& grid_;
     Dialogs& dialogs_;
     QString& lastSearchText_;
     int& searchPending_;
