@@ -1,5 +1,6 @@
 #include "platform/ui/widgets/ShapeButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -88,4 +89,16 @@ void ShapeButton::paintEvent(QPaintEvent*)
         painter.setPen(QPen(fontColor_, 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
+}
+
+void ShapeButton::keyPressEvent(QKeyEvent* event)
+{
+    // The base button answers Space only; Enter on a focused button was lost.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

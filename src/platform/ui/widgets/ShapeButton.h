@@ -6,7 +6,8 @@
 // A button painted as a rounded shape with a top-to-bottom gradient. Code
 // reads and sets both gradient colours (the busy look swaps them for grey and
 // back) and the caption's font colour. click() from code runs the same path as
-// a click of the mouse, so a handler cannot tell the two apart.
+// a click of the mouse, so a handler cannot tell the two apart. With the
+// focus, Space and Enter (either key) press it, as a desktop button does.
 class ShapeButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor start_;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "ColourNear.h"
@@ -86,4 +87,24 @@ TEST(ShapeButton, IsNoStandardPushButton)
     // The mouse snap to a dialog's button leaves shape buttons alone.
     ShapeButton button;
     EXPECT_EQ(qobject_cast<QPushButton*>(static_cast<QObject*>(&button)), nullptr);
+}
+
+TEST(ShapeButton, EnterOrSpaceOnTheFocusedButtonPressesItOnce)
+{
+    ShapeButton button;
+    int clicks = 0;
+    QObject::connect(&button, &ShapeButton::clicked, [&] { ++clicks; });
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+        QCoreApplication::sendEvent(&button, &down);
+        QCoreApplication::sendEvent(&button, &up);
+    };
+    press(Qt::Key_Return);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    press(Qt::Key_Space);
+    EXPECT_EQ(clicks, 3);
+    press(Qt::Key_Return, Qt::ControlModifier); // another command, not a press
+    press(Qt::Key_A);
+    EXPECT_EQ(clicks, 3);
 }
