@@ -14,7 +14,9 @@ std::atomic<std::size_t> setParts{0}; // 0: none set, the default holds
 
 PartsShape DefaultPartsShape()
 {
-    return {kDefaultMinimumItems, std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostParts)};
+    // Asking the system for its cores reads a file; every large fetch and sort asks.
+    static const std::size_t cores = std::thread::hardware_concurrency();
+    return {kDefaultMinimumItems, std::clamp<std::size_t>(cores, 1, kMostParts)};
 }
 
 void SetPartsShape(PartsShape shape)
@@ -25,7 +27,7 @@ void SetPartsShape(PartsShape shape)
 
 std::size_t PartsFor(std::size_t items)
 {
-    const std::size_t parts = setParts != 0 ? setParts.load() : DefaultPartsShape().parts;
-    const std::size_t minimum = setParts != 0 ? minimumItems.load() : kDefaultMinimumItems;
-    return items >= minimum && items >= parts ? parts : 1;
+    const std::size_t set = setParts;
+    const PartsShape shape = set != 0 ? PartsShape{minimumItems, set} : DefaultPartsShape();
+    return items >= shape.minimumItems && items >= shape.parts ? shape.parts : 1;
 }

@@ -40,6 +40,13 @@ template <typename Work> void RunParts(std::size_t count, const Work& work)
         work(k);
 }
 
+// Runs work(k, begin, end) for the k-th of `parts` about equal ranges of the
+// positions 0 to n - 1, all at once as RunParts does.
+template <typename Work> void RunRanges(std::size_t n, std::size_t parts, const Work& work)
+{
+    RunParts(parts, [&](std::size_t k) { work(k, n * k / parts, n * (k + 1) / parts); });
+}
+
 // Sorts the range by the strict order `less` in `parts` pieces at once,
 // then merges them pairwise (the merges of one round at once too).
 template <typename It, typename Less> void SortInParts(It first, It last, Less less, std::size_t parts)
@@ -56,7 +63,8 @@ template <typename It, typename Less> void SortInParts(It first, It last, Less l
     while (bounds.size() > 2) {
         const std::size_t pairs = (bounds.size() - 1) / 2;
         RunParts(pairs, [&](std::size_t p) {
-            std::inplace_merge(first + bounds[2 * p], first + bounds[2 * p + 1], first + bounds[2 * p + 2], less);
+            std::inplace_merge(first + bounds[2 * p], first + bounds[2 * p + 1], first + bounds[2 * p + 2],
+                               less);
         });
         std::vector<std::size_t> merged;
         for (std::size_t i = 0; i < bounds.size(); i += 2)

@@ -23,8 +23,8 @@ std::vector<std::uint32_t> SortByPrefix(std::size_t n, Prefix prefixOf, Before b
     };
     parts = std::max<std::size_t>(parts, 1);
     std::vector<Entry> entries(n);
-    RunParts(parts, [&](std::size_t k) {
-        for (std::size_t i = n * k / parts; i < n * (k + 1) / parts; ++i)
+    RunRanges(n, parts, [&](std::size_t, std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
             entries[i] = {prefixOf(std::uint32_t(i)), std::uint32_t(i)};
     });
     SortInParts(

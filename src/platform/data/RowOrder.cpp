@@ -219,8 +219,8 @@ void RowOrder::sort(std::vector<HeldRow>& rows) const
     const auto keys = std::make_unique_for_overwrite<SortKey[]>(n * width);
     std::vector<quint64> seqs(n);
     std::vector<std::vector<QString>> spills(parts); // texts converted for a key, kept while it is
-    RunParts(parts, [&](std::size_t k) {
-        for (std::size_t r = n * k / parts; r < n * (k + 1) / parts; ++r) {
+    RunRanges(n, parts, [&](std::size_t k, std::size_t begin, std::size_t end) {
+        for (std::size_t r = begin; r < end; ++r) {
             for (std::size_t f = 0; f < width; ++f) {
                 QString held;
                 keys[r * width + f] = keyOf(rows[r].cells[fields_[f]], held);

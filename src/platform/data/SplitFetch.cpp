@@ -1,6 +1,8 @@
 #include "platform/data/SplitFetch.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <sqlite3.h>
 
 #include "platform/data/ColumnReader.h"
@@ -67,6 +69,8 @@ bool SplitFetch::Run(Connection& connection, const SqlOrderedSelect& select, con
     quint64 width = 0;
     // The first part is read on the connection itself, the others on readers.
     std::vector<Connection*> connections{&connection};
+    if (PartsFor(std::numeric_limits<std::size_t>::max()) < 2)
+        return false; // one core: no part to share, no span to ask for
     try {
         if (!connection.autocommit() || connection.fileName().isEmpty())
             return false;
