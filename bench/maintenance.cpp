@@ -49,12 +49,6 @@ int StoredCount(Connection& connection, const QString& where)
     return count.step() ? count.columnText(0).toInt() : -1;
 }
 
-void ExpectNoDialog(const BenchServices& services, const char* step)
-{
-    if (services.quiet().shown() != 0)
-        throw AppError(QString("%1 showed %2 dialogs.").arg(step).arg(services.quiet().shown()));
-}
-
 void measure(const BenchArguments& arguments)
 {
     const int runs = arguments.runs(7);
@@ -85,7 +79,7 @@ void measure(const BenchArguments& arguments)
         throw AppError("The expense Ref check did not hold every row in Ref order.");
     const Timing b5 = Timing::measure(
         runs, [&] { RefScan::ReopenAndCheck(state.Income, "Income", services.dlg(), "Duplicate"); });
-    ExpectNoDialog(services, "The Ref checks");
+    services.expectDialogs(0, "The Ref checks");
     const auto bareScan = [&](const char* table) {
         return Timing::measure(runs, [&] {
             ReadAllRowsBare(db.handle(), QString("SELECT * FROM %1\r\nORDER by Ref").arg(table));
@@ -123,7 +117,7 @@ void measure(const BenchArguments& arguments)
         runs,
         [&] { Transaction::run(db, [&] { db.execute("UPDATE Expense SET Cat = 'RM' WHERE Cat = 'R&M'"); }); },
         [&] { db.execute("UPDATE Expense SET Cat = 'R&M' WHERE " + repairs); });
-    ExpectNoDialog(services, "The corrections");
+    services.expectDialogs(0, "The corrections");
 
     const QString copy = services.filePath("Software BackUp/Quillora/Quillora.db");
     const Timing backup = Timing::measure(runs, [&] { DatabaseCopy::Write(db, copy); });

@@ -25,8 +25,11 @@ QString BenchServices::folder(const char* name) const
     return path + '/';
 }
 
-void BenchServices::expectDialogs(int count) const
+void BenchServices::expectDialogs(int count, const QString& step) const
 {
-    if (quiet().shown() != count)
+    if (quiet().shown() == count)
+        return;
+    if (step.isEmpty())
         throw AppError(QString("%1 dialogs were shown.").arg(quiet().shown()));
+    throw AppError(QString("%1 showed %2 dialogs.").arg(step).arg(quiet().shown()));
 }

@@ -15,8 +15,9 @@ public:
     BenchServices();
 
     const QuietDialogs& quiet() const { return static_cast<const QuietDialogs&>(*dialogs); }
-    // Raises AppError unless the run showed exactly `count` dialogs.
-    void expectDialogs(int count) const;
+    // Raises AppError unless the run showed exactly `count` dialogs; the
+    // message names the step, when given, that showed them.
+    void expectDialogs(int count, const QString& step = {}) const;
     // A path inside the temporary folder.
     QString filePath(const QString& name) const { return root_.filePath(name); }
 
