@@ -114,7 +114,7 @@ void MaintenanceCommands::BackUp()
         if (SameFile(settings.databaseFile, state_.FDCon.path()))
             DatabaseCopy::Write(state_.FDCon, settings.databaseCopy);
         else
-            DatabaseCopy::WriteFile(settings.databaseFile, settings.databaseCopy);
+            DatabaseCopy::WriteFile(settings.databaseFile, settings.databaseCopy, state_.FDCon.fileName());
     } catch (const AppError& e) {
         // The folder copy is still worth offering.
         log_.LogException(e.message());

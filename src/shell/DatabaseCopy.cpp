@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <filesystem>
 #include <sqlite3.h>
 
 #include "common/AppError.h"
@@ -44,10 +45,39 @@ QByteArray Snapshot(sqlite3* source, const QString& target)
     return image;
 }
 
+// The target is none of database's files; an empty name (a database in memory) has none.
+void RefuseFileOf(const QString& database, const QString& target)
+{
+    if (!database.isEmpty() && DatabaseCopy::IsFileOf(database, target))
+        Fail(target, QStringLiteral("it would be written over the database %1")
+                         .arg(QDir::toNativeSeparators(database)));
+}
+
 } // namespace
+
+bool DatabaseCopy::IsFileOf(const QString& database, const QString& target)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    // Links in the part of a path that exists are followed; the rest is taken as written.
+    const fs::path written = fs::weakly_canonical(QFile::encodeName(target).toStdString(), error);
+    if (error)
+        return false;
+    for (const char* side : {"", "-journal", "-wal", "-shm"}) {
+        const fs::path file =
+            fs::weakly_canonical(QFile::encodeName(database + QLatin1String(side)).toStdString(), error);
+        if (error)
+            continue;
+        // equivalent() compares the files themselves, so a hard link counts.
+        if (written == file || fs::equivalent(written, file, error))
+            return true;
+    }
+    return false;
+}
 
 void DatabaseCopy::Write(Connection& source, const QString& target)
 {
+    RefuseFileOf(source.fileName(), target);
     const QByteArray image = Snapshot(source.handle(), target);
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
@@ -57,8 +87,10 @@ void DatabaseCopy::Write(Connection& source, const QString& target)
         Fail(target, error);
 }
 
-void DatabaseCopy::WriteFile(const QString& source, const QString& target)
+void DatabaseCopy::WriteFile(const QString& source, const QString& target, const QString& books)
 {
+    RefuseFileOf(source, target);
+    RefuseFileOf(books, target);
     if (!QFileInfo(source).isFile())
         Fail(target, QStringLiteral("%1 is not there").arg(QDir::toNativeSeparators(source)));
     Connection connection;

@@ -9,10 +9,18 @@ class Connection;
 // the file's bytes, which may be half written), and the copy replaces the
 // target atomically, readable and writable by its owner only, with missing
 // folders made. A copy that fails raises AppError naming the target and
-// leaves an older copy there whole.
+// leaves an older copy there whole. A target that is the database copied, or
+// one of the files the engine keeps beside it, is refused the same way: a
+// copy renamed over the books would leave the program writing to a file no
+// longer there.
 class DatabaseCopy {
 public:
     static void Write(Connection& source, const QString& target);
-    // The same from a database file that is not open.
-    static void WriteFile(const QString& source, const QString& target);
+    // The same from a database file that is not open; the target may be
+    // neither that file nor one of the open books' files.
+    static void WriteFile(const QString& source, const QString& target, const QString& books);
+
+    // Whether target is the database file or its journal, WAL or shared
+    // memory file, by its path, through a link, or as a hard link to it.
+    static bool IsFileOf(const QString& database, const QString& target);
 };

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 #include "MainFormFixture.h"
 #include "platform/data/Connection.h"
@@ -149,6 +150,77 @@ TEST_F(BackupCommands, ATargetInsideTheFolderIsRefused)
     }
     EXPECT_FALSE(QFileInfo::exists(source + "/Sub/Prog"));
     EXPECT_FALSE(QFileInfo::exists(source + "/Prog"));
+}
+
+// The books take a post and it reaches the file: nothing was renamed over them.
+void ExpectBooksWritable(AppState& state, const QString& supplier)
+{
+    AppendRow(state.Expend, {{"Supplier", supplier}, {"Office", 5}, {"Bank", 5}});
+    Connection reader;
+    reader.open(state.FDCon.fileName());
+    Dataset rows(reader);
+    rows.setSQL("SELECT COUNT(*) FROM Expense WHERE Supplier = :s");
+    rows.setParam("s", supplier);
+    rows.open();
+    EXPECT_EQ(rows.Fields().at(0).AsInteger(), 1) << supplier.toStdString();
+}
+
+TEST_F(BackupCommands, TheDataFolderCopiedIntoItsOwnParentIsRefusedAndTheBooksStayWritable)
+{
+    addExpense("Tarnwick");
+    const QString data = QDir(form->state().paths.DataFolder).absolutePath();
+    const QString parent = QFileInfo(data).path();
+    services.scripted().answerFolder(parent);
+    services.scripted().expectError("Copying " + QDir::toNativeSeparators(data) + " into " +
+                                    QDir::toNativeSeparators(parent) + " would write it over itself.");
+
+    form->DeveloperBU->trigger();
+
+    ExpectBooksWritable(form->state(), "Brell");
+    EXPECT_EQ(backupSuppliers(form->state().FDCon.fileName()), QStringList({"Tarnwick", "Brell"}));
+    EXPECT_EQ(QDir(data).entryList({"*.db*"}, QDir::Files | QDir::Hidden), QStringList({"Quillora.db"}));
+}
+
+TEST_F(BackupCommands, ADatabaseCopyNamingTheOpenBooksOrTheirSideFilesIsRefusedAndTheBooksStayWritable)
+{
+    addExpense("Tarnwick");
+    const QString books = form->state().FDCon.fileName();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::link(books, dir.filePath("link.db")));
+    ASSERT_TRUE(QFile::link(QFileInfo(books).path(), dir.filePath("DataLink")));
+    ASSERT_EQ(::link(QFile::encodeName(books).constData(), QFile::encodeName(dir.filePath("hard.db")).constData()),
+              0);
+    const QString other = dir.filePath("other.db");
+    ASSERT_TRUE(QFile::copy(books, other));
+    const struct {
+        const char* what;
+        QString source; // empty: the open books
+        QString copy;
+    } cases[] = {
+        {"the books", {}, books},
+        {"a link", {}, dir.filePath("link.db")},
+        {"a folder link", {}, dir.filePath("DataLink/Quillora.db")},
+        {"a hard link", {}, dir.filePath("hard.db")},
+        {"the journal", {}, books + "-journal"},
+        {"the WAL", {}, books + "-wal"},
+        {"shared memory", {}, books + "-shm"},
+        {"another file over the books", other, books},
+        {"another file over itself", other, other},
+    };
+    IniFile ini(form->state().paths.IniFileName);
+    int n = 0;
+    for (const auto& c : cases) {
+        ini.WriteString("Backup", "BackupDatabaseFile", c.source.isEmpty() ? books : c.source);
+        ini.WriteString("Backup", "BackupDatabaseCopy", c.copy);
+        services.scripted().answer(ModalResult::OK); // the refusal
+        services.scripted().answerFolder(QString());
+        backUpButton().click();
+        const QString shown = services.scripted().shownTexts().value(services.scripted().shownTexts().size() - 2);
+        EXPECT_TRUE(shown.contains("could not be written: it would be written over the database")) << c.what;
+        ExpectBooksWritable(form->state(), QString("Post %1").arg(++n));
+    }
+    EXPECT_EQ(QDir(QFileInfo(books).path()).entryList({"*.db*"}, QDir::Files | QDir::Hidden),
+              QStringList({"Quillora.db"}));
 }
 
 TEST_F(BackupCommands, TheDataFolderCopyTakesTheOpenDatabaseFromASnapshot)

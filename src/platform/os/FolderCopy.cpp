@@ -25,17 +25,21 @@ QString Native(const fs::path& path)
                        .arg(Native(file), QString::fromLocal8Bit(error.message().c_str())));
 }
 
-bool IsWithin(const fs::path& inner, const fs::path& outer)
+// Whether path is folder or lies inside it, following every link on the way
+// and comparing the folders themselves, so that no second name of folder
+// (a link, a mount of it elsewhere) passes for another place.
+bool LeadsInto(const fs::path& path, const fs::path& folder)
 {
-    auto o = outer.begin();
-    auto i = inner.begin();
-    for (; o != outer.end(); ++o, ++i) {
-        if (o->empty())
-            continue; // a trailing separator
-        if (i == inner.end() || *i != *o)
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(path, error);
+    if (error)
+        return false;
+    for (fs::path p = resolved;; p = p.parent_path()) {
+        if (fs::equivalent(p, folder, error))
+            return true;
+        if (p == p.parent_path())
             return false;
     }
-    return true;
 }
 
 fs::path TemporaryBeside(const fs::path& target)
@@ -94,12 +98,19 @@ bool FolderCopy::Run(const QString& sourceFolder, const QString& targetRoot)
     const fs::path root = fs::weakly_canonical(targetRoot.toStdString(), error);
     if (error)
         Fail(targetRoot.toStdString(), error);
-    if (IsWithin(root, source)) {
+    if (LeadsInto(root, source)) {
         dlg_.MessageDlg(QStringLiteral("%1 cannot be copied into itself (%2).").arg(Native(source), Native(root)),
                         MsgType::Error, mbOK);
         return false;
     }
     const fs::path target = root / source.filename();
+    // The folder's parent, or a link to it: the copy would land on the folder itself.
+    if (LeadsInto(target, source)) {
+        dlg_.MessageDlg(QStringLiteral("Copying %1 into %2 would write it over itself.")
+                            .arg(Native(source), QDir::toNativeSeparators(QDir::cleanPath(targetRoot))),
+                        MsgType::Error, mbOK);
+        return false;
+    }
 
     std::vector<fs::directory_entry> entries;
     for (fs::recursive_directory_iterator it(source, error), end; !error && it != end; it.increment(error))

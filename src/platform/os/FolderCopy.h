@@ -10,8 +10,9 @@ class QWidget;
 // progress. It runs no shell: links are copied as links and never followed,
 // and each file is written under a temporary name beside its target and then
 // renamed, so a cancelled or failed copy leaves no half file. A target that is
-// the folder itself or lies inside it is refused with a message. Each file
-// that is there already is asked about (Yes, Yes to All, No, Cancel).
+// the folder itself or lies inside it, or where the copy would land on the
+// folder (its parent, or a link leading there), is refused with a message.
+// Each file that is there already is asked about (Yes, Yes to All, No, Cancel).
 class FolderCopy {
 public:
     // Writes a file some other way than by its bytes (an open database);

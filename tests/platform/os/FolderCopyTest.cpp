@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/os/FolderCopy.h"
@@ -58,6 +60,52 @@ TEST(FolderCopyAnswers, YesToAllAsksOnceThenReplacesEveryFileThereWithoutAsking)
                           ModalResult::Cancel);
     EXPECT_FALSE(copy.Run(source, target));
     dialogs.verifyAllConsumed();
+}
+
+// Every entry under folder with what it holds or where it points: a picture
+// of the tree that any write, rename or new file would change.
+QStringList TreeOf(const QString& folder)
+{
+    QStringList tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const QString name = QDir(folder).relativeFilePath(entry.filePath());
+        if (entry.isSymLink())
+            tree << name + " -> " + entry.symLinkTarget();
+        else if (entry.isDir())
+            tree << name + "/";
+        else
+            tree << name + " = " + ReadCopyTestFile(entry.filePath());
+    }
+    tree.sort();
+    return tree;
+}
+
+TEST(FolderCopyRefusals, ACopyThatWouldLandOnItsOwnFolderIsRefusedWithNothingWritten)
+{
+    QTemporaryDir dir;
+    const QString parent = dir.filePath("Quillora");
+    const QString source = parent + "/Data";
+    QDir().mkpath(source);
+    WriteCopyTestFile(source + "/Quillora.db", "the books");
+    WriteCopyTestFile(parent + "/beside.txt", "beside");
+    // A folder whose entry of the same name is a link to the source, and a link to the source's parent.
+    QDir().mkpath(dir.filePath("Elsewhere"));
+    QFile::link(source, dir.filePath("Elsewhere/Data"));
+    QFile::link(parent, dir.filePath("ToParent"));
+    const QStringList before = TreeOf(dir.path());
+
+    for (const QString& chosen : {parent, parent + "/", dir.filePath("ToParent"), dir.filePath("Elsewhere")}) {
+        ScriptedDialogs dialogs;
+        dialogs.expectError("Copying " + QDir::toNativeSeparators(source) + " into " +
+                            QDir::toNativeSeparators(QDir::cleanPath(chosen)) + " would write it over itself.");
+        FolderCopy copy(dialogs, nullptr);
+        EXPECT_FALSE(copy.Run(source, chosen)) << chosen.toStdString();
+        dialogs.verifyAllConsumed();
+        EXPECT_EQ(TreeOf(dir.path()), before) << chosen.toStdString();
+    }
 }
 
 } // namespace
