@@ -186,6 +186,33 @@ TEST_F(BillingDocumentsFixture, SeveralClientInvoicesGiveEveryRowItsOwnPageClien
     EXPECT_EQ(printed("Info"), (QStringList{"", "", ""}));
 }
 
+TEST_F(BillingDocumentsFixture, ALongServiceTextTakesTheRowTotalDownWithItsCaption)
+{
+    addClient(1, "Lee", "Newtown", "Sydney", 12.0, 18.0, 2.0);
+    // As long as the column holds.
+    const QString service = QString("Garden design, planting and a season of care ").repeated(5).left(200);
+    ASSERT_TRUE(state.Names.Locate("Ref", 1));
+    state.Names.Edit();
+    state.Names.FieldByName("Service").setAsString(service);
+    state.Names.Post();
+    choose(ManyInvoices, "Multiple Clients - 1 Invoice each");
+
+    const PreparedPage& page = viewer.last().pages.at(0);
+    const PreparedItem* text = page.firstNamed("RowService");
+    const PreparedItem* caption = page.firstNamed("Total");
+    const PreparedItem* total = page.firstNamed("RowTotal");
+    const PreparedItem* rule = page.firstNamed("TotalLine");
+    ASSERT_TRUE(text && caption && total && rule);
+    ASSERT_GE(text->lines.size(), 3);
+    EXPECT_EQ(text->text().simplified(), service.simplified());
+    EXPECT_EQ(total->text(), "$32.00");
+    EXPECT_GE(rule->rect.top(), text->rect.bottom());
+    EXPECT_GT(caption->rect.top(), rule->rect.top());
+    EXPECT_DOUBLE_EQ(total->rect.top(), caption->rect.top());
+    // Still on the page, above the footer.
+    EXPECT_LT(total->rect.bottom(), page.firstNamed("Info")->rect.top());
+}
+
 TEST_F(BillingDocumentsFixture, LetterheadIsTheOfficePageAsItStandsAndTypedTextsPrintAsTyped)
 {
     addClient(1, "[Page] <b>Lee</b>", "Newtown", "Sydney", 10.0, 0.0, 0.0);

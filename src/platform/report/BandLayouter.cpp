@@ -61,8 +61,9 @@ BandLayout BandLayouter::layout(ReportBand& band)
         hooks_.after(*object);
     }
 
-    // Objects under a memo that grew move down with it, as far as the lowest
-    // such memo above them grew.
+    // Objects under a memo that grew move down with it, and objects under one
+    // that moved move with that one in turn: a total beside its caption,
+    // under a rule across the row, follows the rule down.
     std::vector<size_t> byTop(placed.size());
     for (size_t i = 0; i < byTop.size(); ++i)
         byTop[i] = i;
@@ -76,9 +77,10 @@ BandLayout BandLayouter::layout(ReportBand& band)
         for (size_t ai = 0; ai < bi; ++ai) {
             const size_t a = byTop[ai];
             const QRectF& ra = placed[a].object->rect();
-            if (placed[a].growth > kEpsilon && ra.bottom() <= rb.top() + kEpsilon && ra.left() < rb.right() &&
+            const double moved = shift[a] + std::max(0.0, placed[a].growth);
+            if (moved > kEpsilon && ra.bottom() <= rb.top() + kEpsilon && ra.left() < rb.right() &&
                 rb.left() < ra.right())
-                shift[b] = std::max(shift[b], shift[a] + placed[a].growth);
+                shift[b] = std::max(shift[b], moved);
         }
         placed[b].item.rect.translate(0, shift[b]);
     }

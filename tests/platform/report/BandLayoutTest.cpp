@@ -183,14 +183,22 @@ TEST_F(ReportFixture, ObjectsUnderAGrowingMemoMoveDown)
     <Memo name="Grow" left="0" top="0" width="50" height="5" stretch="true">[DS."Text"]</Memo>
     <Memo name="Below" left="0" top="6" width="50" height="5">below</Memo>
     <Memo name="Beside" left="60" top="6" width="50" height="5">beside</Memo>
+    <Line name="Rule" left="0" top="11.5" width="190" height="0"/>
+    <Memo name="Caption" left="0" top="12" width="50" height="5">Total</Memo>
+    <Memo name="Value" left="60" top="12" width="50" height="5">$32.00</Memo>
   </MasterData>
 </Page>)");
     const PreparedPage& page = out.pages[0];
     const PreparedItem* grow = page.firstNamed("Grow");
     ASSERT_EQ(grow->lines.size(), 4);
+    const double grown = grow->rect.height() - 5;
     EXPECT_NEAR(page.firstNamed("Below")->rect.top(), grow->rect.bottom() + 1, kEps);
     EXPECT_NEAR(page.firstNamed("Beside")->rect.top(), 16, kEps);
-    EXPECT_NEAR(page.firstNamed("RptGrad2")->rect.height(), page.firstNamed("Below")->rect.bottom() - 10,
+    // What stands under something that moved moves with it, beside the memo too.
+    EXPECT_NEAR(page.firstNamed("Rule")->rect.top(), 21.5 + grown, kEps);
+    EXPECT_NEAR(page.firstNamed("Caption")->rect.top(), 22 + grown, kEps);
+    EXPECT_NEAR(page.firstNamed("Value")->rect.top(), 22 + grown, kEps);
+    EXPECT_NEAR(page.firstNamed("RptGrad2")->rect.height(), page.firstNamed("Value")->rect.bottom() - 10,
                 kEps);
 }
 
