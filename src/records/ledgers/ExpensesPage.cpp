@@ -28,23 +28,6 @@ const std::vector<GridColumns::Column> kColumns = {
     {"F5", "", 70},       {"F6", "", 70},          {"F7", "", 70},   {"Ref", "", 50},
 };
 
-const char* const kTotalHints[] = {
-    "Total Records",
-    "Total Tax Expense paid to Tax Dept - EXCLUDED FROM TOTAL EXPENSE.",
-    "Total of Summary field ( = Bank Statement)",
-    "Total Office Expense",
-    "Total Other Expense",
-    "Total Phone Expense",
-    "Total",
-    "Total",
-    "Total",
-    "Total",
-    "Total",
-    "Total",
-    "Total",
-    "Total Expense (Excluding Tax)",
-};
-
 constexpr int kDateColumn = 4;
 
 } // namespace
@@ -211,9 +194,28 @@ void ExpensesPage::ExpToDiaryBtnClick()
 void ExpensesPage::buildFooter()
 {
     addCaptions(LabF, "LabF");
-    ExpTaxLabel = addTaxLabel("ExpTaxLabel", 7);
+    ExpTaxLabel = addCaption("ExpTaxLabel");
     Apply = addRateEdit("Apply", "Percentage Rate to use for GST.", 8);
-    addTotals(TotalEdits, ExpenseTotals::FooterEdits(), kTotalHints);
+    // The count, tax, summary and the first amounts over the total in the
+    // upper line; the seven captioned amount columns in the lower one.
+    const FooterTotal totals[] = {
+        {"NoExp", "Total Records", addCaption("NoExpLabel", "Records"), 0, 0},
+        {"GSTExp", "Total Tax Expense paid to Tax Dept - EXCLUDED FROM TOTAL EXPENSE.", ExpTaxLabel, 0, 1},
+        {"BankExp", "Total of Summary field ( = Bank Statement)", addCaption("BankExpLabel", "Summary"), 0,
+         2},
+        {"OfficeExp", "Total Office Expense", addCaption("OfficeExpLabel", "Office"), 0, 3},
+        {"OtherExp", "Total Other Expense", addCaption("OtherExpLabel", "Other"), 0, 4},
+        {"PhoneExp", "Total Phone Expense", addCaption("PhoneExpLabel", "Phone"), 0, 5},
+        {"EdF1", "Total", LabF[0], 1, 0},
+        {"EdF2", "Total", LabF[1], 1, 1},
+        {"EdF3", "Total", LabF[2], 1, 2},
+        {"EdF4", "Total", LabF[3], 1, 3},
+        {"EdF5", "Total", LabF[4], 1, 4},
+        {"EdF6", "Total", LabF[5], 1, 5},
+        {"EdF7", "Total", LabF[6], 1, 6},
+        {"TotalExp", "Total Expense (Excluding Tax)", addCaption("TotalExpLabel", "Total Expense"), 0, 6},
+    };
+    addTotals(TotalEdits, ExpenseTotals::FooterEdits(), totals);
     TotExpBtn = addButton(Button::Sum, "TotExpBtn", &ExpensesPage::TotExpBtnClick);
     GraphExpBtn = addButton(Button::Pie, "GraphExpBtn", &ExpensesPage::GraphExpBtnClick);
     GraphExpBtn2 = addButton(Button::Bars, "GraphExpBtn2", &ExpensesPage::GraphExpBtn2Click);

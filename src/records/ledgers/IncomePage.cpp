@@ -29,25 +29,6 @@ const std::vector<GridColumns::Column> kColumns = {
     {"F3", "", 70},       {"F4", "", 70},        {"F5", "Capital", 70},
 };
 
-const char* const kTotalHints[] = {
-    "Total Records",
-    "Total Tax paid to Tax Dept - EXCLUDED FROM TOTAL INCOME.",
-    "Total of Summary field ( = Bank Statement)",
-    "Total Interest",
-    "Total",
-    "Total",
-    "Total",
-    "Total",
-    "Total",
-    "Total",
-    "Total Income (excluding Tax)",
-    "Total Income less Total Expenses (excluding Tax)  -  assumes identical filtering of Expense then Income "
-    "Grids.",
-    "Total Tax paid on Expenses less Total Tax owed on Income  -  assumes identical filtering of Expense "
-    "then "
-    "Income Grids.",
-};
-
 constexpr int kDateColumn = 5;
 
 } // namespace
@@ -230,9 +211,34 @@ void IncomePage::ClrIncClick()
 void IncomePage::buildFooter()
 {
     addCaptions(Spare, "Spare");
-    IncTaxLabel = addTaxLabel("IncTaxLabel", 5);
+    IncTaxLabel = addCaption("IncTaxLabel");
     ApplyInc = addRateEdit("ApplyInc", "Percentage Rate to use for Tax.", 6);
-    addTotals(TotalEdits, IncomeTotals::FooterEdits(), kTotalHints);
+    // The count, tax, summary, total and both balances in the upper line;
+    // the seven amount columns in the lower one.
+    const FooterTotal totals[] = {
+        {"NoInc", "Total Records", addCaption("NoIncLabel", "Records"), 0, 0},
+        {"IncGST", "Total Tax paid to Tax Dept - EXCLUDED FROM TOTAL INCOME.", IncTaxLabel, 0, 1},
+        {"BankInc", "Total of Summary field ( = Bank Statement)", addCaption("BankIncLabel", "Summary"), 0,
+         2},
+        {"InterestInc", "Total Interest", addCaption("InterestIncLabel", "Interest"), 1, 0},
+        {"EdSales", "Total", addCaption("EdSalesLabel", "Sales"), 1, 1},
+        {"SpareInc1", "Total", Spare[0], 1, 2},
+        {"SpareInc2", "Total", Spare[1], 1, 3},
+        {"SpareInc3", "Total", Spare[2], 1, 4},
+        {"SpareInc4", "Total", Spare[3], 1, 5},
+        {"SpareInc5", "Total", Spare[4], 1, 6},
+        {"TotalInc", "Total Income (excluding Tax)", addCaption("TotalIncLabel", "Total Income"), 0, 3},
+        {"Balance",
+         "Total Income less Total Expenses (excluding Tax)  -  assumes identical filtering of Expense then "
+         "Income Grids.",
+         addCaption("BalanceLabel", "Balance"), 0, 4},
+        {"GSTBal",
+         "Total Tax paid on Expenses less Total Tax owed on Income  -  assumes identical filtering of "
+         "Expense "
+         "then Income Grids.",
+         addCaption("GSTBalLabel", "Tax Balance"), 0, 5},
+    };
+    addTotals(TotalEdits, IncomeTotals::FooterEdits(), totals);
     TotIncBtn = addButton(Button::Sum, "TotIncBtn", &IncomePage::TotIncBtnClick);
     GraphIncBtn = addButton(Button::Pie, "GraphIncBtn", &IncomePage::GraphIncBtnClick);
     GraphIncBtn2 = addButton(Button::Bars, "GraphIncBtn2", &IncomePage::GraphIncBtn2Click);

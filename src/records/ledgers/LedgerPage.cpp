@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -34,6 +35,23 @@
 #include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
 #include "shell/NamedControl.h"
+
+namespace {
+
+// The footer's grid: each line of boxes has its captions in the row above it.
+constexpr int CaptionRow(int line)
+{
+    return 2 * line;
+}
+constexpr int BoxRow(int line)
+{
+    return 2 * line + 1;
+}
+// A small gap sets the buttons apart from the boxes.
+constexpr int GapRow = 4;
+constexpr int ButtonRow = 5;
+
+} // namespace
 
 LedgerPage::LedgerPage(AppState& state, Services& services, const Book& book, const Names& names,
                        QWidget* parent)
@@ -79,6 +97,8 @@ LedgerPage::LedgerPage(AppState& state, Services& services, const Book& book, co
     page->addLayout(body, 1);
     page->addWidget(footer_);
     footerGrid_ = new QGridLayout(footer_);
+    footerGrid_->setVerticalSpacing(2);
+    footerGrid_->addItem(new QSpacerItem(0, 4), GapRow, 0);
 
     notes_->viewport()->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &LedgerPage::focusMoved);
@@ -106,38 +126,40 @@ DBEdit* LedgerPage::addField(const char* name, const char* field, const QString&
 void LedgerPage::addCaptions(std::span<QLabel*> captions, const char* namePrefix)
 {
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        captions[i] = new QLabel(footer_);
+        captions[i] = addCaption("");
         captions[i]->setObjectName(QString::fromLatin1(namePrefix) + QString::number(i + 1));
-        footerGrid_->addWidget(captions[i], 0, int(i));
     }
 }
 
-QLabel* LedgerPage::addTaxLabel(const char* name, int column)
+QLabel* LedgerPage::addCaption(const char* name, const QString& text)
 {
-    auto* label = Named(new QLabel(footer_), name);
-    footerGrid_->addWidget(label, 0, column);
-    return label;
+    auto* caption = Named(new QLabel(text, footer_), name);
+    // Closer to its box below than to the line of boxes above.
+    caption->setContentsMargins(0, 4, 0, 0);
+    return caption;
 }
 
 QLineEdit* LedgerPage::addRateEdit(const char* name, const QString& hint, int column)
 {
     auto* edit = Named(new QLineEdit(footer_), name, hint);
     edit->setMaximumWidth(60);
-    footerGrid_->addWidget(new QLabel("Rate %", footer_), 0, column);
-    footerGrid_->addWidget(edit, 1, column);
+    footerGrid_->addWidget(addCaption((QByteArray(name) + "Label").constData(), "Rate %"), CaptionRow(0),
+                           column, Qt::AlignBottom);
+    footerGrid_->addWidget(edit, BoxRow(0), column);
     return edit;
 }
 
 void LedgerPage::addTotals(std::span<QLineEdit*> edits, const QStringList& names,
-                           std::span<const char* const> hints)
+                           std::span<const FooterTotal> totals)
 {
-    Q_ASSERT(names.size() == qsizetype(edits.size()) && hints.size() == edits.size());
+    Q_ASSERT(names.size() == qsizetype(edits.size()) && totals.size() == edits.size());
     for (std::size_t i = 0; i < edits.size(); ++i) {
-        auto* edit = new QLineEdit(footer_);
-        edit->setObjectName(names[qsizetype(i)]);
-        edit->setToolTip(QString::fromLatin1(hints[i]));
+        const FooterTotal& total = totals[i];
+        Q_ASSERT(names[qsizetype(i)] == QLatin1String(total.name));
+        auto* edit = Named(new QLineEdit(footer_), total.name, QString::fromLatin1(total.hint));
         edit->setReadOnly(true);
-        footerGrid_->addWidget(edit, 2 + int(i) / 7, int(i) % 7);
+        footerGrid_->addWidget(total.caption, CaptionRow(total.line), total.column, Qt::AlignBottom);
+        footerGrid_->addWidget(edit, BoxRow(total.line), total.column);
         edits[i] = edit;
     }
     totals_ = edits;
@@ -147,7 +169,7 @@ ShapeButton* LedgerPage::makeButton(const char* name, const QString& caption, co
 {
     auto* button = Named(new ShapeButton(footer_), name, hint);
     button->setText(caption);
-    footerGrid_->addWidget(button, 4, column);
+    footerGrid_->addWidget(button, ButtonRow, column);
     return button;
 }
 

@@ -85,12 +85,26 @@ protected:
     LedgerPage(AppState& state, Services& services, const Book& book, const Names& names, QWidget* parent);
     ~LedgerPage() override;
 
+    // One total of the footer: its read-only edit, the caption that stands
+    // over it, and its place: the upper or lower line of boxes, and a column.
+    struct FooterTotal {
+        const char* name;
+        const char* hint;
+        QLabel* caption;
+        int line;
+        int column;
+    };
+
     // The page adds its own parts in this order, which is the order Tab walks them in.
     DBEdit* addField(const char* name, const char* field, const QString& label);
+    // Captions of the footer, placed over their boxes by addTotals.
     void addCaptions(std::span<QLabel*> captions, const char* namePrefix);
-    QLabel* addTaxLabel(const char* name, int column);
+    QLabel* addCaption(const char* name, const QString& text = QString());
+    // The rate's caption and edit stand in the upper line.
     QLineEdit* addRateEdit(const char* name, const QString& hint, int column);
-    void addTotals(std::span<QLineEdit*> edits, const QStringList& names, std::span<const char* const> hints);
+    // `totals` in the order of `edits`, which `names` gives.
+    void addTotals(std::span<QLineEdit*> edits, const QStringList& names,
+                   std::span<const FooterTotal> totals);
     template <class Page> ShapeButton* addButton(Button button, const char* name, void (Page::*handler)());
     template <class Page>
     ShapeButton* addButton(const char* name, const char* caption, const char* hint, int column,
