@@ -11,7 +11,7 @@
 #include <QLineEdit>
 
 #include "common/AppError.h"
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "reports/BillingDocuments.h"
 #include "reports/ReportDatasets.h"
 #include "shell/AppState.h"

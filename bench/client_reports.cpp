@@ -11,7 +11,7 @@
 #include <QPlainTextEdit>
 
 #include "common/AppError.h"
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "records/clients/ClientsPage.h"
 #include "reports/BusinessCards.h"
 #include "reports/ClientReports.h"

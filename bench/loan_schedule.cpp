@@ -14,7 +14,7 @@
 #include "calculators/FrequencyBox.h"
 #include "calculators/TBorrowDetailForm.h"
 #include "common/AppError.h"
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/AppState.h"
 #include "support/BenchArguments.h"

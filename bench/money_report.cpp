@@ -10,7 +10,7 @@
 #include <QApplication>
 
 #include "common/AppError.h"
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "reports/MoneyReports.h"

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 
 #include "common/AppError.h"
-#include "platform/report/MemoryReportSource.h"
-#include "platform/report/RecordingReportViewer.h"
 #include "platform/report/Report.h"
+#include "platform/report/prepare/MemoryReportSource.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "support/BenchArguments.h"
 #include "support/BenchMain.h"
 #include "support/PrintLine.h"

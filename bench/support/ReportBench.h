@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "shell/AppState.h"
 #include "support/BenchServices.h"
 

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 
 #include "common/AppError.h"
-#include "platform/report/PdfExporter.h"
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/export/PdfExporter.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 
 ReportTiming ReportTiming::measure(const QString& name, int runs, RecordingReportViewer& viewer,
                                    const std::function<void()>& run, const QString& pdfPath)

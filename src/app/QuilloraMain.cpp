@@ -3,7 +3,7 @@
 
 #include "common/Services.h"
 #include "mainform/TMainForm.h"
-#include "platform/report/PreviewReportViewer.h"
+#include "platform/report/preview/PreviewReportViewer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ProductionServices.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Services.h"
-#include "platform/report/MemoObject.h"
+#include "platform/report/template/MemoObject.h"
 #include "reports/ReportDatasets.h"
 #include "shell/AppState.h"
 #include "shell/OfficePage.h"

@@ -5,8 +5,8 @@
 
 #include "common/Dialogs.h"
 #include "common/Services.h"
-#include "platform/report/MemoObject.h"
-#include "platform/report/PictureObject.h"
+#include "platform/report/template/MemoObject.h"
+#include "platform/report/template/PictureObject.h"
 #include "shell/AppState.h"
 #include "shell/EditFont.h"
 #include "shell/OfficePage.h"

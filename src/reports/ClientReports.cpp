@@ -6,7 +6,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Services.h"
-#include "platform/report/MemoObject.h"
+#include "platform/report/template/MemoObject.h"
 #include "records/clients/ClientsPage.h"
 #include "reports/BusinessCards.h"
 #include "reports/ReportDatasets.h"

@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "platform/report/MemoObject.h"
+#include "platform/report/template/MemoObject.h"
 #include "records/diary/DiaryPage.h"
 #include "records/page/BusyLook.h"
 #include "reports/ReportDatasets.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "common/Services.h"
-#include "platform/report/ReportBand.h"
+#include "platform/report/template/ReportBand.h"
 #include "records/page/BusyLook.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"

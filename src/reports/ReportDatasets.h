@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/DatasetReportSource.h"
+#include "platform/report/prepare/DatasetReportSource.h"
 
 class AppState;
 class Report;

@@ -1,6 +1,6 @@
 #include "reports/SortLine.h"
 
-#include "platform/report/ReportComponent.h"
+#include "platform/report/template/ReportComponent.h"
 
 QString SortLine::Text(const QString& sortField, const QString& selector, const QString& filter,
                        const QString& sortList)

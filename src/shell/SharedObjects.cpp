@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/report/MemoObject.h"
-#include "platform/report/PictureObject.h"
 #include "platform/report/Report.h"
+#include "platform/report/template/MemoObject.h"
+#include "platform/report/template/PictureObject.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "common/Services.h"
-#include "platform/report/MemoObject.h"
+#include "platform/report/template/MemoObject.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/HintStatusBar.h"

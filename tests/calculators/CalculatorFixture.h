@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "calculators/FrequencyBox.h"
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "reports/ReportTestSupport.h"
 #include "shell/AppState.h"

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "platform/report/MemoObject.h"
-#include "platform/report/PictureObject.h"
 #include "platform/report/Report.h"
+#include "platform/report/template/MemoObject.h"
+#include "platform/report/template/PictureObject.h"
 
 namespace {
 

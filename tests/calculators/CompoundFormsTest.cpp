@@ -6,7 +6,7 @@
 #include "calculators/TAnnRForm.h"
 #include "calculators/TAnnSForm.h"
 #include "calculators/TInvestForm.h"
-#include "platform/report/MemoObject.h"
+#include "platform/report/template/MemoObject.h"
 #include "platform/ui/widgets/HintStatusBar.h"
 
 namespace {

@@ -13,12 +13,12 @@
 
 #include "common/AppError.h"
 #include "common/TimeSource.h"
-#include "platform/report/ReportDataSource.h"
-#include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
-#include "platform/report/ReportPage.h"
-#include "platform/report/ReportTemplate.h"
-#include "platform/report/TemplateLoader.h"
+#include "platform/report/prepare/ReportDataSource.h"
+#include "platform/report/prepare/ReportEngine.h"
+#include "platform/report/template/ReportPage.h"
+#include "platform/report/template/ReportTemplate.h"
+#include "platform/report/template/TemplateLoader.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 
 #include "MainFormFixture.h"
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "platform/ui/db/DBGrid.h"
 #include "records/clients/ClientsPage.h"
 #include "shell/AppState.h"

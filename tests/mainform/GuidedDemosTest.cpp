@@ -13,7 +13,7 @@
 #include "common/AppError.h"
 #include "common/PeriodStamp.h"
 #include "platform/data/Connection.h"
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "platform/ui/db/DBGrid.h"
 #include "records/clients/ClientsPage.h"
 #include "records/ledgers/ExpensesPage.h"

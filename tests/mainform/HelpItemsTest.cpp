@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "MainFormFixture.h"
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/AppState.h"

@@ -8,7 +8,7 @@
 #include <QMenu>
 
 #include "MainFormFixture.h"
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"

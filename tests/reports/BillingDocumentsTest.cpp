@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 
 #include "ReportTestSupport.h"
-#include "platform/report/PdfExporter.h"
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/export/PdfExporter.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "reports/BillingDocuments.h"
 #include "reports/ReportDatasets.h"
 #include "shell/AppState.h"

@@ -12,7 +12,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/data/Transaction.h"
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/clients/ClientsPage.h"

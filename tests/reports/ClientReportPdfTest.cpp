@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "platform/report/PdfExporter.h"
+#include "platform/report/export/PdfExporter.h"
 
 TEST_F(ClientReportFixture, AWorkLabelSheetExportsItsAddressesToPdf)
 {

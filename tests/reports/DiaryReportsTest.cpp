@@ -3,7 +3,7 @@
 #include "ClientReportFixture.h"
 
 #include "common/AppError.h"
-#include "platform/report/PageGeometry.h"
+#include "platform/report/paint/PageGeometry.h"
 #include "records/selection/DiarySelection.h"
 
 namespace {

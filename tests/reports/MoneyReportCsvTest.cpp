@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "common/Cp1252.h"
-#include "platform/report/CsvExporter.h"
+#include "platform/report/export/CsvExporter.h"
 
 namespace {
 

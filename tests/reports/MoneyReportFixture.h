@@ -12,7 +12,7 @@
 #include <QVariant>
 
 #include "ReportTestSupport.h"
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "reports/MoneyReports.h"

@@ -3,7 +3,7 @@
 
 #include <QTemporaryDir>
 
-#include "platform/report/PdfExporter.h"
+#include "platform/report/export/PdfExporter.h"
 #include "support/PdfText.h"
 
 TEST_F(MoneyReportFixture, GroupedExpenseReportExportsItsSubtotalsAndTotalsToPdf)

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <initializer_list>
 
-#include "platform/report/PreparedReport.h"
+#include "platform/report/prepared/PreparedReport.h"
 
 // What the report tests need around a run: the installed templates copied
 // into the test's program folder, a logo, and the texts a template object

@@ -12,8 +12,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
-#include "platform/report/PdfExporter.h"
-#include "platform/report/RecordingReportViewer.h"
+#include "platform/report/export/PdfExporter.h"
+#include "platform/report/preview/RecordingReportViewer.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"

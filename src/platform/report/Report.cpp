@@ -3,9 +3,9 @@
 #include <QFileInfo>
 
 #include "common/TimeSource.h"
-#include "platform/report/ReportEngine.h"
-#include "platform/report/ReportViewer.h"
-#include "platform/report/TemplateLoader.h"
+#include "platform/report/prepare/ReportEngine.h"
+#include "platform/report/preview/ReportViewer.h"
+#include "platform/report/template/TemplateLoader.h"
 
 Report::Report(QString name) : name_(std::move(name)) {}
 

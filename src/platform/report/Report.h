@@ -3,9 +3,9 @@
 #include <QHash>
 #include <QString>
 
-#include "platform/report/PreparedReport.h"
-#include "platform/report/PrintHooks.h"
-#include "platform/report/ReportTemplate.h"
+#include "platform/report/prepare/PrintHooks.h"
+#include "platform/report/prepared/PreparedReport.h"
+#include "platform/report/template/ReportTemplate.h"
 
 class TimeSource;
 class ReportDataSource;

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 
 #include "common/TimeSource.h"
-#include "platform/report/MemoryReportSource.h"
-#include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
+#include "platform/report/prepare/MemoryReportSource.h"
+#include "platform/report/prepared/PreparedReport.h"
 
 // A report with a fixed clock, loading templates written into a temporary
 // folder.

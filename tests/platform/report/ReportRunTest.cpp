@@ -4,11 +4,11 @@
 
 #include "ReportFixture.h"
 #include "common/FormatSettings.h"
-#include "platform/report/MemoObject.h"
-#include "platform/report/PictureObject.h"
-#include "platform/report/RecordingReportViewer.h"
-#include "platform/report/ReportBand.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/preview/RecordingReportViewer.h"
+#include "platform/report/template/MemoObject.h"
+#include "platform/report/template/PictureObject.h"
+#include "platform/report/template/ReportBand.h"
 
 namespace {
 

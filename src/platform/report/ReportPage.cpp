@@ -1,8 +1,0 @@
-#include "platform/report/ReportPage.h"
-
-double ReportPage::columnWidth() const
-{
-    if (columnWidth_ > 0)
-        return columnWidth_;
-    return printableWidth() / columns_;
-}

@@ -1,0 +1,43 @@
+#include "platform/report/paint/ReportPrinter.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/report/ReportError.h"
+#include "platform/report/paint/HeapHold.h"
+#include "platform/report/paint/PageGeometry.h"
+#include "platform/report/paint/PagePainter.h"
+#include "platform/report/prepared/PreparedReport.h"
+
+void ReportPrinter::print(const PreparedReport& report, QPrinter& printer, int fromPage, int toPage,
+                          bool usePrinterPaper)
+{
+    fromPage = qMax(1, fromPage);
+    toPage = qMin(report.pageCount(), toPage);
+    if (fromPage > toPage)
+        return;
+    printer.setFullPage(true);
+    if (!usePrinterPaper)
+        printer.setPageLayout(PageGeometry::layoutFor(report.pages[fromPage - 1].size));
+    const HeapHold hold;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw ReportError(QStringLiteral("The printer could not be started."));
+    for (int i = fromPage; i <= toPage; ++i) {
+        const PreparedPage& page = report.pages[i - 1];
+        if (i > fromPage) {
+            if (!usePrinterPaper)
+                printer.setPageLayout(PageGeometry::layoutFor(page.size));
+            printer.newPage();
+        }
+        const double natural = printer.resolution() / 25.4;
+        if (!usePrinterPaper) {
+            PagePainter::paint(painter, page, natural);
+            continue;
+        }
+        const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+        const double fit = std::min(area.width() / page.size.width(), area.height() / page.size.height());
+        PagePainter::paint(painter, page, std::min(natural, fit), area.topLeft());
+    }
+    painter.end();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/report/prepare/BandLayout.h"
+#include "platform/report/prepare/PrintHooks.h"
+
+class GradientObject;
+class LineObject;
+class MemoObject;
+class PictureObject;
+class ReportBand;
+class ShapeObject;
+class TextMeasurer;
+
+// Lays out one band for the row being printed: raises each object's hooks,
+// evaluates its memos, breaks their lines, stretches and shifts.
+class BandLayouter {
+public:
+    using MemoEvaluator = std::function<QString(const MemoObject&)>;
+
+    BandLayouter(TextMeasurer& measurer, const PrintHooks& hooks, MemoEvaluator evaluate);
+
+    // The band's objects at the given width (mm). Hooks of the band itself are
+    // the caller's; an invisible object is skipped after its before-print.
+    BandLayout layout(ReportBand& band);
+
+private:
+    PreparedItem memoItem(const MemoObject& memo);
+    static PreparedItem pictureItem(const PictureObject& picture);
+    static PreparedItem lineItem(const LineObject& line);
+    static PreparedItem shapeItem(const ShapeObject& shape);
+    static PreparedItem gradientItem(const GradientObject& gradient);
+
+    TextMeasurer& measurer_;
+    const PrintHooks& hooks_;
+    MemoEvaluator evaluate_;
+};

@@ -1,0 +1,10 @@
+#include "platform/report/preview/PreviewReportViewer.h"
+
+#include "platform/report/preview/ReportPreview.h"
+
+void PreviewReportViewer::showReport(PreparedReport report)
+{
+    ReportPreview preview(report, dialogs_, shell_, parent_);
+    preview.setWindowState(Qt::WindowMaximized);
+    preview.exec();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/report/prepared/PreparedReport.h"
+
+// Shows a prepared report. The program shows the modal preview
+// (PreviewReportViewer); tests and benchmarks keep the pages instead
+// (RecordingReportViewer).
+class ReportViewer {
+public:
+    virtual ~ReportViewer() = default;
+    // Returns when the user has closed what was shown. Takes the report
+    // itself: a recorder keeps it without copying a long report's pages.
+    virtual void showReport(PreparedReport report) = 0;
+};
