@@ -88,6 +88,14 @@ FolderCopy::Answer FolderCopy::askReplace(const QString& target)
     }
 }
 
+bool FolderCopy::refuseLink(const std::filesystem::path& link)
+{
+    dlg_.MessageDlg(
+        QStringLiteral("%1 is a link. The copy stops here, so that nothing is written through it.").arg(Native(link)),
+        MsgType::Error, mbOK);
+    return false;
+}
+
 bool FolderCopy::Run(const QString& sourceFolder, const QString& targetRoot)
 {
     replaceAll_ = false;
@@ -124,6 +132,8 @@ bool FolderCopy::Run(const QString& sourceFolder, const QString& targetRoot)
                              int(entries.size()), progressParent_);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
+    if (fs::is_symlink(fs::symlink_status(target)))
+        return refuseLink(target);
     fs::create_directories(target, error);
     if (error)
         Fail(target, error);
@@ -136,6 +146,10 @@ bool FolderCopy::Run(const QString& sourceFolder, const QString& targetRoot)
         const fs::path to = target / entry.path().lexically_relative(source);
         const fs::file_status status = entry.symlink_status();
         if (fs::is_directory(status)) {
+            // Its files would go wherever the link leads. A link found where
+            // a file goes is no such danger: the file is renamed over the link.
+            if (fs::is_symlink(fs::symlink_status(to)))
+                return refuseLink(to);
             fs::create_directories(to, error);
             if (error)
                 Fail(to, error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 
 class Dialogs;
@@ -12,7 +13,9 @@ class QWidget;
 // renamed, so a cancelled or failed copy leaves no half file. A target that is
 // the folder itself or lies inside it, or where the copy would land on the
 // folder (its parent, or a link leading there), is refused with a message.
-// Each file that is there already is asked about (Yes, Yes to All, No, Cancel).
+// Each file that is there already is asked about (Yes, Yes to All, No, Cancel);
+// a link there is replaced as a file would be. A link found where a folder is
+// to go stops the copy with a message: nothing is written through it.
 class FolderCopy {
 public:
     // Writes a file some other way than by its bytes (an open database);
@@ -31,6 +34,8 @@ public:
 private:
     enum class Answer { Replace, Skip, Stop };
     Answer askReplace(const QString& target);
+    // Says the copy stops at link; false, for Run to return.
+    bool refuseLink(const std::filesystem::path& link);
 
     Dialogs& dlg_;
     QWidget* progressParent_;

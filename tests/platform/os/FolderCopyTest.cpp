@@ -63,8 +63,8 @@ TEST(FolderCopyAnswers, YesToAllAsksOnceThenReplacesEveryFileThereWithoutAsking)
 }
 
 // Every entry under folder with what it holds or where it points: a picture
-// of the tree that any write, rename or new file would change.
-QStringList TreeOf(const QString& folder)
+// of the tree that any write, rename or new file would change, one entry a line.
+std::string TreeOf(const QString& folder)
 {
     QStringList tree;
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -80,7 +80,7 @@ QStringList TreeOf(const QString& folder)
             tree << name + " = " + ReadCopyTestFile(entry.filePath());
     }
     tree.sort();
-    return tree;
+    return tree.join('\n').toStdString();
 }
 
 TEST(FolderCopyRefusals, ACopyThatWouldLandOnItsOwnFolderIsRefusedWithNothingWritten)
@@ -95,7 +95,7 @@ TEST(FolderCopyRefusals, ACopyThatWouldLandOnItsOwnFolderIsRefusedWithNothingWri
     QDir().mkpath(dir.filePath("Elsewhere"));
     QFile::link(source, dir.filePath("Elsewhere/Data"));
     QFile::link(parent, dir.filePath("ToParent"));
-    const QStringList before = TreeOf(dir.path());
+    const std::string before = TreeOf(dir.path());
 
     for (const QString& chosen : {parent, parent + "/", dir.filePath("ToParent"), dir.filePath("Elsewhere")}) {
         ScriptedDialogs dialogs;
@@ -106,6 +106,62 @@ TEST(FolderCopyRefusals, ACopyThatWouldLandOnItsOwnFolderIsRefusedWithNothingWri
         dialogs.verifyAllConsumed();
         EXPECT_EQ(TreeOf(dir.path()), before) << chosen.toStdString();
     }
+}
+
+// Src holds Sub/b.txt, a.txt and ln (a link to a.txt); Outside is a folder
+// the copy must never touch, reached from the target only through links.
+class FolderCopyLinks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(source + "/Sub");
+        WriteCopyTestFile(source + "/Sub/b.txt", "new b");
+        WriteCopyTestFile(source + "/a.txt", "new a");
+        QFile::link("a.txt", source + "/ln");
+        QDir().mkpath(outside);
+        WriteCopyTestFile(outside + "/o.txt", "outside");
+        QDir().mkpath(target);
+    }
+    QString native(const QString& path) const { return QDir::toNativeSeparators(path); }
+
+    QTemporaryDir dir;
+    const QString source = dir.filePath("Src");
+    const QString outside = dir.filePath("Outside");
+    const QString target = dir.filePath("T");
+};
+
+TEST_F(FolderCopyLinks, ALinkWhereAFolderIsToGoStopsTheCopyAndStaysPointingWhereItDid)
+{
+    const std::string outsideBefore = TreeOf(outside);
+    for (const QString& link : {target + "/Src", target + "/Src/Sub"}) {
+        QDir(target).removeRecursively();
+        QDir().mkpath(QFileInfo(link).path());
+        ASSERT_TRUE(QFile::link(outside, link));
+        ScriptedDialogs dialogs;
+        dialogs.expectError(native(link) + " is a link. The copy stops here, so that nothing is written through it.");
+        FolderCopy copy(dialogs, nullptr);
+        EXPECT_FALSE(copy.Run(source, target)) << link.toStdString();
+        dialogs.verifyAllConsumed();
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), outside);
+        EXPECT_EQ(TreeOf(outside), outsideBefore);
+    }
+}
+
+TEST_F(FolderCopyLinks, ALinkWhereAFileIsToGoIsReplacedByTheSourcesOwnEntry)
+{
+    QDir().mkpath(target + "/Src");
+    QFile::link(outside + "/o.txt", target + "/Src/a.txt");
+    QFile::link(outside + "/o.txt", target + "/Src/ln");
+    ScriptedDialogs dialogs;
+    dialogs.expectConfirm(native(target + "/Src/a.txt") + " is there already.\r\n\r\nReplace it?",
+                          ModalResult::YesToAll);
+    FolderCopy copy(dialogs, nullptr);
+    EXPECT_TRUE(copy.Run(source, target));
+    dialogs.verifyAllConsumed();
+    EXPECT_EQ(TreeOf(target + "/Src"),
+              QString::fromStdString(TreeOf(source)).replace(source, target + "/Src").toStdString());
+    EXPECT_FALSE(QFileInfo(target + "/Src/a.txt").isSymLink());
+    EXPECT_EQ(TreeOf(outside), "o.txt = outside");
 }
 
 } // namespace
