@@ -61,6 +61,12 @@ QString columnCollation(sqlite3* db, const char* database, const char* table, co
     return text(collation);
 }
 
+// The names the engine takes for a table's rowid, in any letter case.
+bool IsRowidName(const QString& name)
+{
+    return same(name, "rowid") || same(name, "_rowid_") || same(name, "oid");
+}
+
 } // namespace
 
 OrderRewrite::OrderRewrite(Connection& connection, const QString& sql, bool allowed)
@@ -90,6 +96,10 @@ bool OrderRewrite::rewrite(Connection& connection, const QString& sql)
 
     sqlite3_stmt* stmt = statement_->handle();
     const int columns = sqlite3_column_count(stmt);
+    // "ORDER BY rowid" names a result column of that name before the table's rowid.
+    for (int c = 0; c < columns; ++c)
+        if (IsRowidName(text(sqlite3_column_name(stmt, c))))
+            return false;
     std::vector<EngineOrder::Term> terms;
     for (const SqlOrderTerm& written : split->terms) {
         // The term must mean the same column whether the engine reads it as a

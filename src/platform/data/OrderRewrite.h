@@ -24,7 +24,9 @@ class Connection;
 // - the database holds UTF-8, whose bytes the collations compare;
 // - the engine's plan for the text is a scan of the table, every row in
 //   rowid order, into a temporary sort: so its ties come in rowid order;
-// - the table's rowid is a rowid (no column of that name hides it).
+// - the table's rowid is a rowid (no column of that name hides it);
+// - no result column is named rowid, _rowid_ or oid in any letter case (an
+//   alias such as "T AS rowid" is what "ORDER BY rowid" would sort by).
 // Any other text is sent as it stands.
 class OrderRewrite {
 public:

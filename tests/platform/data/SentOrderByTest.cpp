@@ -117,6 +117,12 @@ TEST_F(SentOrderBy, TextsNotProvenEquivalentAreSentAsTheyStand)
         "SELECT * FROM Seen ORDER BY Name",
         "SELECT * FROM Keyed ORDER BY V",
         "SELECT * FROM Shadow ORDER BY V",
+        // A result column named as the rowid: "ORDER BY rowid" would name it instead.
+        "SELECT Name AS rowid, * FROM Ledger ORDER BY Amount",
+        "SELECT Notes AS ROWID, Amount FROM Ledger ORDER BY Amount DESC",
+        "SELECT Name, Amount AS _Rowid_ FROM Ledger ORDER BY Name",
+        "SELECT Name AS oid, Day FROM Ledger ORDER BY Day",
+        "SELECT rowid, Name FROM Ledger ORDER BY Name",
     };
     for (const char* sql : texts) {
         const auto [engine, here] = std::pair{openWith(sql, false), openWith(sql, true)};
