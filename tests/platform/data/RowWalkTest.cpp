@@ -101,6 +101,48 @@ TEST_F(RowWalkTest, ARefusedPostStopsTheWalkAndKeepsTheRowsBeforeIt)
     EXPECT_EQ(peek("SELECT Name FROM Ledger WHERE Ref = 4"), "after");
 }
 
+// When writing the rows before a refused one again is refused too, the data
+// set shows what the file holds: none of the walk's writes.
+TEST_F(RowWalkTest, ASecondRefusalLeavesTheDataSetEqualToTheFile)
+{
+    addRows({"1,'a',1,1,NULL", "2,'b',2,2,NULL", "3,'c',3,3,NULL", "4,'d',4,4,NULL"});
+    // refused(Ref): row 3 first, then every row once one has been refused.
+    static int refusals;
+    refusals = 0;
+    sqlite3_create_function(
+        connection.handle(), "refused", 1, SQLITE_UTF8, nullptr,
+        [](sqlite3_context* context, int, sqlite3_value** args) {
+            const bool refuse = refusals > 0 || sqlite3_value_int(args[0]) == 3;
+            refusals += refuse;
+            sqlite3_result_int(context, refuse);
+        },
+        nullptr, nullptr);
+    connection.execute("CREATE TRIGGER refuse BEFORE UPDATE ON Ledger WHEN refused(NEW.Ref) "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Dataset ds(connection);
+    openLedger(ds, "Name");
+
+    EXPECT_THROW(RowWalk::Run(ds,
+                              [](Dataset& d) {
+                                  d.Edit();
+                                  d.FieldByName("Name").setAsString("y" + d.FieldByName("Ref").AsString());
+                                  d.Post();
+                              }),
+                 DatabaseError);
+    EXPECT_EQ(refusals, 2) << "row 3, then row 1 written again";
+    EXPECT_EQ(peek("SELECT group_concat(Name, ',') FROM (SELECT Name FROM Ledger ORDER BY Ref)"), "a,b,c,d");
+    EXPECT_EQ(column(ds, "Name"), QStringList({"a", "b", "c", "d"}));
+    EXPECT_EQ(ds.state(), DatasetState::Browse);
+    EXPECT_TRUE(sqlite3_get_autocommit(connection.handle()));
+
+    refusals = -1000; // nothing refused from here on
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("Name").setAsString("after");
+    ds.Post();
+    EXPECT_EQ(peek("SELECT Name FROM Ledger WHERE Ref = 1"), "after");
+}
+
 TEST_F(RowWalkTest, AnEmptyDataSetWalksNothingAndWalksNest)
 {
     Dataset empty(connection);

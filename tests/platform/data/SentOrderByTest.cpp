@@ -46,6 +46,11 @@ protected:
     // The rows held (every value with its type) and the text sent for them.
     std::pair<QStringList, QString> openWith(const QString& sql, bool rewrite, const QString& index = {})
     {
+        return openOn(connection, sql, rewrite, index);
+    }
+    static std::pair<QStringList, QString> openOn(Connection& connection, const QString& sql, bool rewrite,
+                                                  const QString& index = {})
+    {
         Dataset ds(connection);
         ds.setSQL(sql);
         ds.setIndexFieldNames(index);
@@ -89,6 +94,59 @@ TEST_F(SentOrderBy, RowsOrderedHereAsTheEngineOrdersThem)
         EXPECT_EQ(engine.second, c.sql);
         EXPECT_TRUE(here.second.endsWith(" ORDER BY rowid"))
             << c.sql << " sent " << here.second.toStdString();
+    }
+}
+
+// Counts the temporary files the engine opens (its sorter spills into them)
+// on connections opened while it is the default file layer.
+class TempFileCount {
+public:
+    TempFileCount()
+    {
+        base_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *base_;
+        vfs_.zName = "count-temp-files";
+        vfs_.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out) {
+            if (flags & SQLITE_OPEN_TEMP_JOURNAL)
+                ++opened_;
+            return base_->xOpen(base_, name, file, flags, out);
+        };
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~TempFileCount() { sqlite3_vfs_unregister(&vfs_); }
+    int opened() const { return opened_; }
+
+private:
+    sqlite3_vfs vfs_{};
+    static inline sqlite3_vfs* base_ = nullptr;
+    static inline int opened_ = 0;
+};
+
+// A sort larger than the engine's cache is merged from runs written to disk;
+// its ties must still come in rowid order, with worker threads or without.
+TEST_F(SentOrderBy, AnEngineSortSpilledToDiskKeepsTiesInRowidOrder)
+{
+    connection.execute("CREATE TABLE Wide (Name TEXT, Amount MONEY, Notes TEXT)");
+    // Few distinct names and amounts, rows written in neither order, and
+    // wide rows: some 3 MB through the sorter.
+    connection.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+                       "INSERT INTO Wide SELECT char(65 + (i * 7919) % 23), (i * 104729) % 17, "
+                       "printf('%08d %.80c', (i * 7) % 30011, 'x') FROM n");
+    const TempFileCount tempFiles;
+    Connection small;
+    small.open(path);
+    small.execute("PRAGMA cache_size = 10");
+    for (const char* threads : {"0", "4"}) {
+        small.execute(QString("PRAGMA threads = ") + threads);
+        for (const char* sql :
+             {"SELECT * FROM Wide ORDER BY Name", "SELECT * FROM Wide ORDER BY Amount DESC, Name"}) {
+            const int before = tempFiles.opened();
+            const QStringList engine = openOn(small, sql, false).first;
+            EXPECT_GT(tempFiles.opened(), before) << sql << ": the engine sorted in memory";
+            const auto [here, sent] = openOn(small, sql, true);
+            EXPECT_TRUE(sent.endsWith(" ORDER BY rowid")) << sql;
+            EXPECT_EQ(here, engine) << sql << " with " << threads << " threads";
+        }
     }
 }
 
