@@ -36,8 +36,10 @@ QVariant PageThumbnails::data(const QModelIndex& index, int role) const
 QPixmap PageThumbnails::draw(int page) const
 {
     const PreparedPage& prepared = report_->pages[std::size_t(page)];
-    const double perMm = Width / qMax(1.0, prepared.size.width());
-    QImage image(Width, qMax(1, qRound(prepared.size.height() * perMm)), QImage::Format_RGB32);
+    const double perMm =
+        qMin(Width / qMax(1.0, prepared.size.width()), MostHeight / qMax(1.0, prepared.size.height()));
+    QImage image(qBound(1, qRound(prepared.size.width() * perMm), Width),
+                 qBound(1, qRound(prepared.size.height() * perMm), MostHeight), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

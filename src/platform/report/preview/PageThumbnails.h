@@ -13,6 +13,9 @@ class PageThumbnails : public QAbstractListModel {
     Q_OBJECT
 public:
     static constexpr int Width = 120; // pixels
+    // A page far taller than wide (a saved report opened from anywhere may
+    // say 1 by 100,000 mm) is drawn narrower, not as a strip of gigabytes.
+    static constexpr int MostHeight = 10 * Width;
 
     explicit PageThumbnails(QObject* parent = nullptr) : QAbstractListModel(parent) {}
 

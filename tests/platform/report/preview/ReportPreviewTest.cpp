@@ -248,3 +248,19 @@ TEST_F(PreviewTest, ToolsShowsPageThumbnailsThatGoToTheirPage)
     click(preview, "FirstPageBtn");
     EXPECT_EQ(list->currentIndex().row(), 0);
 }
+
+// A page size a saved file may hold, however narrow and tall, gives a thumbnail of bounded size.
+TEST(PageThumbnailsTest, AFarTallerPageIsDrawnNarrower)
+{
+    PreparedReport report;
+    report.pages.resize(2);
+    report.pages[0].size = QSizeF(1, 100000);
+    report.pages[1].size = QSizeF(100000, 1);
+    PageThumbnails thumbnails;
+    thumbnails.setReport(&report);
+    const auto thumb = [&](int row) {
+        return thumbnails.data(thumbnails.index(row), Qt::DecorationRole).value<QPixmap>().size();
+    };
+    EXPECT_EQ(thumb(0), QSize(1, PageThumbnails::MostHeight));
+    EXPECT_EQ(thumb(1), QSize(PageThumbnails::Width, 1));
+}
