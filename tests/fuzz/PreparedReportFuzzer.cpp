@@ -4,14 +4,12 @@
 // must give a file that opens. A refused file (ReportError) is a pass;
 // anything else that escapes, and every crash, hang, leak or memory blow-up,
 // is a finding. See README.md.
-#include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
+#include "FuzzInput.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/PageThumbnails.h"
 #include "platform/report/PreparedReport.h"
@@ -19,8 +17,6 @@
 #include "platform/report/ReportError.h"
 
 namespace {
-
-QTemporaryDir* folder = nullptr;
 
 // The preview at 100 %: 96 pixels to the inch, one screen of the page.
 constexpr double kScreenPixelsPerMm = 96 / 25.4;
@@ -43,21 +39,13 @@ void Show(const PreparedReport& report)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(*argc, *argv); // pixmaps and fonts need it; lives to the end
-    folder = new QTemporaryDir;
+    StartFuzzApplication(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString path = folder->filePath(QStringLiteral("Fuzz.prr"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        file.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    const QString path = WriteFuzzInput(QStringLiteral("Fuzz.prr"), data, size);
     PreparedReport report;
     try {
         report = PreparedReportFile::Open(path);
@@ -65,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Show(report);
-    const QString again = folder->filePath(QStringLiteral("Again.prr"));
+    const QString again = FuzzFolder().filePath(QStringLiteral("Again.prr"));
     try {
         PreparedReportFile::Save(report, again);
     } catch (const ReportError&) {

@@ -3,14 +3,12 @@
 // A template may be refused (ReportError); anything else that escapes, and
 // every crash, hang, leak or memory blow-up, is a finding. See README.md.
 #include <QDate>
-#include <QFile>
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "FuzzInput.h"
 #include "common/AppError.h"
 #include "common/TimeSource.h"
 #include "platform/report/ReportError.h"
@@ -63,27 +61,17 @@ private:
     bool eof_ = true;
 };
 
-QTemporaryDir* folder = nullptr;
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(*argc, *argv); // fonts and text measuring need it; lives to the end
-    folder = new QTemporaryDir;
+    StartFuzzApplication(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString path = folder->filePath(QStringLiteral("Fuzz.fr3"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        file.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    const QString path = WriteFuzzInput(QStringLiteral("Fuzz.fr3"), data, size);
     ReportTemplate design;
     try {
         TemplateLoader::load(path, design);
