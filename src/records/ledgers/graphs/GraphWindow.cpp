@@ -30,7 +30,7 @@ QPushButton* GraphWindow::Build(QDialog& window, const QString& caption, const Q
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(view, 1);
     layout->addWidget(print, 0, Qt::AlignLeft);
-    window.resize(640, 480);
+    window.resize(800, 560);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     return print;

@@ -8,6 +8,7 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
+#include "records/ledgers/graphs/BarLabels.h"
 #include "records/ledgers/graphs/GraphPercent.h"
 #include "records/ledgers/graphs/GraphWindow.h"
 
@@ -21,6 +22,7 @@ TGraphForm2::TGraphForm2(QWidget* owner, const QString& caption, const QString& 
     // colour, where plain grouped bars would sit side by side off centre.
     auto* series = new QStackedBarSeries;
     QStringList categories;
+    QStringList labels;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const GraphPoint& point = points[i];
         auto* set = new QBarSet(point.label);
@@ -33,17 +35,21 @@ TGraphForm2::TGraphForm2(QWidget* owner, const QString& caption, const QString& 
         set->setBrush(gradient);
         set->setColor(point.colour);
         series->append(set);
-        categories << point.label + "\n" + GraphPercent(points, i);
+        // Categories are the bars' places: captions may repeat ("20%" twice by default).
+        categories << QString::number(i + 1);
+        labels << point.label + "\n" + GraphPercent(points, i);
     }
     Chart1 = new QChart;
     Chart1->setObjectName("Chart1");
     Chart1->addSeries(series);
     auto* axisX = new QBarCategoryAxis;
     axisX->append(categories);
+    axisX->setLabelsVisible(false);
     Chart1->addAxis(axisX, Qt::AlignBottom);
     series->attachAxis(axisX);
     auto* axisY = new QValueAxis;
     Chart1->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisY);
+    Labels = new BarLabels(*Chart1, labels);
     PrintBtn = GraphWindow::Build(*this, caption, title, Chart1, "Print the graph");
 }

@@ -5,6 +5,7 @@
 
 #include "records/ledgers/graphs/GraphPoint.h"
 
+class BarLabels;
 class QChart;
 class QPushButton;
 
@@ -16,5 +17,6 @@ public:
                 const std::vector<GraphPoint>& points);
 
     QChart* Chart1 = nullptr;
+    BarLabels* Labels = nullptr; // the bars' captions and percentages
     QPushButton* PrintBtn = nullptr;
 };

@@ -3,14 +3,19 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsTextItem>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPushButton>
 #include <QStackedBarSeries>
+#include <QTextDocument>
 
 #include "records/ledgers/ExpenseTotals.h"
-#include "records/ledgers/graphs/GraphPoints.h"
 #include "records/ledgers/IncomeTotals.h"
+#include "records/ledgers/graphs/BarLabels.h"
+#include "records/ledgers/graphs/GraphPercent.h"
+#include "records/ledgers/graphs/GraphPoints.h"
 #include "records/ledgers/graphs/TGraphForm.h"
 #include "records/ledgers/graphs/TGraphForm2.h"
 
@@ -131,9 +136,52 @@ TEST(GraphFormTest, BarsHoldOneColouredBarPerPoint)
     EXPECT_EQ(bars->barSets().at(1)->at(1), 30);
     EXPECT_EQ(bars->barSets().at(1)->color(), QColor(0xFF0000));
     EXPECT_EQ(bars->barSets().at(3)->at(3), 10);
-    auto* axis = qobject_cast<QBarCategoryAxis*>(form.Chart1->axes(Qt::Horizontal).at(0));
-    ASSERT_NE(axis, nullptr);
-    EXPECT_EQ(axis->at(1), "Sales\n75%");
-    EXPECT_EQ(axis->at(3), "Rent\n25%");
+    ASSERT_EQ(form.Labels->items().size(), 7);
+    EXPECT_EQ(form.Labels->items().at(1)->toPlainText(), "Sales\n75%");
+    EXPECT_EQ(form.Labels->items().at(3)->toPlainText(), "Rent\n25%");
     EXPECT_EQ(form.findChild<QPushButton*>("PrintBtn")->toolTip(), "Print the graph");
+}
+
+TEST(GraphFormTest, BarsDrawEveryPointUnderItsOwnReadableLabelWhateverTheCaptions)
+{
+    // The default captions repeat "20%"; a long one must wrap, not be cut.
+    const QStringList defaults = {"100%", "80%", "60%", "40%", "20%", "20%", "Tax Free"};
+    const QStringList longOne = {"Superannuation Fund", "80%", "60%", "40%", "20%", "20%", "Tax Free"};
+    ExpenseTotals t = SomeExpenses();
+    t.F5 = 10;
+    t.F6 = 10;
+    for (const QStringList& captions : {defaults, longOne}) {
+        const auto points = GraphPoints::Expense(t, captions);
+        TGraphForm2 form(nullptr, " Expenses - Field Totals", "Expense", points);
+        form.show();
+        QCoreApplication::processEvents();
+        for (const int width : {form.width(), 1280}) {
+            form.resize(width, form.height());
+            QCoreApplication::processEvents();
+            auto* axis = qobject_cast<QBarCategoryAxis*>(form.Chart1->axes(Qt::Horizontal).at(0));
+            ASSERT_NE(axis, nullptr);
+            EXPECT_EQ(axis->count(), 10) << "one category per bar";
+            auto* bars = qobject_cast<QStackedBarSeries*>(form.Chart1->series().at(0));
+            const QList<QGraphicsTextItem*>& labels = form.Labels->items();
+            ASSERT_EQ(labels.size(), 10);
+            const QRectF chart = form.Chart1->rect();
+            qreal lastRight = chart.left();
+            for (int i = 0; i < 10; ++i) {
+                const QString text =
+                    points[std::size_t(i)].label + "\n" + GraphPercent(points, std::size_t(i));
+                const std::string at = text.toStdString() + " at " + std::to_string(width);
+                const QGraphicsTextItem* label = labels.at(i);
+                EXPECT_EQ(label->toPlainText(), text) << at;
+                EXPECT_EQ(label->toolTip(), QString(text).replace('\n', ' ')) << at;
+                const QRectF box = label->mapRectToParent(label->boundingRect());
+                EXPECT_LE(label->document()->idealWidth(), label->textWidth() + 0.5) << at << " runs over";
+                EXPECT_TRUE(chart.contains(box)) << at;
+                EXPECT_GE(box.left(), lastRight) << at << " overlaps the label before";
+                lastRight = box.right();
+                const qreal barCentre = form.Chart1->mapToPosition(QPointF(i, 0), bars).x();
+                EXPECT_TRUE(box.left() < barCentre && barCentre < box.right()) << at;
+                EXPECT_GT(box.top(), form.Chart1->plotArea().bottom()) << at;
+            }
+        }
+    }
 }
