@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
 # Runs as root, or through sudo when it is there.
+#   scripts/install-deps.sh [--with-clang]
+# --with-clang adds clang, for the second build that scripts/test.sh makes
+# when asked (CI asks).
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config
+packages=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev
           libsqlite3-dev libjpeg-dev zlib1g-dev libcurl4-openssl-dev libsodium-dev
           libgtest-dev fonts-dejavu-core xvfb xauth poppler-utils)
+[ "${1:-}" = --with-clang ] && packages+=(clang)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
