@@ -1,10 +1,12 @@
 #include "platform/os/FolderCopy.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "common/AppError.h"
@@ -13,6 +15,16 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A copy done sooner shows no progress.
+constexpr qint64 kProgressDelayMs = 500;
+
+// The progress window, brought up when the copy says so.
+class CopyProgress : public QProgressDialog {
+public:
+    using QProgressDialog::QProgressDialog;
+    using QProgressDialog::forceShow;
+};
 
 QString Native(const fs::path& path)
 {
@@ -128,10 +140,16 @@ bool FolderCopy::Run(const QString& sourceFolder, const QString& targetRoot)
     // Folders before what they hold, and the same order on every run.
     std::sort(entries.begin(), entries.end());
 
-    QProgressDialog progress(QStringLiteral("Copying %1").arg(Native(source)), QStringLiteral("Cancel"), 0,
+    CopyProgress progress(QStringLiteral("Copying %1").arg(Native(source)), QStringLiteral("Cancel"), 0,
                              int(entries.size()), progressParent_);
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
+    // The window is brought up below, between steps, never by its own timer:
+    // that timer could fire while a question waits, put the window over the
+    // question and block it there. Raised later, a question sits above it.
+    progress.setMinimumDuration(std::numeric_limits<int>::max());
+    progress.setValue(0);
+    QElapsedTimer running;
+    running.start();
     if (fs::is_symlink(fs::symlink_status(target)))
         return refuseLink(target);
     fs::create_directories(target, error);
@@ -139,6 +157,8 @@ bool FolderCopy::Run(const QString& sourceFolder, const QString& targetRoot)
         Fail(target, error);
     int done = 0;
     for (const fs::directory_entry& entry : entries) {
+        if (!progress.isVisible() && running.elapsed() >= kProgressDelayMs)
+            progress.forceShow();
         progress.setValue(done++);
         if (progress.wasCanceled())
             return false;
