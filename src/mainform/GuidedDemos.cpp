@@ -245,13 +245,16 @@ void GuidedDemos::RecordEntry()
     const int lastRef = state_.ExpendLastRef;
     if (expend.active())
         expend.First();
-    page.PlusExp->setCurrentIndex(kPlusToday);
-    page.PlusExp->setEditText(QStringLiteral("Today"));
-    page.PlusExpChange();
-    if (!CurrentRowIsCopy(expend, lastRef))
-        return; // the replication made no row: the user's rows stay as they are
-    std::optional<int> copyRef = PostedCopyRef(expend, lastRef);
+    std::optional<int> copyRef;
     try {
+        page.PlusExp->setCurrentIndex(kPlusToday);
+        page.PlusExp->setEditText(QStringLiteral("Today"));
+        // Posts the copy and then stamps it: a refused stamp leaves the copy
+        // posted and in edit, so it is removed as after any later step.
+        page.PlusExpChange();
+        if (!CurrentRowIsCopy(expend, lastRef))
+            return; // the replication made no row: the user's rows stay as they are
+        copyRef = PostedCopyRef(expend, lastRef);
         page.ExpendGrid->setSelectedIndex(kExpendF7);
         expend.Edit();
         for (const char* amount : {"Office", "Other", "Phone", "F1", "F2", "F3", "F4", "F5", "F6", "F7"})
@@ -271,14 +274,19 @@ void GuidedDemos::RecordEntry()
         say({"END of this Demonstration - the added record will now be deleted."});
     } catch (...) {
         // The copy is not left behind half made; the error still reaches the user.
-        removeCopy(expend, copyRef);
+        removeCopy(expend, lastRef, copyRef);
         throw;
     }
-    removeCopy(expend, copyRef);
+    removeCopy(expend, lastRef, copyRef);
 }
 
-void GuidedDemos::removeCopy(Dataset& expend, std::optional<int> copyRef)
+void GuidedDemos::removeCopy(Dataset& expend, int lastRef, std::optional<int> copyRef)
 {
+    // A step that failed before the copy's number was noted leaves the copy current.
+    if (!copyRef)
+        copyRef = PostedCopyRef(expend, lastRef);
+    if (!copyRef && !CurrentRowIsCopy(expend, lastRef))
+        return; // no copy: an edit of the user's own row stays
     if (expend.state() == DatasetState::Edit || expend.state() == DatasetState::Insert)
         expend.Cancel();
     if (!copyRef || expend.IsEmpty())

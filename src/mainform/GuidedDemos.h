@@ -44,8 +44,9 @@ private:
     void selectClients(const char* item, const char* text, int column);
     void selectExpenses(const char* item, const char* text, int column);
     // Record entry's clean-up: a pending edit of the copy cancelled (an
-    // unposted copy goes with it), then the posted copy deleted by its Ref.
-    static void removeCopy(Dataset& expend, std::optional<int> copyRef);
+    // unposted copy goes with it), then the posted copy deleted by its Ref
+    // (copyRef, or the current row's when it is numbered after lastRef).
+    static void removeCopy(Dataset& expend, int lastRef, std::optional<int> copyRef);
 
     TMainForm& form_;
     AppState& state_;

@@ -363,6 +363,31 @@ TEST_F(GuidedDemo, RecordEntryWhoseSplitIsRefusedRemovesTheCopyAndReportsTheErro
     EXPECT_EQ(storedExpenseRows(), expend.heldRowCount());
 }
 
+TEST_F(GuidedDemo, RecordEntryWhoseCopyIsRefusedItsSecondWriteRemovesItAndReportsTheError)
+{
+    Dataset& expend = state().Expend;
+    const QStringList before = HeldState(expend).mid(3);
+    // The copy goes in; its period stamp, its first change, is refused.
+    state().FDCon.execute("CREATE TRIGGER NoSecondWrite BEFORE UPDATE ON Expense WHEN OLD.Tag = 'X' "
+                          "BEGIN SELECT RAISE(ABORT, 'second write refused'); END");
+    services.scripted().expectConfirm(
+        Question("Do you wish to progress through a demo of some Expense (or Income) Processing ?"),
+        ModalResult::Yes);
+    services.scripted().answer(ModalResult::OK);
+    services.scripted().answer(ModalResult::OK); // the refusal
+
+    item("RecordEntry")->trigger();
+
+    services.scripted().verifyAllConsumed();
+    ASSERT_FALSE(services.scripted().shown().isEmpty());
+    EXPECT_EQ(services.scripted().shown().last().kind, DialogKind::Exception);
+    EXPECT_TRUE(services.scripted().shown().last().text.contains("second write refused"));
+    EXPECT_EQ(expend.state(), DatasetState::Browse);
+    EXPECT_EQ(HeldState(expend).mid(3), before);
+    EXPECT_EQ(storedExpenseRows(), expend.heldRowCount());
+    EXPECT_EQ(HeldColumn(expend, "Tag").count("X"), 0);
+}
+
 TEST_F(GuidedDemo, RecordEntryWhoseCopyIsNeverPostedDropsItAndReportsTheError)
 {
     Dataset& expend = state().Expend;
