@@ -1,8 +1,5 @@
 #include "shell/SharedObjects.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "platform/report/Report.h"
 #include "platform/report/template/MemoObject.h"
 #include "platform/report/template/PictureObject.h"
@@ -21,20 +18,6 @@ void SetVisible(ReportComponent* component, bool visible)
 {
     if (component)
         component->setVisible(visible);
-}
-
-// The help tells the owner to put "Logo.JPG" in the program folder while the
-// program ships "Logo.Jpg"; on a case-sensitive file system both may sit
-// there side by side. Any letter case counts, and the newest file is the one
-// the owner put there last.
-QString LogoFile(const QString& path)
-{
-    const QFileInfo wanted(path);
-    const QFileInfoList candidates = wanted.dir().entryInfoList(QDir::Files, QDir::Time);
-    for (const QFileInfo& candidate : candidates)
-        if (candidate.fileName().compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
-            return candidate.filePath();
-    return path;
 }
 
 } // namespace
@@ -88,6 +71,6 @@ void SharedObjects::LoadLogo(const QString& path)
 {
     if (!picture1_ || logoLoaded_)
         return;
-    picture1_->loadFromFile(LogoFile(path));
+    picture1_->loadFromFile(path);
     logoLoaded_ = true;
 }

@@ -158,6 +158,27 @@ TEST_F(ClientPickersTest, HomeEnvelopesGiveOnePagePerClientHeldWithTheSenderFrom
     EXPECT_EQ(printed("Comp"), QStringList{""});
 }
 
+TEST_F(ClientPickersTest, CardsAndTheWorkEnvelopeFindTheLogoWhateverTheLetterCaseOfItsName)
+{
+    ASSERT_TRUE(QFile::remove(state.paths.LogoFileName));
+    QImage logo(32, 24, QImage::Format_RGB32);
+    logo.fill(Qt::darkRed);
+    ASSERT_TRUE(logo.save(services.paths.programFolder + "logo.jpg", "JPG"));
+
+    services.scripted().expectMessage("Bus Cards on Avery A4 8413 ?? Sheets 10 * 2");
+    Choose(*clients.OtherCombo, 0);
+    for (int n = 1; n <= BusinessCards::kCards; ++n) {
+        const PreparedItem* card = viewer.last().pages.at(0).firstNamed(QString("L%1").arg(n));
+        ASSERT_TRUE(card) << n;
+        EXPECT_EQ(card->image.size(), QSize(32, 24)) << n;
+    }
+    services.scripted().expectMessage("Work Address Envelopes");
+    Choose(*clients.WorkRptCombo, 2);
+    const PreparedItem* envelope = viewer.last().pages.at(0).firstNamed("Picture1");
+    ASSERT_TRUE(envelope);
+    EXPECT_EQ(envelope->image.size(), QSize(32, 24));
+}
+
 TEST_F(ClientReportFixture, TwoColumnLabelsFillTheFirstColumnDownThenTheSecondThenPageTwo)
 {
     AddClients(20);

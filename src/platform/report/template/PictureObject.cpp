@@ -1,9 +1,29 @@
 #include "platform/report/template/PictureObject.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include "platform/report/ReportError.h"
+
+namespace {
+
+// Templates and settings name pictures as on a system that ignores letter
+// case: the help tells the owner to put "Logo.JPG" in the program folder
+// while the program ships "Logo.Jpg", and on a case-sensitive file system
+// both may sit there side by side. Any letter case counts, and the newest
+// file is the one put there last.
+QString FileInAnyCase(const QString& path)
+{
+    const QFileInfo wanted(path);
+    const QFileInfoList candidates = wanted.dir().entryInfoList(QDir::Files, QDir::Time);
+    for (const QFileInfo& candidate : candidates)
+        if (candidate.fileName().compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+            return candidate.filePath();
+    return path;
+}
+
+} // namespace
 
 std::unique_ptr<ReportObject> PictureObject::clone() const
 {
@@ -12,9 +32,10 @@ std::unique_ptr<ReportObject> PictureObject::clone() const
 
 void PictureObject::loadFromFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    const QString file = FileInAnyCase(path);
+    if (!QFileInfo(file).isFile())
         throw ReportError(QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(path));
-    QImageReader reader(path);
+    QImageReader reader(file);
     QImage image = reader.read();
     if (image.isNull())
         throw ReportError(
@@ -39,5 +60,5 @@ QImage PictureObject::imageForPrint() const
 {
     if (!image_.isNull() || fileLink_.isEmpty())
         return image_;
-    return QImageReader(fileLink_).read();
+    return QImageReader(FileInAnyCase(fileLink_)).read();
 }

@@ -7,7 +7,9 @@
 
 // A picture: either loaded into the object at once (a missing or unreadable
 // file is an error), or linked to a file name that is read when the report is
-// prepared (a missing file then simply leaves the picture empty).
+// prepared (a missing file then simply leaves the picture empty). Either way
+// the file is found whatever the letter case of its name (the newest of
+// several such files).
 class PictureObject : public ReportObject {
 public:
     Kind kind() const override { return Kind::Picture; }
