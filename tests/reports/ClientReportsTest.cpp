@@ -4,6 +4,9 @@
 #include "ClientReportFixture.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+
+#include "platform/report/prepare/TextMeasurer.h"
 
 namespace {
 
@@ -42,6 +45,38 @@ void TypeInto(QComboBox& picker, const QString& text, int finalKey)
 const char* const kDup = "\r\n(Use Y Filter button to isolate duplicates)";
 const char* const kSingle = " on AusTab 10237 /1  102mm*37mm Label Sheets 8 * 1";
 
+// Every text of a label sheet lies inside the frame of the label it prints
+// on, its lines within its box at a size that still reads.
+void ExpectInsideTheLabels(const PreparedReport& report)
+{
+    TextMeasurer measurer;
+    for (const PreparedPage& page : report.pages) {
+        const auto frames = page.itemsNamed("LabelFrame");
+        for (const PreparedItem& item : page.items) {
+            if (item.kind != PreparedItem::Kind::Text)
+                continue;
+            SCOPED_TRACE(item.text().toStdString());
+            const auto frame = std::find_if(frames.begin(), frames.end(), [&](const PreparedItem* f) {
+                return f->rect.contains(item.rect.center());
+            });
+            ASSERT_NE(frame, frames.end());
+            EXPECT_TRUE((*frame)->rect.contains(item.rect));
+            const QRectF box =
+                item.rect.adjusted(item.paddingX, item.paddingY, -item.paddingX, -item.paddingY);
+            EXPECT_LE(item.lines.size() * item.lineHeight, box.height() + 1e-6);
+            for (const QString& line : item.lines)
+                EXPECT_LE(measurer.width(line, item.font), box.width() + 1e-6) << line.toStdString();
+            EXPECT_GE(item.font.pointSizeF(), 4);
+        }
+    }
+}
+
+// A text without the blanks and breaks between its words, as readable output.
+std::string WithoutBlanks(QString text)
+{
+    return text.remove(' ').remove('\n').toStdString();
+}
+
 } // namespace
 
 TEST_F(ClientPickersTest, EveryItemShowsItsMessageAsksWhereItShouldAndPrintsItsReport)
@@ -57,7 +92,8 @@ TEST_F(ClientPickersTest, EveryItemShowsItsMessageAsksWhereItShouldAndPrintsItsR
         {"WorkRptCombo", 2, "Work Address Envelopes", "Work Address Envelopes", false, "RptWenv"},
         {"WorkRptCombo", 3, "Work Address Labels",
          "Work Contact Labels Ordered Vertically on Avery 7162 Label Sheets 8 * 2", false, "RptWlabels"},
-        {"OtherCombo", 0, "Business cards", "Bus Cards on Avery A4 8413 ?? Sheets 10 * 2", false, "RptBusCard1"},
+        {"OtherCombo", 0, "Business cards", "Bus Cards on Avery A4 8413 ?? Sheets 10 * 2", false,
+         "RptBusCard1"},
         {"OtherCombo", 1, "Home Labels - Single", "Home Contact Labels", true, "RptHContacts"},
         {"OtherCombo", 2, "Work Labels - Single", "Work Contact Labels", true, "RptWContacts"},
         {"OtherCombo", 3, "Return Labels", "Return Labels", true, "RptRetLabels"},
@@ -116,7 +152,8 @@ TEST_F(ClientPickersTest, HomeListingNamesTheTitleClickSortOnceThenTheSelectionA
     Choose(*clients.HomeRptCombo, 0);
     EXPECT_EQ(printed("Info"), QStringList{"All Records   Sorted by " + sortList});
     EXPECT_EQ(printed("RowNotes"), (QStringList{"note of 1", "note of 2", "note of 3"}));
-    EXPECT_EQ(printed("RowName"), (QStringList{"First1 Surname001", "First2 Surname002", "First3 Surname003"}));
+    EXPECT_EQ(printed("RowName"),
+              (QStringList{"First1 Surname001", "First2 Surname002", "First3 Surname003"}));
     EXPECT_EQ(printed("RowAddress").first(), "1 Home St Homeburb Hometown NSW 2000");
     EXPECT_EQ(printed("Count"), QStringList{"3 Records"});
     EXPECT_EQ(printed("RptGrad2").size(), 3);
@@ -141,7 +178,8 @@ TEST_F(ClientPickersTest, HomeEnvelopesGiveOnePagePerClientHeldWithTheSenderFrom
         EXPECT_EQ(page.size, QSizeF(297, 210));
         EXPECT_EQ(page.itemsNamed("ToName").size(), 1u);
     }
-    EXPECT_EQ(printed("ToName"), (QStringList{"Ms First1 Surname001", "Ms First2 Surname002", "Ms First3 Surname003"}));
+    EXPECT_EQ(printed("ToName"),
+              (QStringList{"Ms First1 Surname001", "Ms First2 Surname002", "Ms First3 Surname003"}));
     EXPECT_EQ(printed("Comp"), QStringList(3, "Sender: Harbour Books"));
     EXPECT_EQ(printed("AddrLab1"), QStringList(3, "PO Box 12"));
     EXPECT_EQ(printed("AddrLab2"), QStringList(3, "Kirribilli Sydney"));
@@ -179,6 +217,73 @@ TEST_F(ClientPickersTest, CardsAndTheWorkEnvelopeFindTheLogoWhateverTheLetterCas
     EXPECT_EQ(envelope->image.size(), QSize(32, 24));
 }
 
+TEST_F(ClientPickersTest, EveryLabelFieldStaysInsideItsLabelAtTheLengthsItsColumnsAllow)
+{
+    // The widest letter, every field as long as its column, and an address
+    // typed in capitals with blanks.
+    const QString widest = QString("W").repeated(50);
+    const QString street = QString("UNIT 1507 THE WATERMARK RESIDENCES MARINE PARADE NORTH").left(50);
+    const QString first = QString("W").repeated(12), surname = QString("W").repeated(30);
+    Transaction::run(state.FDCon, [&] {
+        for (const QString& line : {widest, street}) {
+            QVariantMap row{
+                {"Ref", state.Names.RecordCount() + 1}, {"FirstName", first}, {"Surname", surname}};
+            for (const char* field : {"address", "suburb", "city", "state", "zip"})
+                row[QString("H") + field] = row[QString("W") + field] = line;
+            AppendRow(state.Names, row);
+        }
+    });
+    office.OwnerName->setText(first + " " + surname);
+    office.Addr1->setText(street);
+    office.Addr3->setText(widest);
+    office.Addr4->setText(widest);
+    office.Addr5->setText(QString("FAR TOO LONG ").repeated(40)); // no column holds the owner's lines
+
+    struct LabelCase {
+        QComboBox* picker;
+        int item;
+        QString message;
+        bool asks;
+        QString report;
+    } cases[] = {
+        {clients.HomeRptCombo, 3,
+         QString("Home Contact Labels Ordered Vertically on Avery 7162 Label Sheets 8 * 2") + kDup, false,
+         "RptHlabels"},
+        {clients.WorkRptCombo, 3, "Work Contact Labels Ordered Vertically on Avery 7162 Label Sheets 8 * 2",
+         false, "RptWlabels"},
+        {clients.OtherCombo, 1, QString("Home Contact Labels") + kSingle, true, "RptHContacts"},
+        {clients.OtherCombo, 2, QString("Work Contact Labels") + kSingle, true, "RptWContacts"},
+        {clients.OtherCombo, 3, QString("Return Labels") + kSingle, true, "RptRetLabels"},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(c.report.toStdString());
+        const QString& name = c.report;
+        services.scripted().expectMessage(c.message);
+        if (c.asks)
+            services.scripted().expectConfirm(ReportQuestions::OmitNotesText, ModalResult::No);
+        Choose(*c.picker, c.item);
+        ASSERT_EQ(viewer.last().name, name);
+        ExpectInsideTheLabels(viewer.last());
+        if (name == "RptRetLabels") {
+            EXPECT_EQ(WithoutBlanks(printed("NameLab").last()), WithoutBlanks(first + surname));
+            EXPECT_EQ(WithoutBlanks(printed("Addr2Lab").last()), WithoutBlanks(widest + widest));
+            continue;
+        }
+        // Nothing is lost, and a text that fits keeps its size.
+        const QStringList names = printed("LabName");
+        ASSERT_EQ(names.size(), 5);
+        EXPECT_EQ(WithoutBlanks(names[4]), WithoutBlanks(first + surname));
+        for (int row : {3, 4}) {
+            const QString line = row == 3 ? widest : street;
+            EXPECT_EQ(WithoutBlanks(printed("LabAddress")[row]), WithoutBlanks(line));
+            EXPECT_EQ(WithoutBlanks(printed("LabSuburb")[row]), WithoutBlanks(line + line));
+            EXPECT_EQ(WithoutBlanks(printed("LabState")[row]), WithoutBlanks(line + line));
+        }
+        EXPECT_EQ(viewer.last().pages[0].firstNamed("LabName")->font.pointSizeF(), 11);
+        EXPECT_EQ(viewer.last().pages[0].firstNamed("LabAddress")->font.pointSizeF(), 10);
+    }
+}
+
 TEST_F(ClientReportFixture, TwoColumnLabelsFillTheFirstColumnDownThenTheSecondThenPageTwo)
 {
     AddClients(20);
@@ -193,7 +298,8 @@ TEST_F(ClientReportFixture, TwoColumnLabelsFillTheFirstColumnDownThenTheSecondTh
     const auto first = viewer.last().pages[0].itemsNamed("LabName");
     ASSERT_EQ(first.size(), 16u);
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(first[std::size_t(i)]->text(), QString("First%1 Surname%2").arg(i + 1).arg(i + 1, 3, 10, QChar('0')));
+        EXPECT_EQ(first[std::size_t(i)]->text(),
+                  QString("First%1 Surname%2").arg(i + 1).arg(i + 1, 3, 10, QChar('0')));
         EXPECT_EQ(column(first[std::size_t(i)]), i / 8) << i;
         if (i % 8) {
             EXPECT_GT(first[std::size_t(i)]->rect.top(), first[std::size_t(i - 1)]->rect.top()) << i;

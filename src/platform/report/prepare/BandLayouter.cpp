@@ -1,6 +1,7 @@
 #include "platform/report/prepare/BandLayouter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/report/prepare/TextMeasurer.h"
 #include "platform/report/template/GradientObject.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr double kPaddingX = 0.5; // mm between a memo's edge and its text
 constexpr double kPaddingY = 0.25;
 constexpr double kEpsilon = 1e-6;
+// A memo that shrinks tries its font smaller by this step, down to the
+// smallest size that still reads on paper.
+constexpr double kShrinkStepPt = 0.5;
+constexpr double kSmallestShrunkPt = 4;
 
 struct Placed {
     const ReportObject* object;
@@ -115,15 +120,79 @@ PreparedItem BandLayouter::memoItem(const MemoObject& memo)
     item.frame = memo.frame();
     item.paddingX = kPaddingX;
     item.paddingY = kPaddingY;
-    item.lineHeight = measurer_.lineHeight(memo.font());
-    item.lines =
-        measurer_.lines(evaluate_(memo), memo.font(), memo.rect().width() - 2 * kPaddingX, memo.wordWrap());
+    const QString text = evaluate_(memo);
+    const bool cutWord = breakLines(item, text, memo, memo.wordWrap());
+    if (memo.shrinks() && !fits(item, cutWord, memo))
+        shrinkToFit(item, text, memo);
     if (memo.stretches()) {
         const double needed = item.lines.size() * item.lineHeight + 2 * kPaddingY;
         if (needed > item.rect.height())
             item.rect.setHeight(needed);
     }
     return item;
+}
+
+// The text's lines in the item's font; true when a word had to be cut.
+bool BandLayouter::breakLines(PreparedItem& item, const QString& text, const MemoObject& memo, bool wrap)
+{
+    bool cutWord = false;
+    item.lineHeight = measurer_.lineHeight(item.font);
+    item.lines = measurer_.lines(text, item.font, memo.rect().width() - 2 * kPaddingX, wrap, &cutWord);
+    return cutWord;
+}
+
+// Fits its box: the lines within its height (unless it stretches) and,
+// wrapped, no word cut; unwrapped, every line within its width.
+bool BandLayouter::fits(const PreparedItem& item, bool cutWord, const MemoObject& memo)
+{
+    if (!memo.stretches() &&
+        item.lines.size() * item.lineHeight + 2 * kPaddingY > memo.rect().height() + kEpsilon)
+        return false;
+    if (memo.wordWrap())
+        return !cutWord;
+    const double width = memo.rect().width() - 2 * kPaddingX;
+    for (const QString& line : item.lines)
+        if (measurer_.width(line, item.font) > width + kEpsilon)
+            return false;
+    return true;
+}
+
+// The largest size, half a point at a time, at which the text fits; where
+// none does, the smallest size, wrapped (cutting words that must be cut)
+// and no more lines than the box holds, so nothing prints past its edges.
+void BandLayouter::shrinkToFit(PreparedItem& item, const QString& text, const MemoObject& memo)
+{
+    const double designed = memo.font().pointSizeF();
+    if (designed <= 0)
+        return; // a font sized in pixels: set from code, left as it is
+    auto fitsAt = [&](double points) {
+        item.font.setPointSizeF(points);
+        return fits(item, breakLines(item, text, memo, memo.wordWrap()), memo);
+    };
+    // A smaller font seldom needs more room than a larger one, so the steps
+    // that fit lie together at the small end: search for the first of them
+    // (whichever step is taken, it fits).
+    int low = 1;
+    int high = int(std::floor((designed - kSmallestShrunkPt) / kShrinkStepPt + kEpsilon));
+    int fitting = 0;
+    while (low <= high) {
+        const int step = (low + high) / 2;
+        if (fitsAt(designed - step * kShrinkStepPt)) {
+            fitting = step;
+            high = step - 1;
+        } else
+            low = step + 1;
+    }
+    if (fitting > 0) {
+        fitsAt(designed - fitting * kShrinkStepPt);
+        return;
+    }
+    item.font.setPointSizeF(std::min(designed, kSmallestShrunkPt));
+    breakLines(item, text, memo, true);
+    if (!memo.stretches()) {
+        const int room = int(std::floor((memo.rect().height() - 2 * kPaddingY) / item.lineHeight + kEpsilon));
+        item.lines = item.lines.mid(0, std::max(1, room));
+    }
 }
 
 PreparedItem BandLayouter::pictureItem(const PictureObject& picture)

@@ -27,6 +27,9 @@ public:
 
 private:
     PreparedItem memoItem(const MemoObject& memo);
+    bool breakLines(PreparedItem& item, const QString& text, const MemoObject& memo, bool wrap);
+    bool fits(const PreparedItem& item, bool cutWord, const MemoObject& memo);
+    void shrinkToFit(PreparedItem& item, const QString& text, const MemoObject& memo);
     static PreparedItem pictureItem(const PictureObject& picture);
     static PreparedItem lineItem(const LineObject& line);
     static PreparedItem shapeItem(const ShapeObject& shape);

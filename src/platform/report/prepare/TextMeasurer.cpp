@@ -35,8 +35,11 @@ double TextMeasurer::width(const QString& line, const QFont& font)
     return ReportUnits::toMm(metrics(font).advance(line));
 }
 
-QStringList TextMeasurer::lines(const QString& text, const QFont& font, double widthMm, bool wordWrap)
+QStringList TextMeasurer::lines(const QString& text, const QFont& font, double widthMm, bool wordWrap,
+                                bool* cutWord)
 {
+    if (cutWord)
+        *cutWord = false;
     QStringList out;
     if (text.isEmpty())
         return out;
@@ -52,16 +55,16 @@ QStringList TextMeasurer::lines(const QString& text, const QFont& font, double w
             paragraph.chop(1);
         if (!wordWrap || width <= 0 || fm.advance(paragraph) <= width)
             out << paragraph;
-        else
-            wrapParagraph(paragraph, fm, width, out);
+        else if (wrapParagraph(paragraph, fm, width, out) && cutWord)
+            *cutWord = true;
         start = end + 1;
     }
     return out;
 }
 
-void TextMeasurer::wrapParagraph(const QString& paragraph, const Metrics& fm, double width,
-                                 QStringList& out)
+bool TextMeasurer::wrapParagraph(const QString& paragraph, const Metrics& fm, double width, QStringList& out)
 {
+    bool cut = false;
     QString line;
     double lineWidth = 0;
     qsizetype i = 0;
@@ -87,6 +90,7 @@ void TextMeasurer::wrapParagraph(const QString& paragraph, const Metrics& fm, do
         }
         if (line.isEmpty() && wordWidth > width) {
             // A word wider than the memo: cut it where it reaches the edge.
+            cut = true;
             QString piece;
             for (QChar c : word) {
                 if (!piece.isEmpty() && fm.advance(piece + c) > width) {
@@ -114,4 +118,5 @@ void TextMeasurer::wrapParagraph(const QString& paragraph, const Metrics& fm, do
         line.chop(1);
     if (!line.isEmpty() || out.isEmpty())
         out << line;
+    return cut;
 }

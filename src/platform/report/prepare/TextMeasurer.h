@@ -12,8 +12,10 @@
 class TextMeasurer {
 public:
     // The lines of text at the given width: paragraphs at line breaks, and,
-    // when wrapping, at blanks (a word wider than the width is cut).
-    QStringList lines(const QString& text, const QFont& font, double widthMm, bool wordWrap);
+    // when wrapping, at blanks (a word wider than the width is cut, and
+    // `cutWord`, when given, tells whether one was).
+    QStringList lines(const QString& text, const QFont& font, double widthMm, bool wordWrap,
+                      bool* cutWord = nullptr);
     double lineHeight(const QFont& font);
     double width(const QString& line, const QFont& font);
 
@@ -28,7 +30,8 @@ private:
     };
 
     const Metrics& metrics(const QFont& font);
-    void wrapParagraph(const QString& paragraph, const Metrics& fm, double width, QStringList& out);
+    // True when a word had to be cut.
+    bool wrapParagraph(const QString& paragraph, const Metrics& fm, double width, QStringList& out);
 
     QHash<QString, std::shared_ptr<Metrics>> cache_;
     // The font asked for last: memos of one band mostly share theirs, and

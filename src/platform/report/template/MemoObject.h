@@ -49,6 +49,9 @@ public:
     // Grows downwards to the height its text needs.
     bool stretches() const { return stretches_; }
     void setStretches(bool on) { stretches_ = on; }
+    // Prints its text in a smaller font where it would not fit its box.
+    bool shrinks() const { return shrinks_; }
+    void setShrinks(bool on) { shrinks_ = on; }
     FrameStyle& frame() { return frame_; }
     const FrameStyle& frame() const { return frame_; }
 
@@ -69,6 +72,7 @@ private:
     Qt::Alignment vAlign_ = Qt::AlignTop;
     bool wordWrap_ = true;
     bool stretches_ = false;
+    bool shrinks_ = false;
     FrameStyle frame_;
     QString numberFormat_;
     QString dateFormat_;

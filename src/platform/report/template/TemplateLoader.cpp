@@ -267,6 +267,7 @@ std::unique_ptr<MemoObject> TemplateLoader::readMemo()
         fail(QStringLiteral("valign must be top, center or bottom"));
     memo->setWordWrap(flag("wordWrap", true));
     memo->setStretches(flag("stretch", false));
+    memo->setShrinks(flag("shrink", false));
     memo->setNumberFormat(text("numberFormat"));
     memo->setDateFormat(text("dateFormat"));
     FrameStyle& frame = memo->frame();

@@ -1,6 +1,7 @@
 // How bands flow down pages: titles, headers and footers, groups, children,
 // totals, columns, grids and memos longer than a page.
 #include "platform/report/ReportFixture.h"
+#include "platform/report/prepare/TextMeasurer.h"
 #include "platform/report/template/MemoObject.h"
 #include "platform/report/template/PictureObject.h"
 #include "platform/report/template/ReportBand.h"
@@ -319,4 +320,72 @@ TEST_F(ReportFixture, RowTallerThanTheRoomLeftMovesWholeToTheNextPage)
     EXPECT_TRUE(pageTexts(out, 1, "Text").isEmpty());
     EXPECT_EQ(pageTexts(out, 2, "Text").size(), 2);
     EXPECT_EQ(out.pages[1].firstNamed("Text")->lines.size(), 30);
+}
+
+TEST_F(ReportFixture, ShrinkingMemoFitsItsBoxAtTheLargestSizeThatDoesAndNeverPrintsPastIt)
+{
+    const QString ws = QStringLiteral("W").repeated(30);
+    struct Case {
+        const char* name;
+        QString text;
+        const char* attributes;
+        bool shrunk; // smaller than designed
+        bool whole;  // every character printed
+        int lines;   // 0: any
+    } cases[] = {
+        {"Short", "12 Home St", R"(wordWrap="false")", false, true, 1},
+        {"OneLineTooWide", ws, R"(wordWrap="false")", true, true, 1},
+        {"WrapsAndShrinks", ws.left(15) + " " + ws.left(15) + " " + ws.left(15), "", true, true, 0},
+        // Too long even at the smallest size: wrapped there, cut at the box's foot.
+        {"PastTheSmallest", QStringLiteral("W").repeated(400), R"(wordWrap="false")", true, false, 0},
+        // A memo that stretches grows rather than shrinks.
+        {"Stretches", QStringLiteral("word ").repeated(40).trimmed(), R"(stretch="true")", false, true, 0},
+    };
+    QString memos;
+    for (const Case& c : cases)
+        memos +=
+            QStringLiteral(
+                R"(<Memo name="%1" left="0" top="%2" width="60" height="8" size="10" shrink="true" %3/>)")
+                .arg(c.name)
+                .arg(10 * (&c - cases))
+                .arg(c.attributes);
+    load("<Page><ReportTitle name=\"T\" height=\"60\" stretch=\"true\">" + memos + "</ReportTitle></Page>");
+    for (const Case& c : cases)
+        report.FindObjectAs<MemoObject>(c.name)->setText(c.text);
+    const PreparedReport out = report.PrepareReport();
+
+    TextMeasurer measurer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PreparedItem* item = out.pages[0].firstNamed(c.name);
+        ASSERT_NE(item, nullptr);
+        const double room = item->rect.width() - 2 * item->paddingX;
+        for (const QString& line : item->lines)
+            EXPECT_LE(measurer.width(line, item->font), room + kEps) << line.toStdString();
+        EXPECT_LE(item->lines.size() * item->lineHeight + 2 * item->paddingY, item->rect.height() + kEps);
+        EXPECT_NEAR(item->rect.width(), 60, kEps);
+        EXPECT_EQ(item->font.pointSizeF() < 10, c.shrunk) << item->font.pointSizeF();
+        EXPECT_GE(item->font.pointSizeF(), 4);
+        if (c.lines) {
+            EXPECT_EQ(item->lines.size(), c.lines);
+        }
+        const QString printed = item->lines.join("").remove(' ');
+        if (c.whole) {
+            EXPECT_EQ(printed, QString(c.text).remove(' '));
+            // No word is cut to make it fit.
+            const QStringList words = c.text.split(' ');
+            for (const QString& line : item->lines)
+                for (const QString& word : line.split(' ', Qt::SkipEmptyParts))
+                    EXPECT_TRUE(words.contains(word)) << word.toStdString();
+        } else {
+            EXPECT_TRUE(QString(c.text).startsWith(printed));
+        }
+    }
+    const PreparedItem* wide = out.pages[0].firstNamed("OneLineTooWide");
+    // Half a point larger the line would not fit.
+    QFont larger = wide->font;
+    larger.setPointSizeF(larger.pointSizeF() + 0.5);
+    EXPECT_GT(measurer.width(ws, larger), wide->rect.width() - 2 * wide->paddingX);
+    EXPECT_EQ(out.pages[0].firstNamed("PastTheSmallest")->font.pointSizeF(), 4);
+    EXPECT_GT(out.pages[0].firstNamed("Stretches")->rect.height(), 8);
 }
