@@ -45,28 +45,33 @@ void TypeInto(QComboBox& picker, const QString& text, int finalKey)
 const char* const kDup = "\r\n(Use Y Filter button to isolate duplicates)";
 const char* const kSingle = " on AusTab 10237 /1  102mm*37mm Label Sheets 8 * 1";
 
-// Every text of a label sheet lies inside the frame of the label it prints
-// on, its lines within its box at a size that still reads.
+// Every text's lines lie within its box, at a size that still reads.
+void ExpectInsideItsBox(const PreparedItem& item)
+{
+    static TextMeasurer measurer;
+    SCOPED_TRACE(item.text().toStdString());
+    const QRectF box = item.rect.adjusted(item.paddingX, item.paddingY, -item.paddingX, -item.paddingY);
+    EXPECT_LE(item.lines.size() * item.lineHeight, box.height() + 1e-6);
+    for (const QString& line : item.lines)
+        EXPECT_LE(measurer.width(line, item.font), box.width() + 1e-6) << line.toStdString();
+    EXPECT_GE(item.font.pointSizeF(), 4);
+}
+
+// Every text of a label sheet lies inside its box, and the box inside the
+// frame of the label it prints on.
 void ExpectInsideTheLabels(const PreparedReport& report)
 {
-    TextMeasurer measurer;
     for (const PreparedPage& page : report.pages) {
         const auto frames = page.itemsNamed("LabelFrame");
         for (const PreparedItem& item : page.items) {
             if (item.kind != PreparedItem::Kind::Text)
                 continue;
-            SCOPED_TRACE(item.text().toStdString());
+            ExpectInsideItsBox(item);
             const auto frame = std::find_if(frames.begin(), frames.end(), [&](const PreparedItem* f) {
                 return f->rect.contains(item.rect.center());
             });
-            ASSERT_NE(frame, frames.end());
-            EXPECT_TRUE((*frame)->rect.contains(item.rect));
-            const QRectF box =
-                item.rect.adjusted(item.paddingX, item.paddingY, -item.paddingX, -item.paddingY);
-            EXPECT_LE(item.lines.size() * item.lineHeight, box.height() + 1e-6);
-            for (const QString& line : item.lines)
-                EXPECT_LE(measurer.width(line, item.font), box.width() + 1e-6) << line.toStdString();
-            EXPECT_GE(item.font.pointSizeF(), 4);
+            ASSERT_NE(frame, frames.end()) << item.text().toStdString();
+            EXPECT_TRUE((*frame)->rect.contains(item.rect)) << item.text().toStdString();
         }
     }
 }
@@ -282,6 +287,40 @@ TEST_F(ClientPickersTest, EveryLabelFieldStaysInsideItsLabelAtTheLengthsItsColum
         EXPECT_EQ(viewer.last().pages[0].firstNamed("LabName")->font.pointSizeF(), 11);
         EXPECT_EQ(viewer.last().pages[0].firstNamed("LabAddress")->font.pointSizeF(), 10);
     }
+}
+
+TEST_F(ClientPickersTest, EnvelopesPrintLongAddressesWholeWithinTheirLines)
+{
+    const QString street = QString("UNIT 1507 THE WATERMARK RESIDENCES MARINE PARADE NORTH").left(50);
+    const QString widest = QString("W").repeated(50);
+    ASSERT_TRUE(state.Names.Locate("Ref", 2));
+    state.Names.Edit();
+    for (const char* field : {"Haddress", "Waddress"})
+        state.Names.FieldByName(field).setAsString(street);
+    for (const char* field : {"Hsuburb", "Hcity", "Hstate", "Wsuburb", "Wcity", "Wstate"})
+        state.Names.FieldByName(field).setAsString(widest);
+    state.Names.Post();
+    office.Addr1->setText(street + " " + street);
+
+    services.scripted().expectMessage(QString("Home Address Envelopes") + kDup);
+    Choose(*clients.HomeRptCombo, 2);
+    const PreparedPage& home = viewer.last().pages.at(1);
+    for (const PreparedItem& item : home.items)
+        if (item.kind == PreparedItem::Kind::Text)
+            ExpectInsideItsBox(item);
+    EXPECT_EQ(WithoutBlanks(home.firstNamed("ToAddress")->text()), WithoutBlanks(street));
+    EXPECT_EQ(WithoutBlanks(home.firstNamed("ToCity")->text()), WithoutBlanks(widest));
+    EXPECT_EQ(WithoutBlanks(home.firstNamed("AddrLab1")->text()), WithoutBlanks(street + street));
+
+    ASSERT_TRUE(state.Names.Locate("Ref", 2));
+    services.scripted().expectMessage("Work Address Envelopes");
+    Choose(*clients.WorkRptCombo, 2);
+    const PreparedPage& work = viewer.last().pages.at(0);
+    for (const PreparedItem& item : work.items)
+        if (item.kind == PreparedItem::Kind::Text)
+            ExpectInsideItsBox(item);
+    EXPECT_EQ(WithoutBlanks(work.firstNamed("ToAddress")->text()), WithoutBlanks(street));
+    EXPECT_EQ(WithoutBlanks(work.firstNamed("ToState")->text()), WithoutBlanks(widest + "3000"));
 }
 
 TEST_F(ClientReportFixture, TwoColumnLabelsFillTheFirstColumnDownThenTheSecondThenPageTwo)
