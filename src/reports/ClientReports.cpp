@@ -1,12 +1,12 @@
 #include "reports/ClientReports.h"
 
-#include <QComboBox>
 #include <iterator>
 #include <QLineEdit>
 
 #include "common/Dialogs.h"
 #include "common/Services.h"
 #include "platform/report/template/MemoObject.h"
+#include "platform/ui/widgets/DropDownList.h"
 #include "records/clients/ClientsPage.h"
 #include "reports/BusinessCards.h"
 #include "reports/ReportDatasets.h"

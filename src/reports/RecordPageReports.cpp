@@ -1,8 +1,7 @@
 #include "reports/RecordPageReports.h"
 
-#include <QComboBox>
-
 #include "platform/ui/db/DBGrid.h"
+#include "platform/ui/widgets/DropDownList.h"
 #include "records/clients/ClientsPage.h"
 #include "records/diary/DiaryPage.h"
 #include "reports/ReportWiring.h"
@@ -15,7 +14,7 @@ RecordPageReports::RecordPageReports(AppState& state, Services& services, Report
       diary(state, services, datasets, diaryPage),
       billing(state, services, datasets, office)
 {
-    const std::pair<QComboBox*, void (ClientReports::*)(int)> pickers[] = {
+    const std::pair<DropDownList*, void (ClientReports::*)(int)> pickers[] = {
         {clientsPage.HomeRptCombo, &ClientReports::HomeRptComboChange},
         {clientsPage.WorkRptCombo, &ClientReports::WorkRptComboChange},
         {clientsPage.OtherCombo, &ClientReports::OtherComboChange},

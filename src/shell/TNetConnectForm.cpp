@@ -9,6 +9,7 @@
 #include "common/Services.h"
 #include "platform/os/CheckUrl.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/widgets/DropDownList.h"
 #include "shell/MakerAddresses.h"
 #include "shell/NamedControl.h"
 
@@ -31,8 +32,8 @@ TNetConnectForm::TNetConnectForm(Services& services, UrlCheck checkUrl, QWidget*
     setObjectName("NetConnectForm");
     setWindowTitle("Check Internet Connection");
     BtnCheck = Named(new QPushButton(QStringLiteral("Check  Connection"), this), "BtnCheck");
-    EditURL = Named(new QComboBox(this), "EditURL");
-    EditURL->setEditable(true);
+    // The address as typed or picked; typing adds nothing to the list.
+    EditURL = Named(new DropDownList(this), "EditURL");
     EditURL->addItems(TestAddresses);
     EditURL->setCurrentIndex(0);
     AnsBox = Named(new QListWidget(this), "AnsBox");

@@ -4,7 +4,8 @@
 #include <QString>
 #include <functional>
 
-class QComboBox;
+#include "platform/ui/widgets/DropDownList.h"
+
 class QListWidget;
 class QPushButton;
 class Services;
@@ -31,7 +32,7 @@ public:
     static QString ConnectedStateText(unsigned flags);
 
     QPushButton* BtnCheck;
-    QComboBox* EditURL;
+    DropDownList* EditURL;
     QListWidget* AnsBox;
 
 private:

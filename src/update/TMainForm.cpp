@@ -17,6 +17,7 @@
 #include "common/Services.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/widgets/BlinkLabel.h"
+#include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "update/InstalledVersion.h"
@@ -65,24 +66,16 @@ void TMainForm::BuildControls()
     Label1->setAlignment(Qt::AlignCenter);
     layout->addWidget(Label1);
 
-    Selecta = new QComboBox(BodyPanel);
+    Selecta = new DropDownList(BodyPanel);
     Selecta->setObjectName("Selecta");
-    Selecta->setEditable(true);
-    Selecta->setInsertPolicy(QComboBox::NoInsert);
     Selecta->setMaxVisibleItems(10);
     Selecta->addItems(ProductList());
     Selecta->setCurrentIndex(-1);
     Selecta->setEditText("Select");
     Selecta->setStatusTip("Select Software");
     layout->addWidget(Selecta);
-    connect(Selecta, &QComboBox::activated, this, [this](int index) {
-        selectaItemIndex_ = index;
-        SelectaChange();
-    });
-    connect(Selecta->lineEdit(), &QLineEdit::textEdited, this, [this] {
-        selectaItemIndex_ = -1;
-        SelectaChange();
-    });
+    connect(Selecta, &DropDownList::picked, this, &TMainForm::SelectaChange);
+    connect(Selecta, &DropDownList::typed, this, &TMainForm::SelectaChange);
 
     CheckBtn = new ShapeButton(BodyPanel);
     CheckBtn->setText("Check  for  Upgrades");
@@ -168,10 +161,12 @@ void TMainForm::CheckConnection()
 
 void TMainForm::SelectaChange()
 {
-    if (selectaItemIndex_ < 0)
+    // Typed text leaves no product selected.
+    const int index = Selecta->currentIndex();
+    if (index < 0)
         return;
     CheckBtn->show();
-    values_.SelectProduct(Selecta->itemText(selectaItemIndex_));
+    values_.SelectProduct(Selecta->itemText(index));
     MemoReplace({"", "Click  \"Check for UpGrades\" "});
 }
 

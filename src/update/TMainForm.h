@@ -3,12 +3,12 @@
 #include <QMainWindow>
 
 #include "platform/os/HttpGet.h"
+#include "platform/ui/widgets/DropDownList.h"
 #include "update/NovoliftSettings.h"
 #include "update/UpdateValues.h"
 
 class BlinkLabel;
 class GradientPanel;
-class QComboBox;
 class QLabel;
 class QCloseEvent;
 class QShowEvent;
@@ -53,7 +53,6 @@ private:
     NovoliftSettings settings_;
     UpdateValues values_;
     // -1 while the list's text was typed rather than chosen from the list.
-    int selectaItemIndex_ = -1;
     bool memoHasLines_ = false;
     HttpLimits downloadLimits_;
     bool downloading_ = false;
@@ -62,7 +61,7 @@ private:
 
     GradientPanel* BodyPanel = nullptr;
     QLabel* Label1 = nullptr;
-    QComboBox* Selecta = nullptr;
+    DropDownList* Selecta = nullptr;
     ShapeButton* CheckBtn = nullptr;
     BlinkLabel* CurVer = nullptr;
     ShapeButton* CancelBtn = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/ui/widgets/ShapeButton.h"
 #include "reports/ReportTestSupport.h"
 #include "shell/AppState.h"
+#include "support/ListInput.h"
 #include "support/TestServices.h"
 
 // A calculator window over the test's services: the colour scheme set, the
@@ -53,11 +54,7 @@ protected:
         box.setCurrentIndex(index);
         emit box.activated(index);
     }
-    static void typeInto(FrequencyBox& box, const QString& text)
-    {
-        box.lineEdit()->setText(text);
-        emit box.lineEdit()->textEdited(text);
-    }
+    static void typeInto(FrequencyBox& box, const QString& text) { ListInput::Type(box, text); }
     static QColor textColour(const QWidget& w) { return w.palette().color(QPalette::Text); }
     static bool lime(const ShapeButton& b) { return b.startColor() == QColor(Qt::green) && b.endColor() == QColor(Qt::green); }
 

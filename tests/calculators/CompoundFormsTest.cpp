@@ -56,11 +56,16 @@ TEST_F(CompoundForms, RisingRunWritesItsResultsAndEnablesPrinting)
     EXPECT_EQ(w->CalcBtn->fontColor(), CalculatorFrame::Blue);
     EXPECT_TRUE(w->PrintBtn->isEnabled());
 
-    // Text typed into the list leaves no entry selected: the run computes monthly.
-    typeInto(*w->EdPeriod, "Every month");
-    EXPECT_FALSE(w->PrintBtn->isEnabled()) << "the figures no longer belong to the inputs";
-    w->CalcBtn->click();
-    EXPECT_EQ(w->EdPays->text(), "120");
+    // Text typed into the list leaves no entry selected, also an entry's own
+    // text: the run the mouse then starts computes monthly.
+    for (const QString text : {"Every month", "Quarterly", "yearly"}) {
+        SCOPED_TRACE(text.toStdString());
+        typeInto(*w->EdPeriod, text);
+        EXPECT_FALSE(w->PrintBtn->isEnabled()) << "the figures no longer belong to the inputs";
+        ListInput::ClickOn(*w->CalcBtn);
+        EXPECT_EQ(w->EdPays->text(), "120");
+        EXPECT_EQ(w->EdPeriod->currentText(), text);
+    }
 }
 
 TEST_F(CompoundForms, DataIsMissingChangesNothing)

@@ -1,21 +1,21 @@
 // The Clients page's document picker reaches the billing documents of the
-// main window: each item's message, then its document, then the grid; typed
-// text starts nothing.
+// main window: each item's message, then its document, then the grid; text
+// typed into any of the page's pickers starts nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
-#include <QKeyEvent>
-#include <QLineEdit>
 
 #include "MainFormFixture.h"
 #include "platform/report/preview/RecordingReportViewer.h"
 #include "platform/ui/db/DBGrid.h"
+#include "platform/ui/widgets/DropDownList.h"
 #include "records/clients/ClientsPage.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
+#include "support/ListInput.h"
 
 namespace {
 
@@ -85,23 +85,39 @@ TEST_F(BillingPickerWiring, EachItemShowsItsMessageThenItsDocumentAndHandsTheFoc
     }
 }
 
-TEST_F(BillingPickerWiring, TextTypedIntoThePickerStartsNoDocument)
+TEST_F(BillingPickerWiring, TextTypedIntoAnyPickerStartsNoReportHoweverTheTypingEnds)
 {
-    QLineEdit* line = picker->lineEdit();
-    ASSERT_TRUE(line);
+    form->PageControl->setCurrentWidget(form->TabClients);
+    ClientsPage& page = *form->TabClients;
     const auto shownBefore = services.scripted().shown().size();
-    auto key = [line](int code, const QString& text = {}) {
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-        QApplication::sendEvent(line, &press);
-        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
-        QApplication::sendEvent(line, &release);
-    };
-    for (QChar ch : QString("Receipts Many"))
-        key(ch.unicode() == ' ' ? Qt::Key_Space : Qt::Key_A, ch);
-    EXPECT_EQ(line->text(), "Receipts Many");
-    key(Qt::Key_Return);
-    EXPECT_EQ(viewer.count(), 0);
-    EXPECT_EQ(services.scripted().shown().size(), shownBefore);
+    for (DropDownList* list :
+         {page.FinanceRptPicker, page.HomeRptCombo, page.WorkRptCombo, page.OtherCombo}) {
+        for (const QString& text : {list->itemText(1), list->itemText(1).toLower(), QString("zzz")}) {
+            for (bool enter : {true, false}) {
+                SCOPED_TRACE(list->objectName().toStdString() + ": " + text.toStdString() +
+                             (enter ? " + Enter" : " + click on the grid"));
+                ListInput::Type(*list, text);
+                if (enter) {
+                    ListInput::PressEnter(*list);
+                    EXPECT_TRUE(page.NamesGrid->hasFocus()); // the one step typed text takes
+                } else {
+                    ListInput::ClickOn(*page.NamesGrid);
+                }
+                EXPECT_EQ(viewer.count(), 0);
+                EXPECT_EQ(services.scripted().shown().size(), shownBefore);
+                EXPECT_EQ(list->currentText(), text);
+            }
+        }
+    }
+
+    // An item clicked in the open list starts its report, once.
+    services.scripted().expectMessage("Multiple Clients 1 Receipt each");
+    ListInput::Pick(*picker, "Receipts Many");
+    ASSERT_EQ(viewer.count(), 1);
+    EXPECT_EQ(viewer.last().name, "RptInvMult");
+    EXPECT_TRUE(page.NamesGrid->hasFocus());
+    ListInput::ClickOn(*page.NamesGrid);
+    EXPECT_EQ(viewer.count(), 1);
 }
 
 } // namespace

@@ -14,12 +14,14 @@
 #include <QTabWidget>
 
 #include "MainFormFixture.h"
+#include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "records/clients/ClientsPage.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/tagging/TFilterForm.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
+#include "support/ListInput.h"
 #include "support/WhenModal.h"
 
 namespace {
@@ -165,6 +167,30 @@ TEST_F(DualFilter, ExpensesOnYearAndCatTagsShowsAndSumsOnlyTheRowsMatchingBoth)
     EXPECT_EQ(storedTags(), QStringList({"y", "y", "", "", "y"})); // "No": the Rent row keeps its mark
     EXPECT_EQ(form->TabExpenses->ExpendSel->currentText(), "Tag");
     EXPECT_EQ(form->findChild<QLineEdit*>("NoExp")->text(), "2");
+}
+
+TEST_F(DualFilter, ATypedFieldStaysToBeFinishedAPickedOneMovesOnAndEnterAnswersTheStage)
+{
+    services.scripted().expectConfirm("Clear Tags ?", ModalResult::No);
+    bool typedKeptTheFocus = false, pickMovedOn = false;
+    WhenModal([&](QWidget* w) {
+        auto* stage = qobject_cast<TFilterForm*>(w);
+        ListInput::Type(*stage->ExpSel, "Year");
+        typedKeptTheFocus = stage->ExpSel->hasFocus();
+        stage->ExpFilter->setText("2016");
+        WhenModal([&](QWidget* w2) {
+            auto* again = qobject_cast<TFilterForm*>(w2);
+            ListInput::Pick(*again->ExpSel, "Cat");
+            pickMovedOn = again->ExpFilter->hasFocus();
+            again->ExpFilter->setText("Interest");
+            ListInput::PressEnter(*again->ExpFilter);
+        });
+        ListInput::PressEnter(*stage->ExpSel); // the window's default OK
+    });
+    run("ComplexExpenseFiltering");
+    EXPECT_TRUE(typedKeptTheFocus);
+    EXPECT_TRUE(pickMovedOn);
+    EXPECT_EQ(heldRefs(), QStringList({"2", "1"}));
 }
 
 TEST_F(DualFilter, AFieldThatIsNoColumnGivesIncorrectInputsAndRunsNoQuery)

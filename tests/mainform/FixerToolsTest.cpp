@@ -14,6 +14,7 @@
 #include "MainFormFixture.h"
 #include "ModalWindow.h"
 #include "platform/ui/widgets/BlinkLabel.h"
+#include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/clients/ClientsPage.h"
@@ -24,6 +25,7 @@
 #include "shell/AppState.h"
 #include "shell/TMsgForm.h"
 #include "support/DatasetRows.h"
+#include "support/ListInput.h"
 
 namespace {
 
@@ -156,6 +158,23 @@ TEST_F(FixerTools, FuelToTravelNarrowsTagsAndChangesExactMatchesOnly)
     EXPECT_EQ(stored("Tag"), QStringList({"y", "y", "y", ""}));
     EXPECT_EQ(expend().RecordCount(), 3);
     EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
+}
+
+TEST_F(FixerTools, AFieldTypedChoosesNoneAndEnterMovesOnToTo)
+{
+    addExpense({{"Cat", "Fuel"}});
+    showExpenses();
+    inFixer([&](TFixerForm& f) {
+        f.EdFrom->setText("kept");
+        ListInput::Type(*f.FieldSel, "Cat"); // an entry's text, typed
+        ListInput::ClickOn(*f.EdFrom);
+        EXPECT_EQ(f.EdFrom->text(), "kept"); // nothing read from the row
+        EXPECT_TRUE(f.Pending->toPlainText().startsWith("Ready to change the  Cat  field data"));
+        ListInput::Type(*f.FieldSel, "Cat");
+        ListInput::PressEnter(*f.FieldSel);
+        EXPECT_TRUE(f.EdTo->hasFocus());
+        EXPECT_EQ(f.EdFrom->text(), "kept");
+    });
 }
 
 TEST_F(FixerTools, NoLeavesThePageNarrowedAndTaggedWithARedGoAndCountZero)
@@ -362,7 +381,18 @@ TEST_F(ModifyRecordsMenu, NoChoiceChangesNothing)
         {"typed field",
          [&](TSelectionForm& s) {
              pick(s, "Clients", "", "A", "B");
-             s.FieldCombo->setEditText("Company");
+             ListInput::Type(*s.FieldCombo, "Company");
+             ListInput::ClickOn(*s.EdFind);
+             services.scripted().expectMessage(TSelectionForm::MustSelect);
+             s.GoBtn->click();
+         }},
+        {"typed table",
+         [&](TSelectionForm& s) {
+             pick(s, "Expenses", "Supplier", "A", "B");
+             ListInput::Type(*s.DBcombo, "Clients");
+             ListInput::ClickOn(*s.EdFind);
+             EXPECT_EQ(s.FieldCombo->count(), 0); // no table chosen, no fields
+             EXPECT_EQ(s.FieldCombo->currentText(), "Select");
              services.scripted().expectMessage(TSelectionForm::MustSelect);
              s.GoBtn->click();
          }},

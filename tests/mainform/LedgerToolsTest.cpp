@@ -10,7 +10,9 @@
 
 #include "MainFormFixture.h"
 #include "common/PeriodStamp.h"
+#include "platform/ui/db/DBGrid.h"
 #include "platform/ui/db/DBMemo.h"
+#include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/diary/DiaryPage.h"
 #include "records/ledgers/ExpensesPage.h"
@@ -20,6 +22,7 @@
 #include "records/selection/SelectionPlan.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
+#include "support/ListInput.h"
 
 namespace {
 
@@ -121,6 +124,43 @@ TEST_F(LedgerTools, PlusIncTakesTheNextRefAtOnceAndRunsOncePerRequest)
     TypeInto(typed, "1x", true);
     EXPECT_EQ(income().RecordCount(), 3);
     EXPECT_EQ(form->state().IncomeLastRef, 43);
+}
+
+TEST_F(LedgerTools, TypedDaysReplicateOnlyOnEnterOnceAndAsTypedWhateverItemTheyRead)
+{
+    form->PageControl->setCurrentWidget(&exp());
+    AppendRow(expend(), {{"Date", QDate(2016, 2, 28)}, {"Office", 5}, {"Bank", 5}});
+    DropDownList& plus = *exp().PlusExp;
+    DBGrid& grid = *exp().ExpendGrid;
+    // Items' texts too: leaving the list after typing writes no copy.
+    for (const QString text : {"-7", "7", "Today", "3"}) {
+        SCOPED_TRACE(text.toStdString());
+        ListInput::Type(plus, text);
+        ListInput::ClickOn(grid);
+        EXPECT_EQ(expend().RecordCount(), 1);
+    }
+    // Enter makes one copy by the days as typed ("1" is not the "14" it begins),
+    // and the focus moving on to the grid makes none more.
+    for (const auto& [text, days] : {std::pair{"1", 1}, {"7", 7}, {"-7", -7}}) {
+        SCOPED_TRACE(text);
+        const int before = expend().RecordCount();
+        const QDate from = expend().FieldByName("Date").AsDate();
+        ListInput::Type(plus, text);
+        ListInput::PressEnter(plus);
+        EXPECT_EQ(expend().RecordCount(), before + 1);
+        EXPECT_EQ(expend().FieldByName("Date").AsDate(), from.addDays(days));
+        EXPECT_TRUE(grid.hasFocus());
+        ListInput::ClickOn(plus);
+        ListInput::ClickOn(grid);
+        EXPECT_EQ(expend().RecordCount(), before + 1);
+    }
+    // An item clicked in the open list makes one copy.
+    const QDate from = expend().FieldByName("Date").AsDate();
+    ListInput::Pick(plus, "14");
+    EXPECT_EQ(expend().RecordCount(), 5);
+    EXPECT_EQ(expend().FieldByName("Date").AsDate(), from.addDays(14));
+    ListInput::ClickOn(grid);
+    EXPECT_EQ(expend().RecordCount(), 5);
 }
 
 TEST_F(LedgerTools, RepeatMakesATodayCopyWithoutAmounts)

@@ -15,6 +15,7 @@
 #include "records/selection/RecordSelection.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
+#include "support/ListInput.h"
 
 namespace {
 
@@ -221,6 +222,31 @@ TEST_F(ClientsWiring, AllButtonAndTheSortListsGroupAndInvoiceItems)
     // A sort text typed that names no item keeps the order held.
     page().NamesCombo->setEditText("Nonsense");
     emit page().NamesCombo->lineEdit()->textEdited("Nonsense");
+    EXPECT_EQ(firstNames(), (QStringList{"Ann", "Bob", "Cy"}));
+}
+
+TEST_F(ClientsWiring, TypedTextSelectsAtEachKeyKeepsTheFocusAndLeavingRunsNothingMore)
+{
+    form->PageControl->setCurrentWidget(&page());
+    // Asked once, when the text comes to read "Ref"; a second question would fail the test.
+    services.scripted().expectInput("Enter Number to find", QString::number(refOf("Bob")));
+    ListInput::Type(*page().NamesSel, "Ref");
+    EXPECT_EQ(firstNames(), QStringList{"Bob"});
+    EXPECT_TRUE(page().NamesSel->hasFocus()); // every key went to the selector
+    ListInput::PressEnter(*page().NamesSel);
+    ListInput::ClickOn(*page().NamesGrid);
+    services.scripted().verifyAllConsumed();
+
+    ListInput::Type(*page().NamesSel, "DOB Tool");
+    ListInput::PressEnter(*page().NamesSel);
+    ListInput::ClickOn(*page().NamesGrid);
+    EXPECT_EQ(birthdayRuns, 1);
+
+    // A sort order typed whole orders the rows, the keys all in the list.
+    pick(page().NamesSel, "All");
+    ListInput::Type(*page().NamesCombo, "FirstName;Surname;EntryDate");
+    EXPECT_TRUE(page().NamesCombo->hasFocus());
+    EXPECT_EQ(page().NamesCombo->currentText(), "FirstName;Surname;EntryDate");
     EXPECT_EQ(firstNames(), (QStringList{"Ann", "Bob", "Cy"}));
 }
 

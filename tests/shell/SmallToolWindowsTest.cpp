@@ -9,8 +9,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "ToolWindowSettings.h"
 #include "platform/os/FileVersion.h"
 #include "platform/os/SystemInfo.h"
+#include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/ColourScheme.h"
@@ -18,7 +20,6 @@
 #include "shell/ProgramSettings.h"
 #include "shell/TAboutForm.h"
 #include "shell/TNetConnectForm.h"
-#include "ToolWindowSettings.h"
 #include "support/TestServices.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "TestSigner.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "support/ListInput.h"
 #include "support/TestServices.h"
 #include "update/TMainForm.h"
 
@@ -139,9 +140,13 @@ TEST_F(TMainFormTest, OnlyAProductChosenFromTheListShowsTheCheckButton)
     auto* list = Control<QComboBox>("Selecta");
     EXPECT_EQ(list->count(), 9);
     EXPECT_EQ(list->itemText(4), "Glancet");
-    QTest::keyClicks(list->lineEdit(), "Glancet");
+    // A product's name typed, then Enter and a click elsewhere: still no choice.
+    ListInput::Type(*list, "Glancet");
+    ListInput::PressEnter(*list);
+    ListInput::ClickOn(*Control<QTextEdit>("Memo1"));
     EXPECT_FALSE(Control<ShapeButton>("CheckBtn")->isVisible());
     EXPECT_EQ(form->values().SelectedProduct, "Select");
+    EXPECT_EQ(list->currentText(), "Glancet");
 
     Choose("Glancet");
     EXPECT_TRUE(Control<ShapeButton>("CheckBtn")->isVisible());

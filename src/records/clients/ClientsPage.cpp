@@ -140,19 +140,17 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
                                           "clients - filter for one record per client.",
                                           {"1 Client >1 Records", "1 Invoice / Client", "Receipt 1 Record",
                                            "Receipts Many", "Statement 1 Record", "Statements Many",
-                                           "Adjustment 1 Record", "Adjustment Many"},
-                                          true);
-    HomeRptCombo = PageHeader::Picker(
-        ClientSubHead, "HomeRptCombo", "Preview Home Addressed Reports",
-        {"Home Address", "Contacts", "Home Address Envelope", "Home Address Labels"}, true);
+                                           "Adjustment 1 Record", "Adjustment Many"});
+    HomeRptCombo =
+        PageHeader::Picker(ClientSubHead, "HomeRptCombo", "Preview Home Addressed Reports",
+                           {"Home Address", "Contacts", "Home Address Envelope", "Home Address Labels"});
     HomeRptCombo->setMaxVisibleItems(7);
-    WorkRptCombo = PageHeader::Picker(
-        ClientSubHead, "WorkRptCombo", "Preview Work Addressed Reports",
-        {"Work Address", "Contacts", "Work Address Envelopes", "Work Address Labels"}, true);
+    WorkRptCombo =
+        PageHeader::Picker(ClientSubHead, "WorkRptCombo", "Preview Work Addressed Reports",
+                           {"Work Address", "Contacts", "Work Address Envelopes", "Work Address Labels"});
     OtherCombo = PageHeader::Picker(ClientSubHead, "OtherCombo", "Preview Other Reports",
                                     {"Business cards", "Home Labels - Single", "Work Labels - Single",
-                                     "Return Labels", "User Defined Fields"},
-                                    true);
+                                     "Return Labels", "User Defined Fields"});
     TagNamesBtn = PageHeader::GlyphButton(ClientSubHead, "TagNamesBtn", QStyle::SP_DialogApplyButton,
                                           "Tag All CURRENT Records");
     ClrNamesTagsBtn = PageHeader::GlyphButton(ClientSubHead, "ClrNamesTagsBtn", QStyle::SP_DialogResetButton,

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/ui/widgets/DropDownList.h"
+
 class AppState;
 class DiaryPage;
 class ExpensesPage;
@@ -19,7 +21,6 @@ class DBImage;
 class DBMemo;
 class DBNavigator;
 class GradientPanel;
-class QComboBox;
 class QLineEdit;
 class SelectionRunner;
 class TagTools;
@@ -101,9 +102,9 @@ public:
 
     GradientPanel* ClientHead;
     GradientPanel* ClientSubHead;
-    QComboBox* NamesSel;
+    DropDownList* NamesSel;
     QLineEdit* NamesFilter;
-    QComboBox* NamesCombo;
+    DropDownList* NamesCombo;
     ShapeButton* AllNamesBtn;
     ShapeButton* LocateAsurname;
     ShapeButton* TagNamesBtn;
@@ -112,10 +113,10 @@ public:
     ShapeButton* NamesNoteSrchBtn;
     ShapeButton* NamesNextNoteBtn;
     ShapeButton* ListNamesBtn;
-    QComboBox* FinanceRptPicker;
-    QComboBox* HomeRptCombo;
-    QComboBox* WorkRptCombo;
-    QComboBox* OtherCombo;
+    DropDownList* FinanceRptPicker;
+    DropDownList* HomeRptCombo;
+    DropDownList* WorkRptCombo;
+    DropDownList* OtherCombo;
     DBGrid* NamesGrid;
     DBNavigator* NamesNavigator;
     DBMemo* ClientNotes;

@@ -99,9 +99,9 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
     DiaryHead = Named(new BlinkLabel(DiaryHeadPanel), "DiaryHead");
     DiaryHead->setBlinkColor(Qt::black);
     DiaryHead->setMinimumWidth(320);
-    DiarySel = PageHeader::Picker(DiaryHeadPanel, "DiarySel",
-                                  "Filter Diary Records / Search for records containing Information.",
-                                  {"All", "Tag", "Find Text", "Within Dates"}, false);
+    DiarySel = PageHeader::FixedList(DiaryHeadPanel, "DiarySel",
+                                     "Filter Diary Records / Search for records containing Information.",
+                                     {"All", "Tag", "Find Text", "Within Dates"});
     NowBtn = button("NowBtn", "Today", "Return to Today");
     PrevYrBtn = button("PrevYrBtn", " Year", "Prior Year (from current Calendar date)");
     PrevMonthBtn = button("PrevMonthBtn", "Month", "Prior Month (from current Calendar date)");

@@ -14,6 +14,7 @@
 #include "platform/data/RowWalk.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/widgets/BlinkLabel.h"
+#include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/ShapeButton.h"
@@ -72,10 +73,8 @@ void TFixerForm::build()
     head->addWidget(CloseBtn);
 
     BodyPanel = Named(new GradientPanel(this), "BodyPanel");
-    FieldSel = NamedWithStatusHint(new QComboBox(BodyPanel), "FieldSel",
+    FieldSel = NamedWithStatusHint(new DropDownList(BodyPanel), "FieldSel",
                                    "All Records currently in this Grid field will be changed");
-    FieldSel->setEditable(true);
-    FieldSel->setInsertPolicy(QComboBox::NoInsert);
     // The hints name a limit the edits do not enforce: any length is taken.
     EdFrom = NamedWithStatusHint(new QLineEdit(BodyPanel), "EdFrom", "Maximum 12 Characters");
     EdTo = NamedWithStatusHint(new QLineEdit(BodyPanel), "EdTo", "Maximum 12 Characters");
@@ -117,7 +116,11 @@ void TFixerForm::build()
     StatusBar1 = Named(new HintStatusBar(this), "StatusBar1");
     FixerWindowLayout::Stack(*this, HeadPanel, BodyPanel, StatusBar1, QSize(560, 320));
 
-    connect(FieldSel, &QComboBox::activated, this, &TFixerForm::FieldSelChange);
+    // A typed name chooses no field: the description follows the text, and
+    // Enter finishes it as a pick does, on to To.
+    connect(FieldSel, &DropDownList::picked, this, &TFixerForm::FieldSelChange);
+    connect(FieldSel, &DropDownList::typed, this, &TFixerForm::EdToChange);
+    connect(FieldSel, &DropDownList::entered, this, &TFixerForm::FieldSelChange);
     connect(EdFrom, &QLineEdit::textChanged, this, &TFixerForm::EdToChange);
     connect(EdTo, &QLineEdit::textChanged, this, &TFixerForm::EdToChange);
     connect(TagBtn, &ShapeButton::clicked, this, &TFixerForm::TagBtnClick);

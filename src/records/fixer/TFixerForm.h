@@ -3,13 +3,13 @@
 #include <QDialog>
 #include <QSet>
 
+#include "platform/ui/widgets/DropDownList.h"
 #include "records/fixer/FixerPage.h"
 
 class AppState;
 class BlinkLabel;
 class GradientPanel;
 class HintStatusBar;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -44,7 +44,7 @@ public:
     ShapeButton* HelpBtn;
     ShapeButton* CloseBtn;
     GradientPanel* BodyPanel;
-    QComboBox* FieldSel;
+    DropDownList* FieldSel;
     QLineEdit* EdFrom;
     QLineEdit* EdTo;
     QPlainTextEdit* Pending;

@@ -13,6 +13,7 @@
 #include "common/Services.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/widgets/BlinkLabel.h"
+#include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/ShapeButton.h"
@@ -76,13 +77,9 @@ void TSelectionForm::build()
         NamedWithStatusHint(new GradientPanel(this), "BodyPanel",
                             "Primary Fields : some data may not change as record sort order changes.\n"
                             "Repeat the process if necessary. ");
-    DBcombo = Named(new QComboBox(BodyPanel), "DBcombo");
-    DBcombo->setEditable(true);
-    DBcombo->setInsertPolicy(QComboBox::NoInsert);
+    DBcombo = Named(new DropDownList(BodyPanel), "DBcombo");
     DBcombo->addItems({"Clients", "Expenses", "Income", "BC", "Coin"});
-    FieldCombo = Named(new QComboBox(BodyPanel), "FieldCombo");
-    FieldCombo->setEditable(true);
-    FieldCombo->setInsertPolicy(QComboBox::NoInsert);
+    FieldCombo = Named(new DropDownList(BodyPanel), "FieldCombo");
     FieldCombo->setMaxVisibleItems(20);
     EdFind = NamedWithStatusHint(new QLineEdit(BodyPanel), "EdFind",
                                  "Original Data which is to be Replaced in all the Records.");
@@ -112,7 +109,9 @@ void TSelectionForm::build()
     StatusBar1 = Named(new HintStatusBar(this), "StatusBar1");
     FixerWindowLayout::Stack(*this, HeadPanel, BodyPanel, StatusBar1, QSize(520, 340));
 
-    connect(DBcombo, &QComboBox::activated, this, &TSelectionForm::DBcomboChange);
+    // A typed table name is no entry: like "BC" it leaves no fields to pick.
+    connect(DBcombo, &DropDownList::picked, this, &TSelectionForm::DBcomboChange);
+    connect(DBcombo, &DropDownList::typed, this, &TSelectionForm::DBcomboChange);
     connect(GoBtn, &ShapeButton::clicked, this, &TSelectionForm::GoBtnClick);
     connect(HelpBtn, &ShapeButton::clicked, this, &TSelectionForm::HelpBtnClick);
     connect(FixitBtn, &QPushButton::clicked, this, &TSelectionForm::FixitBtnClick);

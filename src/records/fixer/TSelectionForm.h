@@ -2,11 +2,12 @@
 
 #include <QDialog>
 
+#include "platform/ui/widgets/DropDownList.h"
+
 class AppState;
 class BlinkLabel;
 class GradientPanel;
 class HintStatusBar;
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 class Services;
@@ -36,8 +37,8 @@ public:
     BlinkLabel* WarnLabel;
     BlinkLabel* FilterLabel;
     GradientPanel* BodyPanel;
-    QComboBox* DBcombo;
-    QComboBox* FieldCombo;
+    DropDownList* DBcombo;
+    DropDownList* FieldCombo;
     QLineEdit* EdFind;
     QLineEdit* EdReplace;
     ShapeButton* GoBtn;

@@ -74,9 +74,9 @@ public:
     GradientPanel* ExpHeadPanel;
     GradientPanel* ExpSubHead;
     GradientPanel* ExpendFooter;
-    QComboBox* ExpendSel;
+    DropDownList* ExpendSel;
     QLineEdit* ExpendFilter;
-    QComboBox* ExpendCombo;
+    DropDownList* ExpendCombo;
     ShapeButton* AllExpensesBtn;
     ShapeButton* TagExpendBtn;
     ShapeButton* ClrExpendTagsBtn;
@@ -107,7 +107,7 @@ public:
     ShapeButton* ExpensesBtn;
     ShapeButton* ExpGrpBtn;
     ShapeButton* RepeatExpBtn;
-    QComboBox* PlusExp;
+    DropDownList* PlusExp;
     ShapeButton* ExpToDiaryBtn;
 
 protected:

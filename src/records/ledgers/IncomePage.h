@@ -75,9 +75,9 @@ public:
     GradientPanel* IncHeadPanel;
     GradientPanel* IncSubHead;
     GradientPanel* IncomeFooter;
-    QComboBox* IncomeSel;
+    DropDownList* IncomeSel;
     QLineEdit* IncomeFilter;
-    QComboBox* IncomeCombo;
+    DropDownList* IncomeCombo;
     ShapeButton* AllIncomeBtn;
     ShapeButton* TagIncomeBtn;
     ShapeButton* ClrIncomeTagsBtn;
@@ -108,7 +108,7 @@ public:
     ShapeButton* IncomeBtn;
     ShapeButton* IncGrpBtn;
     ShapeButton* RepeatIncBtn;
-    QComboBox* PlusInc;
+    DropDownList* PlusInc;
     ShapeButton* IncToDiaryBtn;
     QPushButton* ClrInc;
 

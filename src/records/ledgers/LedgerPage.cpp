@@ -252,7 +252,7 @@ void LedgerPage::addRecordTools(const ToolNames& names, const LedgerTools::Spec&
     plusList_ = PageHeader::Picker(
         subHead_, names.plus,
         "Recurring Expenses : Replicate current record by this # of days from current record's date.",
-        LedgerTools::PlusItems, true);
+        LedgerTools::PlusItems);
     plusList_->setFixedWidth(92);
     plusList_->setMaxVisibleItems(19);
     plusList_->setEditText(QStringLiteral("Replicate"));
@@ -386,13 +386,6 @@ bool LedgerPage::eventFilter(QObject* watched, QEvent* event)
         // Taken here, so the memo's own word selection does not move the caret away from the stamp.
         notesDoubleClicked();
         return true;
-    }
-    if (plusList_ && watched == plusList_->lineEdit() && event->type() == QEvent::KeyPress && plusEnter_) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            plusEnter_();
-            return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
-#include <QComboBox>
 #include <QLineEdit>
 
+#include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/grid/GridColumns.h"
 #include "records/ledgers/LedgerTools.h"
@@ -161,7 +161,7 @@ protected:
     // second time nor adds the text as an item); never for each key typed.
     template <class Page> void connectPlusList(void (Page::*changed)());
     ShapeButton* repeatButton_ = nullptr;
-    QComboBox* plusList_ = nullptr;
+    DropDownList* plusList_ = nullptr;
     ShapeButton* toDiaryButton_ = nullptr;
     // Double click in the notes: the stamp line.
     void stampNotes();
@@ -191,9 +191,9 @@ protected:
     GradientPanel* headPanel_;
     GradientPanel* subHead_;
     GradientPanel* footer_;
-    QComboBox* selector_;
+    DropDownList* selector_;
     QLineEdit* filter_;
-    QComboBox* sort_;
+    DropDownList* sort_;
     ShapeButton* allButton_;
     ShapeButton* dateButton_;
     DBGrid* grid_;
@@ -221,7 +221,6 @@ private:
     std::unique_ptr<SelectionRunner> selection_;
     std::function<void()> selectorChanged_;
     const LedgerTools::Spec* tools_ = nullptr;
-    std::function<void()> plusEnter_;
     QTabWidget* pageControl_ = nullptr;
     DiaryPage* diary_ = nullptr;
     void focusMoved(QWidget* old, QWidget* now);
@@ -258,10 +257,10 @@ void LedgerPage::connectSelection(void (Page::*changed)(), void (Page::*all)(), 
 
 template <class Page> void LedgerPage::connectPlusList(void (Page::*changed)())
 {
+    // Once per request: an item picked, or Enter on a typed number of days.
     auto* page = static_cast<Page*>(this);
-    connect(plusList_, &QComboBox::activated, page, changed);
-    plusEnter_ = [page, changed] { (page->*changed)(); };
-    plusList_->lineEdit()->installEventFilter(this);
+    connect(plusList_, &DropDownList::picked, page, changed);
+    connect(plusList_, &DropDownList::entered, page, changed);
 }
 
 template <class Form>

@@ -4,25 +4,37 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/FlowLayout.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/NamedControl.h"
 
-QComboBox* PageHeader::Picker(QWidget* parent, const char* name, const QString& hint,
-                              const QStringList& items, bool editable)
+namespace {
+
+template <class List> List* ShowingNoItem(List* list, const QStringList& items)
 {
-    auto* combo = Named(new QComboBox(parent), name, hint);
-    combo->setEditable(editable);
-    // Typed text never becomes a new item of the list.
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);
-    return combo;
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    return list;
 }
 
-QComboBox* PageHeader::FieldSelector(QWidget* parent, const char* name, const QStringList& items)
+} // namespace
+
+DropDownList* PageHeader::Picker(QWidget* parent, const char* name, const QString& hint,
+                                 const QStringList& items)
 {
-    return Picker(parent, name, "Field to search   ie Which column to look in.", items, true);
+    return ShowingNoItem(Named(new DropDownList(parent), name, hint), items);
+}
+
+QComboBox* PageHeader::FixedList(QWidget* parent, const char* name, const QString& hint,
+                                 const QStringList& items)
+{
+    return ShowingNoItem(Named(new QComboBox(parent), name, hint), items);
+}
+
+DropDownList* PageHeader::FieldSelector(QWidget* parent, const char* name, const QStringList& items)
+{
+    return Picker(parent, name, "Field to search   ie Which column to look in.", items);
 }
 
 QLineEdit* PageHeader::FilterEdit(QWidget* parent, const char* name)
@@ -33,9 +45,9 @@ QLineEdit* PageHeader::FilterEdit(QWidget* parent, const char* name)
     return edit;
 }
 
-QComboBox* PageHeader::SortList(QWidget* parent, const char* name, const QStringList& items)
+DropDownList* PageHeader::SortList(QWidget* parent, const char* name, const QStringList& items)
 {
-    auto* combo = Picker(parent, name, "Grid / Printed Reports Sort Order.", items, true);
+    auto* combo = Picker(parent, name, "Grid / Printed Reports Sort Order.", items);
     combo->setMinimumContentsLength(24);
     return combo;
 }

@@ -3,6 +3,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/db/DBGrid.h"
+#include "platform/ui/widgets/DropDownList.h"
 #include "records/selection/RecordSelection.h"
 
 SelectionRunner::SelectionRunner(RecordPage page, Dataset& query, QString& selField, Controls controls)
@@ -24,7 +25,8 @@ void SelectionRunner::run(const std::function<void(SelectionPlan&)>& prepare)
     if (prepare)
         prepare(plan);
     ApplySelection(query_, plan);
-    if (plan.focusFilter)
+    // Not while the user types a field or an order: the keys still to come are theirs.
+    if (plan.focusFilter && !c_.selector.typing() && !c_.sort.typing())
         c_.filter.setFocus();
     if (plan.cursor != CursorStays)
         c_.grid.setSelectedIndex(plan.cursor);

@@ -9,7 +9,7 @@
 class DBGrid;
 class Dataset;
 class Dialogs;
-class QComboBox;
+class DropDownList;
 class QLineEdit;
 struct SelectionPlan;
 
@@ -20,9 +20,9 @@ struct SelectionPlan;
 class SelectionRunner {
 public:
     struct Controls {
-        QComboBox& selector;
+        DropDownList& selector;
         QLineEdit& filter;
-        QComboBox& sort;
+        DropDownList& sort;
         DBGrid& grid;
     };
 
@@ -36,8 +36,9 @@ public:
     bool oneDate(const QDate& date);
 
     // Connects the header controls to the page's selection handler: the
-    // selector and sort list when a user picks or types, the filter whenever
-    // its text really changes (also from code, which runs the nested rerun).
+    // selector and sort list when a user picks an item or changes the typed
+    // text (Enter or leaving them runs nothing more), the filter whenever its
+    // text really changes (also from code, which runs the nested rerun).
     template <class Page> void connectTo(Page* page, void (Page::*handler)());
 
 private:
@@ -47,15 +48,15 @@ private:
     Controls c_;
 };
 
-#include <QComboBox>
 #include <QLineEdit>
+
+#include "platform/ui/widgets/DropDownList.h"
 
 template <class Page> void SelectionRunner::connectTo(Page* page, void (Page::*handler)())
 {
-    for (QComboBox* combo : {&c_.selector, &c_.sort}) {
-        QObject::connect(combo, &QComboBox::activated, page, handler);
-        if (combo->lineEdit())
-            QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, page, handler);
+    for (DropDownList* list : {&c_.selector, &c_.sort}) {
+        QObject::connect(list, &DropDownList::picked, page, handler);
+        QObject::connect(list, &DropDownList::typed, page, handler);
     }
     QObject::connect(&c_.filter, &QLineEdit::textChanged, page, handler);
 }

@@ -6,6 +6,7 @@
 
 #include "common/Dialogs.h"
 #include "platform/data/Dataset.h"
+#include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "records/tagging/DualFilter.h"
 #include "records/tagging/TFilterForm.h"

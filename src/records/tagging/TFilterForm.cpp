@@ -1,6 +1,5 @@
 #include "records/tagging/TFilterForm.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 
+#include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/WidgetBackground.h"
 #include "shell/ColourScheme.h"
@@ -43,9 +43,7 @@ TFilterForm::TFilterForm(const ProgramSettings& settings, QString& filterField, 
 
     FootPanel = Named(new GradientPanel(this), "FootPanel");
     FootPanel->setFixedHeight(72);
-    ExpSel = Named(new QComboBox(FootPanel), "ExpSel", "Field (Grid column) to search - Where to look.");
-    ExpSel->setEditable(true);
-    ExpSel->setInsertPolicy(QComboBox::NoInsert);
+    ExpSel = Named(new DropDownList(FootPanel), "ExpSel", "Field (Grid column) to search - Where to look.");
     ExpSel->setMaxVisibleItems(30);
     // Sized by a field name's length, not by the longest item the caller
     // lists: at larger fonts a long item would push the row past the window
@@ -83,7 +81,9 @@ TFilterForm::TFilterForm(const ProgramSettings& settings, QString& filterField, 
     // Esc is the dialog's own reject; Enter presses the default OK.
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ExpSel, &QComboBox::activated, this, &TFilterForm::ExpSelChange);
+    // A field picked moves on to its value; a typed one stays to be finished,
+    // and Enter there presses OK as anywhere in the window.
+    connect(ExpSel, &DropDownList::picked, this, &TFilterForm::ExpSelChange);
     FormCreate();
     OKBtn->setFocus();
 }

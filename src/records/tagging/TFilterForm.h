@@ -4,8 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/ui/widgets/DropDownList.h"
+
 class GradientPanel;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -38,7 +39,7 @@ public:
     GradientPanel* FootPanel;
     QLabel* FilterLab;
     QLabel* SecondLab;
-    QComboBox* ExpSel;
+    DropDownList* ExpSel;
     QLineEdit* ExpFilter;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
