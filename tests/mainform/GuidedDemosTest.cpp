@@ -131,6 +131,27 @@ protected:
         for (int i = 0; i < count; ++i)
             services.scripted().answer(ModalResult::OK);
     }
+    // The record entry demo's question answered Yes and its first message OK.
+    void startRecordEntry()
+    {
+        services.scripted().expectConfirm(
+            Question("Do you wish to progress through a demo of some Expense (or Income) Processing ?"),
+            ModalResult::Yes);
+        services.scripted().answer(ModalResult::OK);
+    }
+    // The refusal reported last, and the ledger back in browse holding, and
+    // storing, exactly the rows it held before the demo.
+    void expectRefusedWithRowsAsBefore(const char* refusal, const QStringList& rowsBefore)
+    {
+        services.scripted().verifyAllConsumed();
+        ASSERT_FALSE(services.scripted().shown().isEmpty());
+        EXPECT_EQ(services.scripted().shown().last().kind, DialogKind::Exception);
+        EXPECT_TRUE(services.scripted().shown().last().text.contains(refusal));
+        Dataset& expend = state().Expend;
+        EXPECT_EQ(expend.state(), DatasetState::Browse);
+        EXPECT_EQ(HeldState(expend).mid(3), rowsBefore);
+        EXPECT_EQ(storedExpenseRows(), expend.heldRowCount());
+    }
     int storedExpenseRows()
     {
         Dataset probe(state().FDCon);
@@ -337,81 +358,39 @@ TEST_F(GuidedDemo, RecordEntryWhoseReplicationMadeNoCopyEndsThereWithTheRowsUnch
     EXPECT_EQ(storedExpenseRows(), expend.heldRowCount());
 }
 
-TEST_F(GuidedDemo, RecordEntryWhoseSplitIsRefusedRemovesTheCopyAndReportsTheError)
+TEST_F(GuidedDemo, RecordEntryWhoseWriteIsRefusedRemovesTheCopyAndReportsTheError)
 {
-    Dataset& expend = state().Expend;
-    const QStringList before = HeldState(expend).mid(3);
-    state().FDCon.execute("CREATE TRIGGER NoSplit BEFORE UPDATE ON Expense WHEN NEW.F2 = 100 "
-                          "BEGIN SELECT RAISE(ABORT, 'split refused'); END");
-    services.scripted().expectConfirm(
-        Question("Do you wish to progress through a demo of some Expense (or Income) Processing ?"),
-        ModalResult::Yes);
-    services.scripted().answer(ModalResult::OK);
-    // The refused row holds what was posted before the split: the check of
-    // the row left warns as the copy goes, then the refusal is reported.
-    services.scripted().expectWarning(SummaryCheck::ExpenseWarning);
-    services.scripted().answer(ModalResult::OK);
+    const struct {
+        const char* trigger;
+        const char* refusal;
+        std::function<void(ScriptedDialogs&)> between; // the boxes before the refusal's
+    } cases[] = {
+        // The copy's period stamp, its first change after it went in.
+        {"BEFORE UPDATE ON Expense WHEN OLD.Tag = 'X'", "second write refused", [](ScriptedDialogs&) {}},
+        // The refused row holds what was posted before the split: the check
+        // of the row left warns as the copy goes.
+        {"BEFORE UPDATE ON Expense WHEN NEW.F2 = 100", "split refused",
+         [](ScriptedDialogs& d) { d.expectWarning(SummaryCheck::ExpenseWarning); }},
+        // The copy stays appended, unposted: the demo goes on with it, and
+        // the split's post is refused in turn.
+        {"BEFORE INSERT ON Expense", "no new rows",
+         [](ScriptedDialogs& d) { d.expectError(LedgerTools::ReplicationError); }},
+    };
+    const QStringList before = HeldState(state().Expend).mid(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        state().FDCon.execute(QString("CREATE TRIGGER Refuse %1 BEGIN SELECT RAISE(ABORT, '%2'); END")
+                                  .arg(c.trigger, c.refusal));
+        startRecordEntry();
+        c.between(services.scripted());
+        services.scripted().answer(ModalResult::OK); // the refusal
 
-    item("RecordEntry")->trigger();
+        item("RecordEntry")->trigger();
 
-    services.scripted().verifyAllConsumed();
-    ASSERT_FALSE(services.scripted().shown().isEmpty());
-    EXPECT_EQ(services.scripted().shown().last().kind, DialogKind::Exception);
-    EXPECT_TRUE(services.scripted().shown().last().text.contains("split refused"));
-    EXPECT_EQ(expend.state(), DatasetState::Browse);
-    EXPECT_EQ(HeldState(expend).mid(3), before);
-    EXPECT_EQ(storedExpenseRows(), expend.heldRowCount());
-}
-
-TEST_F(GuidedDemo, RecordEntryWhoseCopyIsRefusedItsSecondWriteRemovesItAndReportsTheError)
-{
-    Dataset& expend = state().Expend;
-    const QStringList before = HeldState(expend).mid(3);
-    // The copy goes in; its period stamp, its first change, is refused.
-    state().FDCon.execute("CREATE TRIGGER NoSecondWrite BEFORE UPDATE ON Expense WHEN OLD.Tag = 'X' "
-                          "BEGIN SELECT RAISE(ABORT, 'second write refused'); END");
-    services.scripted().expectConfirm(
-        Question("Do you wish to progress through a demo of some Expense (or Income) Processing ?"),
-        ModalResult::Yes);
-    services.scripted().answer(ModalResult::OK);
-    services.scripted().answer(ModalResult::OK); // the refusal
-
-    item("RecordEntry")->trigger();
-
-    services.scripted().verifyAllConsumed();
-    ASSERT_FALSE(services.scripted().shown().isEmpty());
-    EXPECT_EQ(services.scripted().shown().last().kind, DialogKind::Exception);
-    EXPECT_TRUE(services.scripted().shown().last().text.contains("second write refused"));
-    EXPECT_EQ(expend.state(), DatasetState::Browse);
-    EXPECT_EQ(HeldState(expend).mid(3), before);
-    EXPECT_EQ(storedExpenseRows(), expend.heldRowCount());
-    EXPECT_EQ(HeldColumn(expend, "Tag").count("X"), 0);
-}
-
-TEST_F(GuidedDemo, RecordEntryWhoseCopyIsNeverPostedDropsItAndReportsTheError)
-{
-    Dataset& expend = state().Expend;
-    const QStringList before = HeldState(expend).mid(3);
-    state().FDCon.execute("CREATE TRIGGER NoCopy BEFORE INSERT ON Expense "
-                          "BEGIN SELECT RAISE(ABORT, 'no new rows'); END");
-    services.scripted().expectConfirm(
-        Question("Do you wish to progress through a demo of some Expense (or Income) Processing ?"),
-        ModalResult::Yes);
-    services.scripted().answer(ModalResult::OK);
-    // The copy stays appended, unposted: the demo goes on with it, and the
-    // split's post is refused in turn.
-    services.scripted().expectError(LedgerTools::ReplicationError);
-    services.scripted().answer(ModalResult::OK);
-
-    item("RecordEntry")->trigger();
-
-    services.scripted().verifyAllConsumed();
-    ASSERT_FALSE(services.scripted().shown().isEmpty());
-    EXPECT_EQ(services.scripted().shown().last().kind, DialogKind::Exception);
-    EXPECT_TRUE(services.scripted().shown().last().text.contains("no new rows"));
-    EXPECT_EQ(expend.state(), DatasetState::Browse);
-    EXPECT_EQ(HeldState(expend).mid(3), before);
-    EXPECT_EQ(storedExpenseRows(), expend.heldRowCount());
+        expectRefusedWithRowsAsBefore(c.refusal, before);
+        EXPECT_EQ(HeldColumn(state().Expend, "Tag").count("X"), 0);
+        state().FDCon.execute("DROP TRIGGER Refuse");
+    }
 }
 
 TEST_F(GuidedDemo, RecordEntryOnAnEmptyLedgerSplitsAnUndatedCopyAndRemovesIt)
