@@ -58,6 +58,29 @@ TEST_F(CheckUrlTest, NothingIsSentForAnAddressThatIsNotOnTheWeb)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
+TEST_F(CheckUrlTest, AnAddressOrRedirectCarryingALoginIsInvalidAndNoLoginLeaves)
+{
+    server.serve("/", {200, "x", std::nullopt, {}});
+    server.serve("/inside", {200, "x", std::nullopt, {}});
+    const QString hostAndPort = server.baseUrl().mid(QString("http://").size()); // "127.0.0.1:PORT/"
+    for (const char* login : {"user:pass@", "user@", ":pass@", "@"})
+        EXPECT_FALSE(CheckUrl("http://" + QString(login) + hostAndPort, "Quillora")) << login;
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    // Redirects to a login, whole or relative to the scheme.
+    for (const char* location : {"http://user:pass@", "//user:pass@", "http://user@"}) {
+        const QByteArray path = "/away" + QByteArray::number(server.requests().size());
+        const QByteArray to = QByteArray("Location: ") + location + hostAndPort.toUtf8() + "inside\r\n";
+        server.serve(path, {302, {}, std::nullopt, to});
+        EXPECT_FALSE(CheckUrl(server.baseUrl() + path.mid(1), "Quillora")) << location;
+    }
+    ASSERT_EQ(server.requests().size(), 3);
+    for (const LocalHttpServer::Request& r : server.requests()) {
+        EXPECT_TRUE(r.path.startsWith("/away")) << r.path.constData();
+        EXPECT_TRUE(r.authorization.isEmpty()) << r.authorization.constData();
+    }
+}
+
 TEST(CheckUrlFailures, ARefusedConnectionOrASilentServerIsInvalidAndEndsInTime)
 {
     QTcpServer refused;

@@ -79,6 +79,9 @@ TEST_F(HttpGetTest, FailuresHandNoBodyOnOrReportFailure)
     server.serve("/long", {200, Pattern(3000), std::nullopt, {}});
     server.serve("/huge", {200, Pattern(10), qint64(600) << 20, {}});
     server.serve("/to-file", {302, {}, std::nullopt, "Location: file:///etc/hostname\r\n"});
+    const QString withLogin = server.baseUrl().replace("http://", "http://user:pass@");
+    server.serve("/to-login", {302, {}, std::nullopt, "Location: " + withLogin.toUtf8() + "inside\r\n"});
+    server.serve("/inside", {200, "in", std::nullopt, {}});
     struct Case {
         const char* name;
         QString url;
@@ -90,6 +93,8 @@ TEST_F(HttpGetTest, FailuresHandNoBodyOnOrReportFailure)
         {"body longer than allowed", server.baseUrl() + "long", 2000},
         {"announced length over the limit", server.baseUrl() + "huge", 1 << 20},
         {"redirect away from http", server.baseUrl() + "to-file", 1 << 20},
+        {"a login in the address", withLogin + "inside", 1 << 20},
+        {"redirect to a login", server.baseUrl() + "to-login", 1 << 20},
         {"not an http address", "file:///etc/hostname", 1 << 20},
         {"nobody listening", "http://127.0.0.1:1/x", 1 << 20},
     };
@@ -99,6 +104,10 @@ TEST_F(HttpGetTest, FailuresHandNoBodyOnOrReportFailure)
         EXPECT_FALSE(got.result.error.isEmpty()) << c.name;
     }
     EXPECT_EQ(Fetch(server.baseUrl() + "missing-page").blockSizes.size(), 0);
+    for (const LocalHttpServer::Request& r : server.requests()) {
+        EXPECT_NE(r.path, "/inside"); // only ever asked for with a login
+        EXPECT_TRUE(r.authorization.isEmpty()) << r.path.constData();
+    }
 }
 
 TEST_F(HttpGetTest, ASinkThatRefusesStopsTheTransfer)

@@ -69,10 +69,12 @@ private:
     {
         const QList<QByteArray> lines = head.split('\n');
         const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-        LocalHttpServer::Request request{first.value(0), first.value(1), {}};
+        LocalHttpServer::Request request{first.value(0), first.value(1), {}, {}};
         for (const QByteArray& line : lines) {
             if (line.toLower().startsWith("user-agent:"))
                 request.userAgent = line.mid(11).trimmed();
+            if (line.toLower().startsWith("authorization:"))
+                request.authorization = line.mid(14).trimmed();
         }
         owner_.record(request);
         const auto found = owner_.answerFor(request.path);

@@ -30,6 +30,7 @@ public:
         QByteArray method;
         QByteArray path;
         QByteArray userAgent;
+        QByteArray authorization; // empty when the request had none
     };
 
     LocalHttpServer();

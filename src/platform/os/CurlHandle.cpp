@@ -25,6 +25,10 @@ CurlHandle::CurlHandle()
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_NETRC, long(CURL_NETRC_IGNORED));
+    // A login in an address (even an empty one, "http://@host/") would go out
+    // as an Authorization header; libcurl refuses such an address before it
+    // connects, the first one and every redirect alike.
+    curl_easy_setopt(c, CURLOPT_DISALLOW_USERNAME_IN_URL, 1L);
 }
 
 long CurlHandle::ResponseStatus(CURL* curl)

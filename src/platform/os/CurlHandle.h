@@ -7,8 +7,9 @@
 // A libcurl transfer handle set up the way every request of the program is
 // made: http and https only, redirects followed (to http or https, at most
 // five), the proxy the environment configures (http_proxy, https_proxy,
-// no_proxy), no signals, and no login offered. libcurl's global start is
-// done once, on first use.
+// no_proxy), no signals, and no login offered: an address or redirect that
+// carries a user name or password fails before anything is sent. libcurl's
+// global start is done once, on first use.
 class CurlHandle {
 public:
     CurlHandle();

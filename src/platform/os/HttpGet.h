@@ -34,8 +34,10 @@ struct HttpLimits {
 
 // Fetches an http or https address with a plain GET through the proxy the
 // environment configures (http_proxy, https_proxy, no_proxy), naming the
-// address itself as the agent. Only status 200 succeeds. The body reaches
-// the sink in blocks of HttpBlockSize bytes, the last one possibly shorter.
+// address itself as the agent. Only status 200 succeeds. An address, or a
+// redirect, carrying a user name or password fails with nothing sent to it.
+// The body reaches the sink in blocks of HttpBlockSize bytes, the last one
+// possibly shorter.
 // A body that ends before its Content-Length, or runs past maxBytes, fails;
 // so does a transfer past its limits. Blocks the calling thread until done,
 // calling keepGoing (when given) all along.
