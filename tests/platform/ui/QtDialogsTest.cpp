@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -150,6 +153,27 @@ TEST(QtDialogs, FiltersAreRewrittenInQtsForm)
     };
     for (const auto& c : cases)
         EXPECT_EQ(QtDialogs::QtFilter(c.given), c.expected) << c.given.toStdString();
+}
+
+// The Manuals offer documents that no install brings, from the Letters folder
+// beside the program: the dialog must open in that folder, which the build
+// (and the install) puts there with its read-me, and not in the folder it
+// falls back to when the one named is missing.
+TEST(QtDialogs, OpenDialogForAMissingManualStartsInTheLettersFolderBesideTheProgram)
+{
+    const QString letters = QCoreApplication::applicationDirPath() + "/Letters";
+    ASSERT_TRUE(QFileInfo(letters + "/ReadMe.Txt").isFile());
+    QString shownFolder, shownName;
+    WhenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        shownFolder = dialog->directory().absolutePath();
+        shownName = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        dialog->reject();
+    });
+    EXPECT_EQ(QtDialogs().OpenFileName(QString(), letters + "/Manual.Doc", "Doc|*.Doc|All|*.*"), QString());
+    EXPECT_EQ(shownFolder, letters);
+    EXPECT_EQ(shownName, "Manual.Doc");
 }
 
 TEST(FontColourDialog, GivesBackTheFontAsEditedWithItsColour)
