@@ -11,12 +11,14 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "LocalHttpServer.h"
 #include "TestSigner.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "support/ListInput.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TestServices.h"
 #include "update/TMainForm.h"
 
@@ -283,6 +285,7 @@ TEST_F(TMainFormTest, AFailedDownloadLeavesTheInstalledFileAsItWas)
         LocalHttpServer::Answer body;
         QByteArray signature;
         bool keyConfigured;
+        bool folderReadOnly = false;
     };
     const TestSigner stranger;
     const QList<Case> cases = {
@@ -293,6 +296,8 @@ TEST_F(TMainFormTest, AFailedDownloadLeavesTheInstalledFileAsItWas)
          true},
         {"bad signature", {200, NewGlancet, std::nullopt, {}}, stranger.sign(NewGlancet), true},
         {"missing key", {200, NewGlancet, std::nullopt, {}}, signer.sign(NewGlancet), false},
+        // An installed program folder belongs to the administrator.
+        {"folder read-only", {200, NewGlancet, std::nullopt, {}}, signer.sign(NewGlancet), true, true},
     };
     for (const Case& c : cases) {
         Install(InstalledGlancet);
@@ -301,7 +306,11 @@ TEST_F(TMainFormTest, AFailedDownloadLeavesTheInstalledFileAsItWas)
         settings.UpdatePublicKey = c.keyConfigured ? signer.publicKeyBase64() : QString();
         Open();
 
+        std::optional<ReadOnlyFolder> readOnly;
+        if (c.folderReadOnly)
+            readOnly.emplace(QFileInfo(glancetPath).path());
         CheckAndDownloadGlancet();
+        readOnly.reset();
 
         EXPECT_EQ(Installed(), InstalledGlancet) << c.name;
         EXPECT_EQ(QDir(QFileInfo(glancetPath).path()).entryList(QDir::Files | QDir::Hidden),

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QString>
+
+// Makes a folder read-only for this thread while it lives, as an installed
+// program folder is for its users. Tests often run as root, whom the mode
+// bits do not bind; root then also gives up its power to write past them
+// (CAP_DAC_OVERRIDE, effective set only, so it comes back at the end).
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder) : path_(QFile::encodeName(folder))
+    {
+        ::chmod(path_.constData(), 0555);
+        dropped_ = setOverride(false);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (dropped_)
+            setOverride(true);
+        ::chmod(path_.constData(), 0755);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    // True when the effective set changed.
+    static bool setOverride(bool on)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return false;
+        const unsigned bit = 1u << CAP_DAC_OVERRIDE;
+        if (((data[0].effective & bit) != 0) == on)
+            return false;
+        data[0].effective ^= bit;
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+
+    QByteArray path_;
+    bool dropped_ = false;
+};
