@@ -8,7 +8,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev
           libsqlite3-dev libjpeg-dev zlib1g-dev libcurl4-openssl-dev libsodium-dev
-          libgtest-dev fonts-dejavu-core fonts-liberation2 xvfb xauth poppler-utils)
+          libgtest-dev fonts-dejavu-core fonts-liberation2 xvfb xauth poppler-utils
+          desktop-file-utils appstream)
 [ "${1:-}" = --with-clang ] && packages+=(clang)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 // Novolift: the separate program that updates the maker's installed products.
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 #include <memory>
 
@@ -36,6 +37,10 @@ int UpdateProgramMain(int argc, char** argv)
 {
     Application app(argc, argv);
     QApplication::setApplicationName("Riseward");
+    // The desktop matches the windows to the program's entry and theme icon
+    // (installed with the program; none when it runs from the build).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.corvane.Novolift"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("example.corvane.Novolift")));
     const std::unique_ptr<Services> services = MakeNovoliftServices();
     // As the desktop's own programs do, an error that escapes a handler is
     // shown to the user, and the program goes on.

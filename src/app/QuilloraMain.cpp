@@ -1,3 +1,4 @@
+#include <QIcon>
 #include <QScreen>
 #include <memory>
 
@@ -11,6 +12,10 @@ int main(int argc, char** argv)
 {
     Application app(argc, argv);
     QApplication::setApplicationName("Quillora");
+    // The desktop matches the windows to the program's entry and theme icon
+    // (installed with the program; none when it runs from the build).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.corvane.Quillora"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("example.corvane.Quillora")));
     const std::unique_ptr<Services> services = MakeProductionServices();
 
     // Creating the window runs its start-up; it may end the program already
