@@ -36,3 +36,26 @@ install(DIRECTORY ${desktop}/icons/hicolor DESTINATION share/icons)
 foreach(id ${QUILLORA_DESKTOP_IDS})
   install(FILES ${desktop}/icons/${id}.svg DESTINATION share/icons/hicolor/scalable/apps)
 endforeach()
+
+# The Debian package. Its dependencies are the shared libraries the programs
+# link, as dpkg-shlibdeps finds them, and the fonts the templates are measured
+# with (metric-compatible with the Arial and Courier New they name).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quillora)
+set(CPACK_PACKAGE_VENDOR Corvane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
+set(CPACK_PACKAGE_CONTACT "Corvane <support@corvane.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "office administrator for a sole trader or small business")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Quillora keeps a diary, clients with billing, expense and income ledgers\n\
+with GST, filters, totals, graphs and a taxation breakdown, prints invoices,\n\
+statements, labels, envelopes and money reports, and has loan and annuity\n\
+calculators. Novolift, beside it, checks for newer versions.")
+set(CPACK_DEBIAN_PACKAGE_SECTION office)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+include(CPack)

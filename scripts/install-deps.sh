@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
+# Installs the Debian packages that building, running, testing and packaging need.
 # Runs as root, or through sudo when it is there.
 #   scripts/install-deps.sh [--with-clang]
 # --with-clang adds clang, for the second build that scripts/test.sh makes
@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev
           libsqlite3-dev libjpeg-dev zlib1g-dev libcurl4-openssl-dev libsodium-dev
           libgtest-dev fonts-dejavu-core fonts-liberation2 xvfb xauth poppler-utils
-          desktop-file-utils appstream)
+          desktop-file-utils appstream dpkg-dev file)
 [ "${1:-}" = --with-clang ] && packages+=(clang)
 missing=()
 for p in "${packages[@]}"; do
