@@ -44,4 +44,6 @@ struct PreparedItem {
     bool centred = false;
 
     QString text() const { return lines.join(QLatin1Char('\n')); }
+    // Every value alike: what the page cache and the saved report must give back.
+    bool operator==(const PreparedItem&) const = default;
 };

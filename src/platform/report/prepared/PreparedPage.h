@@ -16,4 +16,5 @@ struct PreparedPage {
     const PreparedItem* firstNamed(const QString& name) const;
     // Every text on the page, one item per line, top to bottom as laid out.
     QStringList texts() const;
+    bool operator==(const PreparedPage&) const = default;
 };

@@ -12,4 +12,5 @@ struct FrameStyle {
     QColor color = Qt::black;
 
     bool any() const { return left || top || right || bottom; }
+    bool operator==(const FrameStyle&) const = default;
 };
