@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "MainFormFixture.h"
 #include "platform/ui/widgets/DropDownList.h"
@@ -26,11 +27,29 @@
 
 namespace {
 
+// How the user leaves a stage of the window.
+enum class Leave { OK, Cancel, CloseBox };
+
 struct StageAnswer {
     QString field;
     QString value;
-    bool ok = true;
+    Leave leave = Leave::OK;
 };
+
+void LeaveStage(TFilterForm& stage, Leave leave)
+{
+    switch (leave) {
+    case Leave::OK:
+        stage.OKBtn->click();
+        break;
+    case Leave::Cancel:
+        stage.CancelBtn->click();
+        break;
+    case Leave::CloseBox:
+        stage.close();
+        break;
+    }
+}
 
 // What of a shown window's named controls cannot be seen whole: one lying
 // over another (a control and what it holds aside), one reaching out of the
@@ -91,7 +110,8 @@ protected:
                                  {"Tag", r.tag ? QVariant(r.tag) : QVariant()}});
     }
 
-    // Answers both stages; what the window showed at stage 2 is kept.
+    // Answers both stages; what the window showed at stage 2 is kept. A
+    // stage 2 after stage 1 was not answered with OK is noted and cancelled.
     void answerStages(StageAnswer first, StageAnswer second)
     {
         WhenModal([this, first, second](QWidget* w) {
@@ -100,6 +120,14 @@ protected:
             stage1Caption = stage->windowTitle();
             stage->ExpSel->setCurrentText(first.field);
             stage->ExpFilter->setText(first.value);
+            if (first.leave != Leave::OK) {
+                QObject::connect(stage, &QWidget::windowTitleChanged, stage, [this, stage] {
+                    secondShown = true;
+                    QTimer::singleShot(0, stage, [stage] { stage->reject(); });
+                });
+                LeaveStage(*stage, first.leave);
+                return;
+            }
             WhenModal([this, second](QWidget* w2) {
                 auto* again = qobject_cast<TFilterForm*>(w2);
                 stage2Caption = again->windowTitle();
@@ -113,9 +141,9 @@ protected:
                 secondShown = again->SecondLab->isVisibleTo(again);
                 again->ExpSel->setCurrentText(second.field);
                 again->ExpFilter->setText(second.value);
-                (second.ok ? again->OKBtn : again->CancelBtn)->click();
+                LeaveStage(*again, second.leave);
             });
-            (first.ok ? stage->OKBtn : stage->CancelBtn)->click();
+            stage->OKBtn->click();
         });
     }
 
@@ -208,20 +236,25 @@ TEST_F(DualFilter, AFieldThatIsNoColumnGivesIncorrectInputsAndRunsNoQuery)
     }
 }
 
-TEST_F(DualFilter, CancelAtEitherStageAbortsAndKeepsEveryTag)
+TEST_F(DualFilter, CancelOrCloseAtEitherStageAbortsKeepsEveryTagAndStage1AsksNoStage2)
 {
     const struct {
         StageAnswer first, second;
     } cases[] = {
-        {{"Year", "2016", false}, {"Cat", "Interest", true}},
-        {{"Year", "2016", true}, {"Cat", "Interest", false}},
-        {{"", "", false}, {"", "", false}},
+        {{"Year", "2016", Leave::Cancel}, {"Cat", "Interest"}},
+        {{"Year", "2016", Leave::CloseBox}, {"Cat", "Interest"}},
+        {{"", "", Leave::Cancel}, {"", ""}},
+        {{"Year", "2016"}, {"Cat", "Interest", Leave::Cancel}},
+        {{"Year", "2016"}, {"Cat", "Interest", Leave::CloseBox}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.first.leave) * 10 + int(c.second.leave));
+        secondShown = false;
         services.scripted().expectConfirm("Clear Tags ?", ModalResult::Yes);
         services.scripted().expectInformation("Process Aborted !");
         answerStages(c.first, c.second);
         run("ComplexExpenseFiltering");
+        EXPECT_EQ(secondShown, c.first.leave == Leave::OK);
         EXPECT_EQ(storedTags(), QStringList({"", "X", "", "", "y"}));
         EXPECT_EQ(expend().RecordCount(), 5);
         services.scripted().verifyAllConsumed();
@@ -286,7 +319,7 @@ TEST_F(DualFilter, EveryLabelAndBoxOfBothStagesShowsWholeAtTheFontSizesInUse)
                     faults << HiddenParts(*w2);
                     qobject_cast<TFilterForm*>(w2)->CancelBtn->click();
                 });
-                qobject_cast<TFilterForm*>(w)->CancelBtn->click();
+                qobject_cast<TFilterForm*>(w)->OKBtn->click(); // on to stage 2, boxes empty
             });
             run(c.command);
             EXPECT_EQ(faults.join(", ").toStdString(), "");

@@ -38,18 +38,20 @@ void DualFieldFiltering::Run(const Page& page)
         for (int i = 0; i < page.selector.count(); ++i)
             form.ExpSel->addItem(page.selector.itemText(i));
         form.ExpSel->setCurrentIndex(-1);
-        const bool first = form.exec() == QDialog::Accepted;
-        field1 = DualFilter::Column(page.page, state_.FilterField);
-        value1 = state_.FilterValue;
+        // Cancel or the close box at stage 1 ends the command: stage 2 is not asked.
+        if (form.exec() == QDialog::Accepted) {
+            field1 = DualFilter::Column(page.page, state_.FilterField);
+            value1 = state_.FilterValue;
 
-        form.setWindowTitle(DualFilter::Stage2Caption(page.page));
-        form.HeadPanel->setFontColor(Qt::black);
-        form.SecondLab->show();
-        form.HeadPanel->setCaption(DualFilter::Stage2Header(page.page));
-        form.setHints(DualFilter::Stage2Lines(page.page, field1, value1));
-        answered = form.exec() == QDialog::Accepted && first;
-        field2 = DualFilter::Column(page.page, state_.FilterField);
-        value2 = state_.FilterValue;
+            form.setWindowTitle(DualFilter::Stage2Caption(page.page));
+            form.HeadPanel->setFontColor(Qt::black);
+            form.SecondLab->show();
+            form.HeadPanel->setCaption(DualFilter::Stage2Header(page.page));
+            form.setHints(DualFilter::Stage2Lines(page.page, field1, value1));
+            answered = form.exec() == QDialog::Accepted;
+            field2 = DualFilter::Column(page.page, state_.FilterField);
+            value2 = state_.FilterValue;
+        }
     }
     if (!answered) {
         abort(page.page);
