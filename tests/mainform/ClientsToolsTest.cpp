@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QUrl>
 
 #include "MainFormFixture.h"
@@ -167,20 +168,26 @@ TEST_F(ClientsTools, SendingAnUnpaidClientWarnsAndRecordsNoAmounts)
     EXPECT_EQ(stored("Income", "Tag"), QStringList({"X"}));
 }
 
-TEST_F(ClientsTools, SendingWithNoClientRecordsNothing)
+TEST_F(ClientsTools, SendingOrReplicatingWithNoClientRecordsNothing)
 {
     page().SendBtn->click();
+    page().RepeatNameBtn->click();
 
     EXPECT_EQ(form->PageControl->currentWidget(), &page());
     EXPECT_TRUE(stored("Income", "Ref").isEmpty());
+    EXPECT_TRUE(stored("Names", "Ref").isEmpty());
     EXPECT_EQ(income().state(), DatasetState::Browse);
+    EXPECT_EQ(names().state(), DatasetState::Browse);
 
-    // The first client, still being typed in, is one to send.
+    // The first client, still being typed in, is one to send: leaving the
+    // page numbers it, and the income row names that number.
     names().Append();
     names().FieldByName("Surname").setAsString("Lee");
     services.scripted().expectWarning(kUnpaidWarningText);
     page().SendBtn->click();
+    EXPECT_EQ(stored("Names", "Ref"), QStringList({"1"}));
     EXPECT_EQ(stored("Income", "Sourc"), QStringList({" Lee"}));
+    EXPECT_EQ(stored("Income", "Notes"), QStringList({"Transfered from Client Invoice # :- 1"}));
 }
 
 TEST_F(ClientsTools, ReplicateCopiesTheClientWithoutItsBillingLine)
@@ -423,8 +430,13 @@ TEST_F(ClientsTools, TheContactCardIsShownThenCopied)
 TEST_F(ClientsTools, AgeOfTheClientOrOfATypedDate)
 {
     addClient({{"Surname", "Lee"}, {"DOB", QDate(2016, 6, 14)}});
-    page().Advisor4Click();
+    // The label clicked with the mouse: the age, and the Clients page stays.
+    QTest::mouseClick(page().Advisor4, Qt::LeftButton);
     EXPECT_EQ(page().Advisor4->text(), "10.5 Yrs");
+    EXPECT_EQ(form->PageControl->currentWidget(), &page());
+    QTest::mouseClick(page().ClientHead, Qt::LeftButton, {}, QPoint(page().ClientHead->width() / 2, 4));
+    EXPECT_EQ(form->PageControl->currentWidget(), form->TabDiary); // the heading's own click
+    form->PageControl->setCurrentWidget(&page());
     addClient({{"Surname", "Ng"}});
     services.scripted().expectConfirm("Do you know the client birth date ?", ModalResult::Yes);
     services.scripted().expectInput("Enter DOB", "14/12/1996");
@@ -478,10 +490,11 @@ TEST_F(ClientsTools, ADroppedPictureIsStoredAsABitmap)
     EXPECT_TRUE(page().Pix->autoDisplay());
 }
 
-TEST_F(ClientsTools, PictureImportReadsFilesNamedByClientNumber)
+TEST_F(ClientsTools, PictureImportReadsFilesNamedByClientNumberAndShowsTheTaggedRows)
 {
     addClient({{"Surname", "A"}, {"Tag", "y"}});
     addClient({{"Surname", "B"}});
+    page().AllNamesBtn->click(); // the filter reads "y" already
     form->state().settings.ClientPictureFolder = services.rootFolder();
     const QByteArray bytes = JpegBytes();
     writeFile("2.JPG", bytes);
@@ -493,6 +506,7 @@ TEST_F(ClientsTools, PictureImportReadsFilesNamedByClientNumber)
     EXPECT_TRUE(storedPicture(1).isEmpty());
     EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "y"}));
     EXPECT_EQ(page().NamesSel->currentText(), "Tag");
+    EXPECT_EQ(heldRefs(), QStringList({"2"}));
 }
 
 TEST_F(ClientsTools, NotesStampZeroBlankingAndLeavingThePage)

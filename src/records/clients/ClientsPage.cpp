@@ -445,9 +445,10 @@ void ClientsPage::SendBtnClick()
     openNames();
     if (!LedgerTools::HoldsRow(state_.Names))
         return; // no client, so no sale to record
-    const ClientFields client = ClientFields::Of(state_.Names);
     if (pageControl_)
         pageControl_->setCurrentWidget(income_);
+    // Read after leaving the page, which posts a client still being typed in and numbers it.
+    const ClientFields client = ClientFields::Of(state_.Names);
     const ClientIncomeRow::Row row = ClientIncomeRow::From(client, state_.settings, services_.today());
     Dataset& income = state_.Income;
     if (!income.active())
@@ -469,6 +470,8 @@ void ClientsPage::RepeatNameBtnClick()
     Dataset& names = state_.Names;
     openNames();
     postEdited();
+    if (!LedgerTools::HoldsRow(names))
+        return; // no client to copy
     const ClientFields source = ClientFields::Of(names);
     const QVariant picture = names.FieldByName(QStringLiteral("Pix")).AsVariant();
     if (!Pix->picture().isNull())
@@ -758,10 +761,9 @@ void ClientsPage::PixLoadBtnClick()
     const ControlsDisabler still(names);
     WalkThenFinish([&] { ClientWalks::ImportPictures(names, state_.settings.ClientPictureFolder); },
                    [this, &names] {
+                       // The tagged rows, also when the filter read "y" already.
+                       showTagged(kTagItem);
                        names.First();
-                       NamesSel->setCurrentIndex(kTagItem);
-                       // Shows the tagged rows through its change when it read something else.
-                       NamesFilter->setText(QStringLiteral("y"));
                        NamesGrid->setFocus();
                    });
 }
@@ -796,9 +798,12 @@ bool ClientsPage::eventFilter(QObject* watched, QEvent* event)
         ClientNotesDblClick();
         return true;
     }
-    if (watched == Advisor4 && type == QEvent::MouseButtonRelease)
+    if (watched == Advisor4 && type == QEvent::MouseButtonRelease) {
+        // Taken here: passed on, the release would reach the heading, whose click shows the Diary.
         Advisor4Click();
-    else if (watched == Pix && type == QEvent::MouseButtonRelease)
+        return true;
+    }
+    if (watched == Pix && type == QEvent::MouseButtonRelease)
         PixClick();
     else if (watched == Pix && type == QEvent::MouseButtonDblClick)
         PixDblClick();
