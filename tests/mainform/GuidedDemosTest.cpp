@@ -393,7 +393,7 @@ TEST_F(GuidedDemo, RecordEntryWhoseWriteIsRefusedRemovesTheCopyAndReportsTheErro
     }
 }
 
-TEST_F(GuidedDemo, RecordEntryOnAnEmptyLedgerSplitsAnUndatedCopyAndRemovesIt)
+TEST_F(GuidedDemo, RecordEntryOnAnEmptyLedgerReplicatesNothingAndEndsAfterItsIntroduction)
 {
     state().FDCon.execute("DELETE FROM Expense");
     state().Expend.Refresh();
@@ -402,16 +402,13 @@ TEST_F(GuidedDemo, RecordEntryOnAnEmptyLedgerSplitsAnUndatedCopyAndRemovesIt)
         Question("Do you wish to progress through a demo of some Expense (or Income) Processing ?"),
         ModalResult::Yes);
     services.scripted().answer(ModalResult::OK);
-    services.scripted().expectInformation("Enter Date"); // the copy's stamp
-    services.scripted().expectInformation("Enter Date"); // the split's stamp
-    answerMessages(3);
 
     item("RecordEntry")->trigger();
 
     services.scripted().verifyAllConsumed();
     EXPECT_EQ(state().Expend.heldRowCount(), 0);
     EXPECT_EQ(storedExpenseRows(), 0);
-    EXPECT_EQ(state().ExpendLastRef, lastRef + 1);
+    EXPECT_EQ(state().ExpendLastRef, lastRef); // no copy took a number
 }
 
 TEST_F(GuidedDemo, PeriodDissectionLeavesTheYearSelectedAndShowsItsGroupedReport)

@@ -176,15 +176,21 @@ TEST_F(LedgerTools, RepeatMakesATodayCopyWithoutAmounts)
     EXPECT_EQ(text(income(), "Tag"), "X");
 }
 
-TEST_F(LedgerTools, RepeatOnAnEmptyLedgerAppendsNothing)
+TEST_F(LedgerTools, RepeatOrReplicateToADateOnAnEmptyLedgerAppendsNothing)
 {
     form->PageControl->setCurrentWidget(&exp());
     exp().RepeatExpBtn->click();
+    ListInput::Pick(*exp().PlusExp, "7");
     EXPECT_EQ(expend().RecordCount(), 0);
     EXPECT_EQ(expend().state(), DatasetState::Browse);
     form->PageControl->setCurrentWidget(&inc());
     inc().RepeatIncBtn->click();
+    const int lastRef = form->state().IncomeLastRef;
+    ListInput::Type(*inc().PlusInc, "7");
+    ListInput::PressEnter(*inc().PlusInc);
     EXPECT_EQ(income().RecordCount(), 0);
+    EXPECT_EQ(income().state(), DatasetState::Browse);
+    EXPECT_EQ(form->state().IncomeLastRef, lastRef); // no number taken
 }
 
 TEST_F(LedgerTools, NotesStampEndsInThePagesSeparatorAndNeedsARow)

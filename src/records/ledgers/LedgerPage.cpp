@@ -297,6 +297,8 @@ void LedgerPage::replicateToDate()
     if (!rows.active())
         rows.open();
     postEditedRow();
+    if (!LedgerTools::HoldsRow(rows))
+        return; // nothing to replicate
     const QDate source = rows.FieldByName(QStringLiteral("Date")).AsDate();
     const std::optional<QDate> date =
         LedgerTools::PlusDate(plusList_->currentText(), source, services_.today());
