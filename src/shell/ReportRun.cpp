@@ -21,7 +21,7 @@ void ReportRun::Run(Report& report, const std::function<void()>& loaded, const Q
         report.LoadFromFile(TemplatePath(report, fileName));
         if (loaded)
             loaded();
-        report.ShowReport(*services_.reportViewer);
+        report.ShowReport(*services_.reportViewer, loaded);
     } catch (const ReportError& e) {
         // The engine's own text, as the preview would show it; nothing was printed.
         services_.dlg().MessageDlg(e.message(), MsgType::Error, mbOK);

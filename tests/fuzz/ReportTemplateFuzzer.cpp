@@ -40,6 +40,7 @@ public:
     }
     bool eof() const override { return eof_; }
     int recordCount() const override { return kRows; }
+    QStringList fieldNames() const override { return {}; }
     QVariant fieldValue(const QString& field) const override
     {
         switch (qHash(field) % 5) {

@@ -4,6 +4,7 @@
 
 #include "common/TimeSource.h"
 #include "platform/report/prepare/ReportEngine.h"
+#include "platform/report/ReportSource.h"
 #include "platform/report/preview/ReportViewer.h"
 #include "platform/report/template/TemplateLoader.h"
 
@@ -13,6 +14,7 @@ Report::~Report() = default;
 
 bool Report::LoadFromFile(const QString& path)
 {
+    templatePath_ = path;
     design_.clear();
     if (!QFileInfo(path).isFile())
         return false;
@@ -23,6 +25,11 @@ bool Report::LoadFromFile(const QString& path)
         throw;
     }
     return true;
+}
+
+void Report::LoadDesign(ReportTemplate design)
+{
+    design_ = std::move(design);
 }
 
 void Report::Clear()
@@ -43,7 +50,8 @@ PreparedReport Report::PrepareReport()
     return engine.prepare(name_);
 }
 
-void Report::ShowReport(ReportViewer& viewer)
+void Report::ShowReport(ReportViewer& viewer, const std::function<void()>& afterLoad)
 {
-    viewer.showReport(PrepareReport());
+    const ReportSource source(*this, afterLoad);
+    viewer.showReport(PrepareReport(), &source);
 }

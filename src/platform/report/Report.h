@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 
 #include "platform/report/prepare/PrintHooks.h"
 #include "platform/report/prepared/PreparedReport.h"
@@ -24,6 +25,10 @@ public:
     // (and an empty design) when it does not. A file that is no valid
     // template raises ReportError and leaves the design empty.
     bool LoadFromFile(const QString& path);
+    // The file the last LoadFromFile read or looked for.
+    const QString& templatePath() const { return templatePath_; }
+    // A design built elsewhere (the designer's, not yet saved) in place of this one.
+    void LoadDesign(ReportTemplate design);
     void Clear();
     bool isEmpty() const { return design_.isEmpty(); }
 
@@ -37,6 +42,7 @@ public:
 
     // The sources templates address by name; kept across loads, not owned.
     void AddDataset(const QString& userName, ReportDataSource* source);
+    const QHash<QString, ReportDataSource*>& datasets() const { return datasets_; }
 
     // Raised before and after every band and every object that prints.
     PrintHook OnBeforePrint;
@@ -48,11 +54,14 @@ public:
     // Prepares the pages afresh; raises ReportError when preparing fails.
     PreparedReport PrepareReport();
     // Prepares, then hands the pages to the viewer (the modal preview in the
-    // program) and returns when it is closed. Nothing is shown when preparing fails.
-    void ShowReport(ReportViewer& viewer);
+    // program) and returns when it is closed. Nothing is shown when preparing
+    // fails. afterLoad is what the owner did once the template was loaded; the
+    // preview's designer does it again whenever it loads the design anew.
+    void ShowReport(ReportViewer& viewer, const std::function<void()>& afterLoad = {});
 
 private:
     QString name_;
+    QString templatePath_;
     ReportTemplate design_;
     QHash<QString, ReportDataSource*> datasets_;
     const TimeSource* clock_ = nullptr;

@@ -42,3 +42,11 @@ QVariant DatasetReportSource::fieldValue(const QString& field) const
         throw ReportError(QStringLiteral("Field \"%1\" not found.").arg(field));
     return found->IsNull() ? QVariant() : found->AsVariant();
 }
+
+QStringList DatasetReportSource::fieldNames() const
+{
+    QStringList names;
+    for (int i = 0; i < dataset_.FieldCount(); ++i)
+        names << dataset_.fieldDef(i).name;
+    return names;
+}

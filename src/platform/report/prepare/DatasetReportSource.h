@@ -19,6 +19,7 @@ public:
     bool eof() const override;
     int recordCount() const override;
     QVariant fieldValue(const QString& field) const override;
+    QStringList fieldNames() const override;
 
 private:
     Dataset& dataset_;

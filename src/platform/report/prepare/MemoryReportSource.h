@@ -20,6 +20,7 @@ public:
     bool eof() const override { return eof_; }
     int recordCount() const override { return int(rows_.size()); }
     QVariant fieldValue(const QString& field) const override;
+    QStringList fieldNames() const override { return fields_; }
 
 private:
     QStringList fields_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // What a report reads its rows from. A master data band walks its source from
@@ -26,4 +27,6 @@ public:
     // The current row's value; a null value when there is no row. An unknown
     // field raises ReportError.
     virtual QVariant fieldValue(const QString& field) const = 0;
+    // The fields a row has, as templates may name them (the designer lists them).
+    virtual QStringList fieldNames() const = 0;
 };

@@ -13,7 +13,7 @@ public:
         : dialogs_(dialogs), shell_(shell), parent_(parent)
     {
     }
-    void showReport(PreparedReport report) override;
+    void showReport(PreparedReport report, const ReportSource* source) override;
 
 private:
     Dialogs& dialogs_;

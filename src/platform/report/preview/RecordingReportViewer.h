@@ -10,7 +10,7 @@
 // or export.
 class RecordingReportViewer : public ReportViewer {
 public:
-    void showReport(PreparedReport report) override { shown_.push_back(std::move(report)); }
+    void showReport(PreparedReport report, const ReportSource*) override { shown_.push_back(std::move(report)); }
 
     int count() const { return int(shown_.size()); }
     const PreparedReport& last() const { return shown_.back(); }

@@ -2,6 +2,8 @@
 
 #include "platform/report/prepared/PreparedReport.h"
 
+class ReportSource;
+
 // Shows a prepared report. The program shows the modal preview
 // (PreviewReportViewer); tests and benchmarks keep the pages instead
 // (RecordingReportViewer).
@@ -10,5 +12,7 @@ public:
     virtual ~ReportViewer() = default;
     // Returns when the user has closed what was shown. Takes the report
     // itself: a recorder keeps it without copying a long report's pages.
-    virtual void showReport(PreparedReport report) = 0;
+    // The source, when given, lets the preview edit the report's template and
+    // prepare the report again; it lives while the call lasts.
+    virtual void showReport(PreparedReport report, const ReportSource* source) = 0;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/report/prepared/PreparedReport.h"
+
+class Report;
+class ReportTemplate;
+
+// The run behind a report in the preview: the report, and what its owner does
+// each time a design is loaded into it (finding the objects it fills), so the
+// designer can prepare the report again just as the run did, with the same
+// data and the same filler.
+class ReportSource {
+public:
+    ReportSource(Report& report, std::function<void()> afterLoad)
+        : report_(report), afterLoad_(std::move(afterLoad))
+    {
+    }
+
+    Report& report() const { return report_; }
+
+    // Loads the template file (or the design given) in place of the report's,
+    // runs the owner's step and prepares; raises ReportError.
+    PreparedReport prepareFile(const QString& path) const;
+    PreparedReport prepareDesign(ReportTemplate design) const;
+
+private:
+    Report& report_;
+    std::function<void()> afterLoad_;
+};
