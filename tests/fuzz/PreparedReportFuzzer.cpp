@@ -10,11 +10,11 @@
 #include <cstdlib>
 
 #include "FuzzInput.h"
-#include "platform/report/PagePainter.h"
-#include "platform/report/PageThumbnails.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/PreparedReportFile.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/paint/PagePainter.h"
+#include "platform/report/prepared/PreparedReport.h"
+#include "platform/report/prepared/PreparedReportFile.h"
+#include "platform/report/preview/PageThumbnails.h"
 
 namespace {
 
