@@ -48,6 +48,7 @@ OfficePage::OfficePage(const ProgramSettings& settings, Dialogs& dialogs, QWidge
     head->addStretch(1);
     head->addWidget(BusCardBtn2);
     OwnerPanel = Named(new GradientPanel(this), "OwnerPanel");
+    OwnerPanel->setLabelsReadable(true);
 
     auto edit = [this](const char* name) { return Named(new QLineEdit(this), name); };
     OwnerName = edit("OwnerName");

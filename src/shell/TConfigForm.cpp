@@ -202,6 +202,7 @@ void TConfigForm::build()
     head->addWidget(CloseBtn);
 
     BodyPanel = Named(new GradientPanel(this), "BodyPanel");
+    BodyPanel->setLabelsReadable(true);
     auto* left = new QFormLayout;
     auto* right = new QFormLayout;
     auto* footers = new QFormLayout;

@@ -28,6 +28,7 @@ TPasswordDlg::TPasswordDlg(ProgramSettings& settings, Dialogs& dialogs, QWidget*
     BodyPanel = Named(new GradientPanel(this), "BodyPanel");
     BodyPanel->setStartColor(EditFont::ColourOf(settings_.Grad1Str, "clBlue"));
     BodyPanel->setEndColor(EditFont::ColourOf(settings_.Grad2Str, "clLime"));
+    BodyPanel->setLabelsReadable(true);
     PasswordInfo =
         NamedWithStatusHint(new QLineEdit(BodyPanel), "PasswordInfo", "Enter your case sensitive Password.");
     PasswordInfo->setEchoMode(QLineEdit::Password);

@@ -62,6 +62,7 @@ LedgerPage::LedgerPage(AppState& state, Services& services, const Book& book, co
     headPanel_->setMinimumHeight(28);
     subHead_ = Named(new GradientPanel(this), names.subHead);
     footer_ = Named(new GradientPanel(this), names.footer);
+    footer_->setLabelsReadable(true);
 
     selector_ = PageHeader::FieldSelector(subHead_, names.selector, SelectorTexts(book_.page));
     filter_ = PageHeader::FilterEdit(subHead_, names.filter);

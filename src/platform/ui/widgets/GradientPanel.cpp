@@ -1,34 +1,89 @@
 #include "platform/ui/widgets/GradientPanel.h"
 
-#include <QLinearGradient>
+#include <QChildEvent>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QLinearGradient>
 #include <QPainter>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/widgets/LinearGradient.h"
+#include "platform/ui/widgets/ReadableLabels.h"
+
+namespace {
+
+constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+} // namespace
 
 GradientPanel::GradientPanel(QWidget* parent)
-    : QFrame(parent), start_(0xC0, 0xC0, 0xC0), end_(0x80, 0x80, 0x80), fontColor_(Qt::black)
+    : QFrame(parent), start_(0xC0, 0xC0, 0xC0), end_(0x80, 0x80, 0x80)
 {
 }
+
+GradientPanel::~GradientPanel() = default;
 
 void GradientPanel::setStartColor(const QColor& colour)
 {
     start_ = colour.toRgb();
-    update();
+    coloursChanged();
 }
 
 void GradientPanel::setEndColor(const QColor& colour)
 {
     end_ = colour.toRgb();
-    update();
+    coloursChanged();
 }
 
 void GradientPanel::setDirection(Direction direction)
 {
     direction_ = direction;
+    coloursChanged();
+}
+
+void GradientPanel::coloursChanged()
+{
+    pixels_.clear();
+    if (labels_)
+        labels_->refresh();
     update();
+}
+
+const std::vector<TextOnGradient::Pixel>& GradientPanel::pixels() const
+{
+    if (pixels_.empty()) {
+        // The colours as painted, not as computed: text must read on what shows.
+        const bool across = direction_ == Direction::Horizontal;
+        const QSize line = across ? QSize(std::max(1, width()), 1) : QSize(1, std::max(1, height()));
+        QImage strip(line, QImage::Format_RGB32);
+        QPainter painter(&strip);
+        painter.fillRect(QRectF(QPointF(), line), LinearGradient(QRectF(rect()), start_, end_,
+                                                                 across ? Qt::Horizontal : Qt::Vertical));
+        painter.end();
+        std::vector<QColor> under;
+        for (int i = 0; i < (across ? line.width() : line.height()); ++i)
+            under.push_back(strip.pixelColor(across ? QPoint(i, 0) : QPoint(0, i)));
+        pixels_ = TextOnGradient::Pixels(under);
+    }
+    return pixels_;
+}
+
+QBrush GradientPanel::textBrush(const QRectF& area, const QPointF& origin,
+                                const std::vector<TextOnGradient::Cut>& cuts) const
+{
+    const bool across = direction_ == Direction::Horizontal;
+    const int first = int(std::floor(across ? area.left() : area.top()));
+    const int count = std::max(1, int(std::ceil(across ? area.right() : area.bottom())) - first);
+    const std::vector<TextOnGradient::Pixel>& all = pixels();
+    std::vector<TextOnGradient::Pixel> under;
+    for (int i = first; i < first + count; ++i)
+        under.push_back(all[std::size_t(std::clamp(i, 0, int(all.size()) - 1))]);
+    // Cuts lie along the text's line, which only a horizontal gradient crosses.
+    const TextOnGradient::Plan plan =
+        TextOnGradient::PlanOver(under, first, across ? cuts : decltype(cuts){});
+    return TextOnGradient::Brush(plan, first, count, across ? Qt::Horizontal : Qt::Vertical, origin);
 }
 
 void GradientPanel::setCaption(const QString& caption)
@@ -48,6 +103,25 @@ void GradientPanel::setCaptionMargins(const QMargins& margins)
 QRect GradientPanel::captionRect() const
 {
     return contentsRect().marginsRemoved(captionMargins_);
+}
+
+int GradientPanel::captionMove() const
+{
+    const qreal width = QFontMetricsF(font()).horizontalAdvance(caption_);
+    const QRect area = captionRect();
+    if (fontColor_.isValid() || direction_ != Direction::Horizontal || width > area.width())
+        return 0;
+    // Off centre by no more than a few letters and never out of its room.
+    const qreal left = area.left() + (area.width() - width) / 2;
+    const int most = std::min(int((area.width() - width) / 2), 3 * fontMetrics().height());
+    return TextOnGradient::Nudge(pixels(), left, left + width, TextOnGradient::Cuts(caption_, font(), left),
+                                 -most, most);
+}
+
+QRect GradientPanel::captionTextRect() const
+{
+    const QRect area = captionRect().translated(captionMove(), 0);
+    return fontMetrics().boundingRect(area, CaptionFlags, caption_);
 }
 
 QSize GradientPanel::minimumSizeHint() const
@@ -70,6 +144,46 @@ void GradientPanel::setFontColor(const QColor& colour)
     update();
 }
 
+QBrush GradientPanel::captionBrush() const
+{
+    if (fontColor_.isValid())
+        return fontColor_;
+    const QRect text = captionTextRect();
+    // A caption on one line may change colour between its words.
+    std::vector<TextOnGradient::Cut> cuts;
+    if (QFontMetricsF(font()).horizontalAdvance(caption_) <= captionRect().width())
+        cuts = TextOnGradient::Cuts(caption_, font(), text.left());
+    return textBrush(text, QPointF(), cuts);
+}
+
+void GradientPanel::setLabelsReadable(bool readable)
+{
+    if (readable && !labels_) {
+        labels_ = std::make_unique<ReadableLabels>(*this);
+        labels_->refresh();
+    } else if (!readable) {
+        labels_.reset();
+    }
+}
+
+void GradientPanel::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    pixels_.clear();
+    if (labels_)
+        labels_->refresh();
+}
+
+bool GradientPanel::event(QEvent* event)
+{
+    const bool handled = QFrame::event(event);
+    // A label made since: from now on its moves are followed.
+    if (event->type() == QEvent::ChildPolished && labels_)
+        if (auto* label = qobject_cast<QLabel*>(static_cast<QChildEvent*>(event)->child()))
+            labels_->keep(*label);
+    return handled;
+}
+
 void GradientPanel::paintEvent(QPaintEvent* event)
 {
     {
@@ -79,9 +193,9 @@ void GradientPanel::paintEvent(QPaintEvent* event)
                          LinearGradient(area, start_, end_,
                                         direction_ == Direction::Horizontal ? Qt::Horizontal : Qt::Vertical));
         if (!caption_.isEmpty()) {
-            painter.setPen(fontColor_);
+            painter.setPen(QPen(captionBrush(), 0));
             painter.setFont(font());
-            painter.drawText(captionRect(), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+            painter.drawText(captionRect().translated(captionMove(), 0), CaptionFlags, caption_);
         }
     }
     // The frame (a bevel where a window asks for one) goes on top of the gradient.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 
 #include "ColourNear.h"
+#include "common/TextContrast.h"
 #include "platform/ui/widgets/GradientPanel.h"
+#include "support/TextOnBackground.h"
 
 TEST(GradientPanel, PaintsStartAtOneEdgeAndEndAtTheOtherInBothDirections)
 {
@@ -61,4 +64,64 @@ TEST(GradientPanel, ShowsItsCaptionInItsFontColourAndItsChildrenOverTheGradient)
     QLabel child(&panel);
     child.setGeometry(10, 5, 50, 30);
     EXPECT_TRUE(ColourNear(panel.grab().toImage().pixelColor(30, 20), Qt::white));
+}
+
+TEST(GradientPanel, LabelsStandingOnItReadWellWhereverTheyStandAndWhateverItsColours)
+{
+    GradientPanel panel;
+    panel.resize(600, 120);
+    panel.setStartColor(Qt::blue);
+    panel.setEndColor(QColor(0x00, 0xFF, 0x00));
+    panel.setLabelsReadable(true);
+    // On the dark end, across the middle where neither white nor black reads
+    // on the whole label, on the light end, and one inside a plain box.
+    QLabel dark("Owner Name", &panel);
+    dark.setGeometry(10, 10, 120, 20);
+    QLabel middle("Total Expense Over The Middle", &panel);
+    middle.setGeometry(220, 40, 200, 20);
+    QLabel light("Tax Free", &panel);
+    light.setGeometry(500, 10, 90, 20);
+    QWidget box(&panel);
+    box.setGeometry(250, 70, 300, 40);
+    QLabel inBox("Rate %", &box);
+    inBox.setGeometry(20, 5, 100, 20);
+    // Not the panel's: a label with its own face, and one on a panel within.
+    QLabel ownFace("Alternate Grid Rows", &panel);
+    ownFace.setAutoFillBackground(true);
+    ownFace.setGeometry(10, 70, 150, 20);
+    GradientPanel inner(&panel);
+    inner.setGeometry(430, 40, 160, 30);
+    QLabel onInner("Inner", &inner);
+    const QPalette untouched = ownFace.palette();
+
+    const auto expectReadable = [&](const char* when) {
+        for (QLabel* label : {&dark, &middle, &light, &inBox})
+            EXPECT_GE(LowestContrast(*label, panel), TextContrast::Readable)
+                << label->text().toStdString() << " " << when;
+        EXPECT_EQ(ownFace.palette(), untouched) << when;
+        EXPECT_EQ(onInner.palette(), inner.palette()) << when;
+    };
+    panel.show();
+    QCoreApplication::processEvents();
+    expectReadable("shown");
+    EXPECT_EQ(dark.palette().brush(QPalette::WindowText).style(), Qt::SolidPattern) << "one colour serves it";
+    EXPECT_EQ(light.palette().color(QPalette::WindowText), QColor(Qt::black));
+
+    middle.move(300, 40);
+    box.move(100, 70);
+    light.setGeometry(0, 95, 600, 20);
+    QCoreApplication::processEvents();
+    expectReadable("moved");
+
+    panel.setStartColor(QColor(0xFF, 0xFF, 0xE0));
+    panel.setEndColor(Qt::darkRed);
+    panel.setDirection(GradientPanel::Direction::Vertical);
+    expectReadable("new colours");
+
+    // A caption without a colour of its own follows the gradient too.
+    panel.setCaption("Business   Particulars   Wednesday 16 December 2026");
+    const QBrush caption = panel.captionBrush();
+    const QRect text = panel.captionTextRect();
+    panel.setCaption(QString());
+    EXPECT_GE(LowestContrast(caption, text, panel, QPoint()), TextContrast::Readable);
 }

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "MainFormFixture.h"
+#include "ModalWindow.h"
+#include "common/TextContrast.h"
+#include "platform/ui/widgets/GradientPanel.h"
+#include "records/ledgers/ExpensesPage.h"
+#include "records/ledgers/IncomePage.h"
+#include "shell/AppState.h"
+#include "shell/OfficePage.h"
+#include "shell/TConfigForm.h"
+#include "shell/TPasswordDlg.h"
+#include "support/TextOnBackground.h"
+
+namespace {
+
+// The default colours run from blue to lime, so neither black nor white
+// reads on the whole width; every label and caption of ours must, wherever
+// the window's layout puts it.
+class ReadableText : public StartedMainForm {
+protected:
+    static void expectReadable(GradientPanel& panel, int least, const std::string& where)
+    {
+        const QList<QLabel*> labels = panel.findChildren<QLabel*>();
+        EXPECT_GE(labels.size(), least) << where;
+        for (const QLabel* label : labels)
+            EXPECT_GE(LowestContrast(*label, panel), TextContrast::Readable)
+                << where << " " << label->objectName().toStdString() << " \"" << label->text().toStdString()
+                << "\"";
+        if (panel.caption().isEmpty())
+            return;
+        const QBrush caption = panel.captionBrush();
+        const QRect text = panel.captionTextRect();
+        const QString shown = panel.caption();
+        panel.setCaption(QString()); // the gradient alone under the text
+        EXPECT_GE(LowestContrast(caption, text, panel, QPoint()), TextContrast::Readable)
+            << where << " caption \"" << shown.toStdString() << "\"";
+        panel.setCaption(shown);
+    }
+};
+
+TEST_F(ReadableText, OfficeLabelsAndFooterCaptionsReadOnTheDefaultColoursAtEverySize)
+{
+    for (const QSize size : {QSize(1280, 720), QSize(1366, 768), QSize(1920, 1080)}) {
+        form->resize(size);
+        const std::string at = " at " + std::to_string(size.width());
+        form->PageControl->setCurrentWidget(form->TabOffice);
+        QCoreApplication::processEvents();
+        expectReadable(*form->TabOffice->OwnerPanel, 17, "Office" + at);
+        expectReadable(*form->TabOffice->LocalHead, 0, "Office heading" + at);
+        form->PageControl->setCurrentWidget(form->TabExpenses);
+        QCoreApplication::processEvents();
+        expectReadable(*form->TabExpenses->ExpendFooter, 15, "Expenses" + at);
+        expectReadable(*form->TabExpenses->ExpHeadPanel, 0, "Expenses heading" + at);
+        form->PageControl->setCurrentWidget(form->TabIncome);
+        QCoreApplication::processEvents();
+        expectReadable(*form->TabIncome->IncomeFooter, 14, "Income" + at);
+    }
+}
+
+TEST_F(ReadableText, ConfigurationAndPasswordWindowsReadOnTheDefaultColours)
+{
+    services.scripted().expectInformation(
+        "If Grid Columns were previously moved, or if you have made configuration changes, then it will be "
+        "necessary to re-start this program for those changes to take effect.");
+    const bool opened =
+        UseModalWindow<TConfigForm>([this] { form->Program1->trigger(); },
+                                    [](TConfigForm& config) {
+                                        expectReadable(*config.BodyPanel, 20, "configuration");
+                                        expectReadable(*config.HeadPanel, 0, "configuration head");
+                                        config.CloseBtn->click();
+                                    });
+    EXPECT_TRUE(opened);
+
+    TPasswordDlg password(form->state().settings, services.dlg(), form);
+    password.show();
+    QCoreApplication::processEvents();
+    expectReadable(*password.BodyPanel, 1, "password");
+}
+
+} // namespace
