@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "common/LineBreaks.h"
 #include "common/Services.h"
 #include "platform/report/template/MemoObject.h"
 #include "platform/ui/widgets/BlinkLabel.h"
@@ -117,7 +118,7 @@ void TMsgForm::CopyBtnClick()
 {
     CopyBtn->setStartColor(Qt::green);
     CopyBtn->setEndColor(Qt::green);
-    services_.clipboard->setText(HMsg->toPlainText());
+    services_.clipboard->setText(LineBreaks::WithCrLf(HMsg->toPlainText()));
 }
 
 void TMsgForm::PrintBtnClick()

@@ -112,7 +112,8 @@ TEST_F(HelpWindow, CopyAndPrintTakeWhatTheUserTypedWithTheRest)
     form->HMsg->moveCursor(QTextCursor::End);
     form->HMsg->insertPlainText("\ntyped here");
     form->CopyBtn->click();
-    EXPECT_EQ(services.memoryClipboard().text(), "ALPHA :\nline two [Page] <i>\ntyped here");
+    // Lines break with CR LF, as every copy of the program does.
+    EXPECT_EQ(services.memoryClipboard().text(), "ALPHA :\r\nline two [Page] <i>\r\ntyped here");
     EXPECT_EQ(form->CopyBtn->startColor(), QColor(Qt::green));
     EXPECT_EQ(form->CopyBtn->endColor(), QColor(Qt::green));
 

@@ -5,13 +5,10 @@
 class Clipboard;
 class QPlainTextEdit;
 
-// The memo texts the program puts on the clipboard. They carry CR LF line
-// breaks, as the notes are stored, so a text built from a note and other
-// lines has one kind of break throughout.
+// The memo texts the program puts on the clipboard, with CR LF line breaks
+// (LineBreaks).
 class ClipboardText {
 public:
-    // Every line break becomes CR LF.
-    static QString WithCrLf(const QString& text);
     // The memo's selection with CR LF breaks; empty when nothing is selected.
     static QString Selection(const QPlainTextEdit& memo);
     // The selection onto the clipboard; with nothing selected the clipboard
