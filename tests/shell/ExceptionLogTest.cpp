@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "shell/ExceptionLog.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -55,6 +56,21 @@ TEST(ExceptionLog, AnUnwritableLogFallsBackToTheDataFolderAndStillShows)
     ASSERT_TRUE(QDir().mkpath(services.paths.dataFolder + "Quillora.Log"));
     services.scripted().expectException("nowhere to write");
     EXPECT_NO_THROW(log.LogException("nowhere to write"));
+    services.scripted().verifyAllConsumed();
+}
+
+// An installed program folder belongs to the administrator.
+TEST(ExceptionLog, AReadOnlyProgramFolderSendsTheLogToTheDataFolder)
+{
+    TestServices services;
+    ExceptionLog log(services);
+    services.scripted().expectException("installed");
+    {
+        const ReadOnlyFolder readOnly(services.paths.programFolder);
+        log.LogException("installed");
+    }
+    EXPECT_FALSE(QFile::exists(services.paths.logFile));
+    EXPECT_EQ(ReadAll(services.paths.dataFolder + "Quillora.Log"), "14/12/2026 09:05:31:installed\r\n");
     services.scripted().verifyAllConsumed();
 }
 
