@@ -8,6 +8,7 @@
 #include "common/FormatFloat.h"
 #include "platform/os/FileVersion.h"
 #include "platform/os/SystemInfo.h"
+#include "platform/ui/TitleRoom.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/ColourScheme.h"
@@ -58,6 +59,7 @@ TAboutForm::TAboutForm(const ProgramSettings& settings, const SystemInfo& system
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(BodyPanel);
     setFixedSize(644, 523);
+    TitleRoom::Fit(*this);
 
     ShowSystemInfo();
     const ColourScheme scheme(settings_);

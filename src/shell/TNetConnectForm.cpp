@@ -9,6 +9,7 @@
 #include "common/Services.h"
 #include "platform/os/CheckUrl.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/TitleRoom.h"
 #include "platform/ui/widgets/DropDownList.h"
 #include "shell/MakerAddresses.h"
 #include "shell/NamedControl.h"
@@ -51,6 +52,7 @@ TNetConnectForm::TNetConnectForm(Services& services, UrlCheck checkUrl, QWidget*
     layout->addLayout(top);
     layout->addWidget(AnsBox, 1);
     resize(419, 151);
+    TitleRoom::Fit(*this);
 
     connect(BtnCheck, &QPushButton::clicked, this, &TNetConnectForm::BtnCheckClick);
 }

@@ -10,6 +10,7 @@
 
 #include "common/NumberText.h"
 #include "common/Services.h"
+#include "platform/ui/TitleRoom.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/ShapeButton.h"
@@ -71,6 +72,7 @@ TPWform::TPWform(const ProgramSettings& settings, Services& services, QWidget* p
     layout->addWidget(BodyPanel, 1);
     layout->addWidget(StatusBar);
     resize(426, 289 + StatusBar->sizeHint().height());
+    TitleRoom::Fit(*this);
 
     const ColourScheme scheme(settings);
     const ToolWindowColours colours(scheme);

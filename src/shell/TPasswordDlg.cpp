@@ -12,6 +12,7 @@
 
 #include "common/Dialogs.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/TitleRoom.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/HintStatusBar.h"
 #include "shell/EditFont.h"
@@ -51,6 +52,7 @@ TPasswordDlg::TPasswordDlg(ProgramSettings& settings, Dialogs& dialogs, QWidget*
     layout->addWidget(BodyPanel, 1);
     layout->addWidget(StatusBar);
     resize(212, 106 + StatusBar->sizeHint().height());
+    TitleRoom::Fit(*this);
 
     connect(PasswordInfo, &QLineEdit::returnPressed, OKBtn, &QPushButton::click);
     connect(OKBtn, &QPushButton::clicked, this, &TPasswordDlg::OKBtnClick);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,6 +21,8 @@
 #include "shell/ProgramSettings.h"
 #include "shell/TAboutForm.h"
 #include "shell/TNetConnectForm.h"
+#include "shell/TPWform.h"
+#include "shell/TPasswordDlg.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -120,3 +123,26 @@ TEST(ConnectedStateTextOf, NamesEachFlagAndShowsAnyOtherValue)
 }
 
 } // namespace
+
+TEST(SmallToolWindows, EachIsWideEnoughForItsWholeTitle)
+{
+    // " Password  Required" was cut in a 212-pixel window.
+    ProgramSettings settings = ToolWindowSettings();
+    TestServices services;
+    TPasswordDlg password(settings, services.dlg());
+    TPWform generator(settings, services);
+    const SystemInfo system;
+    TAboutForm about(settings, system);
+    TNetConnectForm connection(services, [](const QString&) { return true; });
+    for (QWidget* window : std::initializer_list<QWidget*>{&password, &generator, &about, &connection}) {
+        window->show();
+        QCoreApplication::processEvents();
+        QFont titleFont = window->font();
+        titleFont.setBold(true);
+        const QFontMetrics metrics(titleFont);
+        // Room for the title and for the icon and three buttons beside it.
+        EXPECT_GE(window->width(), metrics.horizontalAdvance(window->windowTitle()) + 6 * metrics.height())
+            << window->windowTitle().toStdString();
+        window->hide();
+    }
+}

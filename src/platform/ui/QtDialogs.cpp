@@ -4,7 +4,6 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFont>
-#include <QFontMetrics>
 #include <QHash>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 #include <QPushButton>
 
 #include "platform/ui/FontColourDialog.h"
+#include "platform/ui/TitleRoom.h"
 
 namespace {
 
@@ -93,6 +93,7 @@ ModalResult ShowBox(const QString& caption, QMessageBox::Icon icon, const QStrin
             break;
         }
 
+    TitleRoom::Fit(box);
     box.exec();
     return results.value(box.clickedButton(), ModalResult::Cancel);
 }
@@ -140,15 +141,10 @@ QString AskText(const QString& caption, const QString& prompt, const QString& st
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextEchoMode(echo);
     dialog.setTextValue(start);
-    // The window manager cuts a title wider than its window, and the caption
-    // is often what tells the prompts of one command apart: leave room for it
-    // (drawn bold) and for the title bar's icon, buttons and padding.
-    QFont titleFont = dialog.font();
-    titleFont.setBold(true);
-    const QFontMetrics title(titleFont);
-    // The dialog's layout sizes it from its contents, so the edit carries the width.
+    // The caption is often what tells the prompts of one command apart. The
+    // dialog's layout sizes it from its contents, so the edit carries the width.
     if (auto* edit = dialog.findChild<QLineEdit*>())
-        edit->setMinimumWidth(title.horizontalAdvance(caption) + 10 * title.height());
+        edit->setMinimumWidth(TitleRoom::Width(dialog));
     *accepted = dialog.exec() == QDialog::Accepted;
     return dialog.textValue();
 }

@@ -140,6 +140,29 @@ TEST(QtDialogs, MessageBoxesTakeTheClassicCaptionsDefaultAndEscapeButtons)
     EXPECT_EQ(caption, QCoreApplication::applicationName());
 }
 
+TEST(QtDialogs, MessageBoxesAreWideEnoughForTheirWholeCaptionWhateverTheirText)
+{
+    // "Login Failed" alone made the box narrower than "Information" in its bar.
+    QtDialogs dialogs;
+    for (const MsgType type :
+         {MsgType::Information, MsgType::Warning, MsgType::Error, MsgType::Confirmation, MsgType::Custom}) {
+        int width = 0;
+        QString caption;
+        QFont titleFont;
+        WhenModal([&](QWidget* w) {
+            width = w->width();
+            caption = w->windowTitle();
+            titleFont = w->font();
+            qobject_cast<QMessageBox*>(w)->defaultButton()->click();
+        });
+        dialogs.MessageDlg("OK", type, mbOK);
+        titleFont.setBold(true);
+        const QFontMetrics metrics(titleFont);
+        // Room for the caption and for the icon and three buttons beside it.
+        EXPECT_GE(width, metrics.horizontalAdvance(caption) + 6 * metrics.height()) << caption.toStdString();
+    }
+}
+
 TEST(QtDialogs, FiltersAreRewrittenInQtsForm)
 {
     const struct {
