@@ -1,11 +1,13 @@
 #include "support/ChildProcess.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -45,6 +47,12 @@ std::string ChildOutcome::describe() const
 
 ChildOutcome RunInChild(const ChildLimits& limits, const std::function<int()>& body)
 {
+    return ChildAlongside(limits, body).wait();
+}
+
+ChildAlongside::ChildAlongside(const ChildLimits& limits, const std::function<int()>& body)
+    : seconds_(limits.seconds), started_(std::chrono::steady_clock::now())
+{
     const pid_t pid = fork();
     if (pid == 0) {
         limitMemory(limits.memoryBytes);
@@ -55,10 +63,24 @@ ChildOutcome RunInChild(const ChildLimits& limits, const std::function<int()>& b
         }
         _exit(code);
     }
+    pid_ = pid;
+}
+
+ChildAlongside::~ChildAlongside()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+ChildOutcome ChildAlongside::wait()
+{
     ChildOutcome outcome;
-    if (pid < 0)
+    if (pid_ < 0)
         return outcome;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.seconds);
+    const pid_t pid = std::exchange(pid_, -1);
+    const auto deadline = started_ + std::chrono::seconds(seconds_);
     int status = 0;
     for (;;) {
         const pid_t done = waitpid(pid, &status, WNOHANG);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -23,3 +24,21 @@ struct ChildOutcome {
 };
 
 ChildOutcome RunInChild(const ChildLimits& limits, const std::function<int()>& body);
+
+// A child that runs beside the test (another program working on the same
+// files): started at once, waited for by wait(), killed when its time from
+// the start runs out or when it is destroyed still running.
+class ChildAlongside {
+public:
+    ChildAlongside(const ChildLimits& limits, const std::function<int()>& body);
+    ~ChildAlongside();
+    ChildAlongside(const ChildAlongside&) = delete;
+    ChildAlongside& operator=(const ChildAlongside&) = delete;
+
+    ChildOutcome wait();
+
+private:
+    int pid_ = -1;
+    int seconds_ = 0;
+    std::chrono::steady_clock::time_point started_;
+};

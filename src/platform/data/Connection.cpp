@@ -79,6 +79,16 @@ void Connection::execute(const QString& sql)
     }
 }
 
+void Connection::executeWaitingAtMost(const QString& sql, int milliseconds)
+{
+    sqlite3_busy_timeout(handle(), milliseconds);
+    struct WaitAgain {
+        sqlite3* db;
+        ~WaitAgain() { sqlite3_busy_timeout(db, kBusyTimeoutMs); }
+    } waitAgain{db_};
+    execute(sql);
+}
+
 sqlite3* Connection::handle() const
 {
     if (!db_)

@@ -25,6 +25,9 @@ public:
 
     // Runs statements that take no parameters and return no rows.
     void execute(const QString& sql);
+    // As execute, but a lock another connection holds is waited for at most
+    // that long (0: not at all) before it fails (DatabaseError).
+    void executeWaitingAtMost(const QString& sql, int milliseconds);
 
     // The engine handle, for Statement. Raises DatabaseError when closed.
     sqlite3* handle() const;

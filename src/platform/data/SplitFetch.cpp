@@ -9,6 +9,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Parts.h"
+#include "platform/data/SameStateReads.h"
 #include "platform/data/Schema.h"
 #include "platform/data/SqlText.h"
 #include "platform/data/Statement.h"
@@ -18,6 +19,7 @@ namespace {
 struct RowidSpan {
     qint64 first = 0;
     qint64 last = -1;
+    quint64 width() const { return quint64(last) - quint64(first) + 1; }
 };
 
 // The lowest and highest rowid of the table, found at the two ends of its
@@ -65,29 +67,28 @@ void ReadPart(Connection& connection, const QString& sql, const std::vector<Para
 bool SplitFetch::Run(Connection& connection, const SqlOrderedSelect& select, const std::vector<Param>& params,
                      const std::vector<FieldType>& types, HeldRows& rows, EngineOrder& order)
 {
-    std::optional<RowidSpan> span;
-    quint64 width = 0;
-    // The first part is read on the connection itself, the others on readers.
-    std::vector<Connection*> connections{&connection};
     if (PartsFor(std::numeric_limits<std::size_t>::max()) < 2)
         return false; // one core: no part to share, no span to ask for
+    std::optional<SameStateReads> reads;
+    std::optional<RowidSpan> span;
     try {
         if (!connection.autocommit() || connection.fileName().isEmpty())
             return false;
-        span = SpanOf(connection, select.table);
+        // A first look, outside the parts' read: most tables are too small
+        // to share out, which this tells without involving a reader.
+        const std::optional<RowidSpan> seen = SpanOf(connection, select.table);
+        if (!seen || PartsFor(std::size_t(seen->width())) < 2)
+            return false;
+        reads.emplace(connection, PartsFor(std::size_t(seen->width())));
+        // The span of the state the parts read.
+        span = SpanOf(reads->reader(0), select.table);
         if (!span)
             return false;
-        width = quint64(span->last) - quint64(span->first) + 1;
-        // Readers are opened before any part starts, so a file they cannot
-        // open costs nothing but this.
-        for (std::size_t k = 1; k < PartsFor(std::size_t(width)); ++k)
-            connections.push_back(&connection.reader(k - 1));
     } catch (const DatabaseError&) {
         return false;
     }
-    const std::size_t count = connections.size();
-    if (count < 2)
-        return false;
+    const std::size_t count = reads->count();
+    const quint64 width = span->width();
 
     const QString sql = select.from + " WHERE " +
                         (select.condition.isEmpty() ? QString() : "(" + select.condition + "\n) AND ") +
@@ -103,7 +104,8 @@ bool SplitFetch::Run(Connection& connection, const SqlOrderedSelect& select, con
         parts.push_back({HeldRows(columns, std::move(arenas[k])), EngineOrder(order.terms()), first, last});
     }
 
-    RunParts(count, [&](std::size_t k) { ReadPart(*connections[k], sql, params, types, parts[k]); });
+    RunParts(count, [&](std::size_t k) { ReadPart(reads->reader(k), sql, params, types, parts[k]); });
+    reads.reset();
 
     const bool allRead = std::all_of(parts.begin(), parts.end(), [](const Part& part) { return part.read; });
     rows = std::move(parts[0].rows);

@@ -15,12 +15,15 @@ struct SqlOrderedSelect;
 // its rows in rowid order, so the rows of consecutive rowid ranges, each
 // read on its own thread and read-only connection and then put one after
 // another, are exactly its rows in its order: the engine's work, most of the
-// cost of a large fetch, is shared among the processor's cores.
+// cost of a large fetch, is shared among the processor's cores. The parts
+// all read one committed state of the file (SameStateReads), so the result
+// is one read at one moment even while another program commits.
 //
 // Only when the connection has committed every write (a reader sees nothing
 // else) and its database is a file, and only in as many parts as PartsFor
-// gives for the span of the table's rowids; any failure in a part leaves the
-// fetch to be done whole, which then reports what is wrong.
+// gives for the span of the table's rowids; when the parts' reads cannot
+// begin at once (another program is writing), or any part fails, the fetch
+// is left to be done whole, which then reports what is wrong.
 class SplitFetch {
 public:
     // Fills rows (empty, with its columns recycled or not) and order (no

@@ -132,6 +132,10 @@ TEST_F(SentOrderBy, AnEngineSortSpilledToDiskKeepsTiesInRowidOrder)
     connection.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
                        "INSERT INTO Wide SELECT char(65 + (i * 7919) % 23), (i * 104729) % 17, "
                        "printf('%08d %.80c', (i * 7) % 30011, 'x') FROM n");
+    struct ShapeBack {
+        ~ShapeBack() { SetPartsShape(DefaultPartsShape()); }
+    } shapeBack;
+    SetPartsShape({0, 1}); // one read of the text as sent
     const TempFileCount tempFiles;
     Connection small;
     small.open(path);
@@ -212,10 +216,10 @@ TEST_F(SentOrderBy, ResultsReadInPartsHoldWhatOneReadHolds)
         if (sql.contains(":p"))
             ds.setParam("p", "%b%");
         ds.setIndexFieldNames("Notes");
-        const SentStatements texts(connection.handle());
+        const SentStatements texts(connection.handle()), partTexts(connection.reader(0).handle());
         ds.open();
         if (sent)
-            *sent = texts.texts.join("\n");
+            *sent = (texts.texts + partTexts.texts).join("\n");
         return HeldRowTexts(ds);
     };
     for (const char* sql :
