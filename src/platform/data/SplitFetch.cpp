@@ -23,10 +23,12 @@ struct RowidSpan {
 };
 
 // The lowest and highest rowid of the table, found at the two ends of its
-// b-tree; none for an empty table.
+// b-tree; none for an empty table. Each in a query of its own: the engine
+// looks up a lone min() or max() at its end, but scans every row for both.
 std::optional<RowidSpan> SpanOf(Connection& connection, const QString& table)
 {
-    Statement span(connection, "SELECT min(rowid), max(rowid) FROM " + QuoteIdentifier(table));
+    const QString from = " FROM " + QuoteIdentifier(table);
+    Statement span(connection, "SELECT (SELECT min(rowid)" + from + "), (SELECT max(rowid)" + from + ")");
     if (!span.step() || sqlite3_column_type(span.handle(), 0) == SQLITE_NULL)
         return std::nullopt;
     return RowidSpan{sqlite3_column_int64(span.handle(), 0), sqlite3_column_int64(span.handle(), 1)};
