@@ -1,5 +1,6 @@
 #include "shell/LeftoverWrites.h"
 
+#include "platform/report/prepared/PageCacheFile.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/RegistryKey.h"
 #include "shell/FixedPaths.h"
@@ -13,4 +14,5 @@ void RemoveLeftoverWrites(const FixedPaths& paths, const QDateTime& startedAt)
         files << key.storeFile();
     for (const QString& file : files)
         AtomicFile::removeLeftovers(file, startedAt);
+    PageCacheFile::removeLeftovers(PageCacheFile::defaultFolder(), startedAt);
 }

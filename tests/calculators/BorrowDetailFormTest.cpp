@@ -197,7 +197,7 @@ TEST_F(BorrowDetailForm, PrintsTheSummaryWithTheScheduleOverItsPages)
     const PreparedReport& report = viewer.last();
     EXPECT_EQ(report.name, "RptBorrowDetail");
     EXPECT_GT(report.pageCount(), 3);
-    const PreparedPage& first = report.pages[0];
+    const PreparedPage first = *report.pages[0];
     EXPECT_EQ(first.firstNamed("Head")->lines.join(' '), "Detailed Borrowings / Reducing Interest");
     EXPECT_EQ(first.firstNamed("Principal")->lines.join(' '), "$225000");
     EXPECT_EQ(first.firstNamed("Bpays")->lines.join(' '), "300.00");
@@ -207,7 +207,7 @@ TEST_F(BorrowDetailForm, PrintsTheSummaryWithTheScheduleOverItsPages)
         for (const PreparedItem* item : page.itemsNamed("Details"))
             printed << item->lines;
     EXPECT_EQ(printed, w->Borrowings->toPlainText().split('\n'));
-    EXPECT_TRUE(report.pages.back().texts().contains(QString("Page  %1 of %1").arg(report.pageCount())));
+    EXPECT_TRUE(report.pages.back()->texts().contains(QString("Page  %1 of %1").arg(report.pageCount())));
     EXPECT_TRUE(lime(*w->PrintBtn));
     EXPECT_FALSE(DetailOutputsEnabled(*w));
 }

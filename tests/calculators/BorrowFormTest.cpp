@@ -96,7 +96,7 @@ TEST_F(BorrowForm, ListingPrintsTheBalanceOwedAfterEachRepaymentTheSameEachTime)
     EXPECT_EQ(w->Memo1.size(), 60);
     EXPECT_EQ(w->Memo1.first(), "    1         $9,833.33");
     EXPECT_EQ(w->Memo1.last(), "   60         $0.00");
-    const PreparedPage& page = viewer.shown()[0].pages[0];
+    const PreparedPage page = *viewer.shown()[0].pages[0];
     EXPECT_EQ(BorrowText(page, "Head"), "Borrowings in Detail");
     EXPECT_EQ(BorrowText(page, "Loan"), "$10000 at 5%  interest  over 5 Years");
     EXPECT_EQ(BorrowText(page, "EdPmt"), "Repayment   $188.71");
@@ -106,7 +106,7 @@ TEST_F(BorrowForm, ListingPrintsTheBalanceOwedAfterEachRepaymentTheSameEachTime)
         for (const PreparedItem* item : p.itemsNamed("EdNoPaym"))
             printed << item->lines;
     EXPECT_EQ(printed, w->Memo1);
-    EXPECT_EQ(viewer.shown()[1].pages[0].texts(), viewer.shown()[0].pages[0].texts());
+    EXPECT_EQ(viewer.shown()[1].pages[0]->texts(), viewer.shown()[0].pages[0]->texts());
     EXPECT_TRUE(lime(*w->BorrowingsPrintBtn));
 
     // Weekly counts 365/7 repayments a year: 52 lines for a year.
@@ -142,7 +142,7 @@ TEST_F(BorrowForm, AFailedRunListsZeroBalancesAndPrintsItsSummary)
     w->EdRate->setText("5");
     w->CalcBtn->click();
     w->PrintBtn->click();
-    const PreparedPage& page = viewer.last().pages[0];
+    const PreparedPage page = *viewer.last().pages[0];
     EXPECT_EQ(viewer.last().name, "RptBorrow");
     EXPECT_EQ(BorrowText(page, "Head"), "Borrowings");
     EXPECT_EQ(BorrowText(page, "Principal"), "$10000");

@@ -35,7 +35,7 @@ TEST(CalculatorTemplates, HoldEveryObjectTheirFillersSet)
         EXPECT_TRUE(report.FindObjectAs<PictureObject>("Picture1")) << c.report;
         const PreparedReport prepared = report.PrepareReport();
         ASSERT_EQ(prepared.pageCount(), 1) << c.report;
-        EXPECT_TRUE(prepared.pages[0].texts().contains("Page  1 of 1")) << c.report;
+        EXPECT_TRUE(prepared.pages[0]->texts().contains("Page  1 of 1")) << c.report;
     }
 }
 

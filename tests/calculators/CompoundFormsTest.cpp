@@ -214,7 +214,7 @@ TEST_F(CompoundForms, EachWindowPrintsItsFigures)
         const PreparedReport& report = viewer.shown()[i];
         EXPECT_EQ(report.name, cases[i].report);
         ASSERT_EQ(report.pageCount(), 1);
-        const PreparedPage& page = report.pages[0];
+        const PreparedPage page = *report.pages[0];
         EXPECT_TRUE(page.firstNamed("Picture1")) << cases[i].report;
         EXPECT_TRUE(page.texts().contains("Page  1 of 1")) << cases[i].report;
         EXPECT_TRUE(page.texts().contains("Printed  14/12/2026")) << cases[i].report;

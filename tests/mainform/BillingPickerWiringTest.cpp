@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override { services.scripted().verifyAllConsumed(); }
 
-    QString printedType() const { return viewer.last().pages.at(0).firstNamed("RptType")->text(); }
+    QString printedType() const { return viewer.last().pages.at(0)->firstNamed("RptType")->text(); }
 
     RecordingReportViewer viewer;
     QComboBox* picker = nullptr;

@@ -86,7 +86,7 @@ TEST_F(HelpItems, EachItemShowsItsHeadingAndPrintsItAsTheReportHeading)
         EXPECT_EQ(shownText.split('\n').value(0), c.heading);
         EXPECT_EQ(form->state().HelpText.replace("\r\n", "\n"), shownText);
         ASSERT_EQ(viewer.count(), printedBefore + 1);
-        EXPECT_EQ(viewer.last().pages.at(0).firstNamed("RptHead")->lines, QStringList{c.heading});
+        EXPECT_EQ(viewer.last().pages.at(0)->firstNamed("RptHead")->lines, QStringList{c.heading});
         EXPECT_TRUE(form->findChildren<TMsgForm*>().isEmpty()) << "the window is freed";
     }
     EXPECT_TRUE(form->state().HelpText.contains(form->state().paths.ProgramFolder)) << "Splash Screen's paths";

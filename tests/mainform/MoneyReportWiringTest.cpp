@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override { services.scripted().verifyAllConsumed(); }
 
-    QString info2() const { return viewer.last().pages.at(0).firstNamed("Info2")->text(); }
+    QString info2() const { return viewer.last().pages.at(0)->firstNamed("Info2")->text(); }
 
     RecordingReportViewer viewer;
 };

@@ -82,7 +82,7 @@ protected:
     QStringList printedOnPage(int page, const QString& name) const
     {
         QStringList texts;
-        for (const PreparedItem* item : viewer.last().pages[std::size_t(page)].itemsNamed(name))
+        for (const PreparedItem* item : viewer.last().pages[std::size_t(page)]->itemsNamed(name))
             texts << item->text();
         return texts;
     }
@@ -135,7 +135,7 @@ TEST_F(BillingDocumentsFixture, OneClientInvoiceListsEveryRowUnderTheCurrentClie
     EXPECT_EQ(printed("Info"), QStringList{"Payable upon receipt of invoice."});
     EXPECT_EQ(printed("PageNo"), QStringList{"Page 1"});
     EXPECT_EQ(printed("Printed"), QStringList{"Printed  14/12/2026  09:05"});
-    const PreparedItem* logo = viewer.last().pages[0].firstNamed("Picture1");
+    const PreparedItem* logo = viewer.last().pages[0]->firstNamed("Picture1");
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->image.size(), QSize(60, 30));
 
@@ -197,7 +197,7 @@ TEST_F(BillingDocumentsFixture, ALongServiceTextTakesTheRowTotalDownWithItsCapti
     state.Names.Post();
     choose(ManyInvoices, "Multiple Clients - 1 Invoice each");
 
-    const PreparedPage& page = viewer.last().pages.at(0);
+    const PreparedPage page = *viewer.last().pages.at(0);
     const PreparedItem* text = page.firstNamed("RowService");
     const PreparedItem* caption = page.firstNamed("Total");
     const PreparedItem* total = page.firstNamed("RowTotal");

@@ -26,7 +26,7 @@ protected:
     {
         std::vector<const PreparedItem*> items;
         for (int n = 1; n <= BusinessCards::kCards; ++n) {
-            const PreparedItem* item = viewer.last().pages[0].firstNamed(QString("%1%2").arg(letter).arg(n));
+            const PreparedItem* item = viewer.last().pages[0]->firstNamed(QString("%1%2").arg(letter).arg(n));
             EXPECT_NE(item, nullptr) << letter << n;
             if (item)
                 items.push_back(item);
@@ -87,7 +87,7 @@ TEST_F(BusinessCardsTest, TenIdenticalCardsTakeTheOfficeTextsAndFontsResized)
     EXPECT_LT(names[0]->rect.left(), names[1]->rect.left());
     EXPECT_EQ(names[0]->rect.left(), names[2]->rect.left());
     EXPECT_GT(names[2]->rect.top(), names[0]->rect.top());
-    EXPECT_EQ(viewer.last().pages[0].itemsNamed("Frame10").size(), 1u);
+    EXPECT_EQ(viewer.last().pages[0]->itemsNamed("Frame10").size(), 1u);
     for (const PreparedItem* logo : cardItems("L"))
         EXPECT_EQ(logo->image.size(), QSize(60, 30));
 }
@@ -112,7 +112,7 @@ TEST_F(BusinessCardsTest, ThePhoneLineHoldsTheNumbersGivenAndNoMobileLeavesItsLi
         EXPECT_EQ(cardText("P"), c.line);
         EXPECT_EQ(cardText("M"), "");
         // The pre-cut stock has no frames.
-        EXPECT_TRUE(viewer.last().pages[0].itemsNamed("Frame1").empty());
+        EXPECT_TRUE(viewer.last().pages[0]->itemsNamed("Frame1").empty());
     }
 }
 

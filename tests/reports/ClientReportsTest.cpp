@@ -126,7 +126,7 @@ TEST_F(ClientPickersTest, EveryItemShowsItsMessageAsksWhereItShouldAndPrintsItsR
         EXPECT_EQ(viewer.last().name, name);
         // Every template is installed and prints something.
         EXPECT_GT(viewer.last().pageCount(), 0);
-        EXPECT_FALSE(viewer.last().pages[0].items.empty());
+        EXPECT_FALSE(viewer.last().pages[0]->items.empty());
         EXPECT_EQ(focused(), clients.NamesGrid);
         // The picker keeps showing the item chosen.
         EXPECT_EQ(picker->currentIndex(), c.item);
@@ -211,13 +211,13 @@ TEST_F(ClientPickersTest, CardsAndTheWorkEnvelopeFindTheLogoWhateverTheLetterCas
     services.scripted().expectMessage("Bus Cards on Avery A4 8413 ?? Sheets 10 * 2");
     Choose(*clients.OtherCombo, 0);
     for (int n = 1; n <= BusinessCards::kCards; ++n) {
-        const PreparedItem* card = viewer.last().pages.at(0).firstNamed(QString("L%1").arg(n));
+        const PreparedItem* card = viewer.last().pages.at(0)->firstNamed(QString("L%1").arg(n));
         ASSERT_TRUE(card) << n;
         EXPECT_EQ(card->image.size(), QSize(32, 24)) << n;
     }
     services.scripted().expectMessage("Work Address Envelopes");
     Choose(*clients.WorkRptCombo, 2);
-    const PreparedItem* envelope = viewer.last().pages.at(0).firstNamed("Picture1");
+    const PreparedItem* envelope = viewer.last().pages.at(0)->firstNamed("Picture1");
     ASSERT_TRUE(envelope);
     EXPECT_EQ(envelope->image.size(), QSize(32, 24));
 }
@@ -284,8 +284,8 @@ TEST_F(ClientPickersTest, EveryLabelFieldStaysInsideItsLabelAtTheLengthsItsColum
             EXPECT_EQ(WithoutBlanks(printed("LabSuburb")[row]), WithoutBlanks(line + line));
             EXPECT_EQ(WithoutBlanks(printed("LabState")[row]), WithoutBlanks(line + line));
         }
-        EXPECT_EQ(viewer.last().pages[0].firstNamed("LabName")->font.pointSizeF(), 11);
-        EXPECT_EQ(viewer.last().pages[0].firstNamed("LabAddress")->font.pointSizeF(), 10);
+        EXPECT_EQ(viewer.last().pages[0]->firstNamed("LabName")->font.pointSizeF(), 11);
+        EXPECT_EQ(viewer.last().pages[0]->firstNamed("LabAddress")->font.pointSizeF(), 10);
     }
 }
 
@@ -304,7 +304,7 @@ TEST_F(ClientPickersTest, EnvelopesPrintLongAddressesWholeWithinTheirLines)
 
     services.scripted().expectMessage(QString("Home Address Envelopes") + kDup);
     Choose(*clients.HomeRptCombo, 2);
-    const PreparedPage& home = viewer.last().pages.at(1);
+    const PreparedPage home = *viewer.last().pages.at(1);
     for (const PreparedItem& item : home.items)
         if (item.kind == PreparedItem::Kind::Text)
             ExpectInsideItsBox(item);
@@ -315,7 +315,7 @@ TEST_F(ClientPickersTest, EnvelopesPrintLongAddressesWholeWithinTheirLines)
     ASSERT_TRUE(state.Names.Locate("Ref", 2));
     services.scripted().expectMessage("Work Address Envelopes");
     Choose(*clients.WorkRptCombo, 2);
-    const PreparedPage& work = viewer.last().pages.at(0);
+    const PreparedPage work = *viewer.last().pages.at(0);
     for (const PreparedItem& item : work.items)
         if (item.kind == PreparedItem::Kind::Text)
             ExpectInsideItsBox(item);
@@ -334,7 +334,7 @@ TEST_F(ClientReportFixture, TwoColumnLabelsFillTheFirstColumnDownThenTheSecondTh
     Choose(*clients.HomeRptCombo, 3);
     ASSERT_EQ(viewer.last().pageCount(), 2);
     auto column = [](const PreparedItem* item) { return item->rect.left() < 100 ? 0 : 1; };
-    const auto first = viewer.last().pages[0].itemsNamed("LabName");
+    const auto first = viewer.last().pages[0]->itemsNamed("LabName");
     ASSERT_EQ(first.size(), 16u);
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(first[std::size_t(i)]->text(),
@@ -344,11 +344,11 @@ TEST_F(ClientReportFixture, TwoColumnLabelsFillTheFirstColumnDownThenTheSecondTh
             EXPECT_GT(first[std::size_t(i)]->rect.top(), first[std::size_t(i - 1)]->rect.top()) << i;
         }
     }
-    const auto second = viewer.last().pages[1].itemsNamed("LabName");
+    const auto second = viewer.last().pages[1]->itemsNamed("LabName");
     ASSERT_EQ(second.size(), 4u);
     EXPECT_EQ(second[0]->text(), "First17 Surname017");
     EXPECT_EQ(column(second[3]), 0);
-    EXPECT_EQ(viewer.last().pages[1].itemsNamed("LabState")[0]->text(), "NSW  2000");
+    EXPECT_EQ(viewer.last().pages[1]->itemsNamed("LabState")[0]->text(), "NSW  2000");
 }
 
 TEST_F(ClientPickersTest, ReturnLabelsRepeatTheOwnersAddressAndSpareNamesTheCaptions)
@@ -361,7 +361,7 @@ TEST_F(ClientPickersTest, ReturnLabelsRepeatTheOwnersAddressAndSpareNamesTheCapt
     EXPECT_EQ(printed("Addr1Lab"), QStringList(3, "PO Box 12"));
     EXPECT_EQ(printed("Addr2Lab"), QStringList(3, "  Sydney"));
     EXPECT_EQ(printed("Addr3Lab"), QStringList(3, "NSW  2061"));
-    EXPECT_EQ(viewer.last().pages[0].size, QSizeF(127, 300.4));
+    EXPECT_EQ(viewer.last().pages[0]->size, QSizeF(127, 300.4));
 
     state.settings.AlphaCaption = "Licence", state.settings.NumberCaption = "Seats",
     state.settings.MoneyCaption = "Deposit";

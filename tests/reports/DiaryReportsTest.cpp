@@ -123,7 +123,7 @@ TEST_F(ClientReportFixture, TheDiaryReportPrintsTheNotesHeldInDateOrder)
     EXPECT_EQ(printed("RowDate"), (QStringList{"01/01/2026", "02/01/2026", "03/01/2026"}));
     EXPECT_EQ(printed("RowDay").first(), "note 2026-01-01");
     EXPECT_EQ(printed("Title1"), QStringList{"Diary  Report"});
-    EXPECT_FALSE(viewer.last().pages[0].firstNamed("Picture1")->image.isNull());
+    EXPECT_FALSE(viewer.last().pages[0]->firstNamed("Picture1")->image.isNull());
 }
 
 TEST_F(ClientReportFixture, AToDoMemoLongerThanAPagePrintsWholeOverTwoPages)

@@ -28,7 +28,7 @@ TEST_F(MoneyReportFixture, ExpenseReportPrintsThePageRowsInGridOrderWithItsHeadi
                                                                            "Car 30%", "Tax Free"})[i - 1]});
     EXPECT_EQ(printed("RowNotes"), (QStringList{"Four tyres", "", "Full tank", "April"}));
     EXPECT_EQ(printedCount("RptGrad2"), 4);
-    const PreparedItem* logo = viewer.last().pages[0].firstNamed("Picture1");
+    const PreparedItem* logo = viewer.last().pages[0]->firstNamed("Picture1");
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->image.size(), QSize(60, 30));
     EXPECT_EQ(printed("Count"), QStringList{"4 Records"});

@@ -122,7 +122,7 @@ TEST_F(HelpWindow, CopyAndPrintTakeWhatTheUserTypedWithTheRest)
         state.settings.PrintAllowStr = allow;
         form->PrintBtn->click();
         ASSERT_EQ(viewer.last().name, "RptMsg");
-        const PreparedPage& page = viewer.last().pages.at(0);
+        const PreparedPage page = *viewer.last().pages.at(0);
         EXPECT_EQ(printed("RptHead"), QStringList{"ALPHA :"});
         EXPECT_EQ(printed("Msg"), (QStringList{"ALPHA :", "line two [Page] <i>", "typed here"}));
         EXPECT_EQ(page.firstNamed("RptGrad2") != nullptr, QString(allow) == "Yes");
@@ -192,7 +192,7 @@ TEST_F(HelpWindow, TheLogoIsFoundWhateverTheLetterCaseOfItsName)
     saveLogo("Logo.JPG", 64, 48);
     const auto form = open("LOGO :");
     form->PrintBtn->click();
-    const PreparedItem* picture = viewer.last().pages.at(0).firstNamed("Picture1");
+    const PreparedItem* picture = viewer.last().pages.at(0)->firstNamed("Picture1");
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->image.size(), QSize(64, 48));
 
@@ -203,7 +203,7 @@ TEST_F(HelpWindow, TheLogoIsFoundWhateverTheLetterCaseOfItsName)
     old.close();
     saveLogo("logo.jpg", 32, 24);
     form->PrintBtn->click();
-    EXPECT_EQ(viewer.last().pages.at(0).firstNamed("Picture1")->image.size(), QSize(32, 24));
+    EXPECT_EQ(viewer.last().pages.at(0)->firstNamed("Picture1")->image.size(), QSize(32, 24));
 }
 
 TEST_F(HelpWindow, ShowTextSetsTheTextAndFreesTheWindowWhenItCloses)

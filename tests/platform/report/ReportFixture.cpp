@@ -40,7 +40,7 @@ QStringList ReportFixture::texts(const PreparedReport& prepared, const QString& 
 QStringList ReportFixture::pageTexts(const PreparedReport& prepared, int page, const QString& name)
 {
     QStringList out;
-    for (const PreparedItem* item : prepared.pages.at(page - 1).itemsNamed(name))
+    for (const PreparedItem* item : prepared.pages.at(page - 1)->itemsNamed(name))
         out << item->text();
     return out;
 }

@@ -120,7 +120,7 @@ TEST_F(ReportFixture, PictureLoadedNowFailsWhenMissingButALinkedOneIsSilentlyEmp
     picture->loadFromFile(savePicture(path("Logo.png")));
     auto source = rows({"Name"}, {});
     report.AddDataset("DS", source.get());
-    EXPECT_EQ(report.PrepareReport().pages[0].firstNamed("Picture1")->image.size(), QSize(40, 30));
+    EXPECT_EQ(report.PrepareReport().pages[0]->firstNamed("Picture1")->image.size(), QSize(40, 30));
 
     // From the filler, while preparing: the run stops with the error and shows nothing.
     report.OnBeforePrint = [&](ReportComponent&) {
@@ -139,8 +139,8 @@ TEST_F(ReportFixture, PictureLoadedNowFailsWhenMissingButALinkedOneIsSilentlyEmp
         report.FindObjectAs<PictureObject>("Picture1")->setFileLink(path("Logo.Jpg"));
     };
     const PreparedReport linked = report.PrepareReport();
-    ASSERT_NE(linked.pages[0].firstNamed("Picture1"), nullptr);
-    EXPECT_TRUE(linked.pages[0].firstNamed("Picture1")->image.isNull());
+    ASSERT_NE(linked.pages[0]->firstNamed("Picture1"), nullptr);
+    EXPECT_TRUE(linked.pages[0]->firstNamed("Picture1")->image.isNull());
 }
 
 TEST_F(ReportFixture, DisplayFormatsAndExpressions)
@@ -223,7 +223,7 @@ TEST_F(ReportFixture, PaperSizesOrientationAndMargins)
   <ReportTitle name="T2" height="10"><Memo name="M2" width="20" height="5">y</Memo></ReportTitle>
 </Page>)");
     ASSERT_EQ(out.pageCount(), 2);
-    EXPECT_EQ(out.pages[0].size, QSizeF(127, 300.4));
-    EXPECT_EQ(out.pages[0].firstNamed("M")->rect.topLeft(), QPointF(1, 6));
-    EXPECT_EQ(out.pages[1].size, QSizeF(297, 210));
+    EXPECT_EQ(out.pages[0]->size, QSizeF(127, 300.4));
+    EXPECT_EQ(out.pages[0]->firstNamed("M")->rect.topLeft(), QPointF(1, 6));
+    EXPECT_EQ(out.pages[1]->size, QSizeF(297, 210));
 }

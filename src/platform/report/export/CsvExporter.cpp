@@ -1,6 +1,7 @@
 #include "platform/report/export/CsvExporter.h"
 
 #include <algorithm>
+#include <set>
 
 #include "common/Cp1252.h"
 #include "platform/report/export/ExportFile.h"
@@ -12,14 +13,15 @@ constexpr double kSameRow = 0.5;  // mm: texts whose tops differ less share a ro
 constexpr double kSameLeft = 0.5; // mm: data band texts whose left edges differ less share a column
 
 // The left edges of the data band's texts, one per column, left to right.
+// The rows of one template object share their edges, so the distinct edges
+// of a long report are few.
 std::vector<double> ColumnLefts(const PreparedReport& report)
 {
-    std::vector<double> lefts;
+    std::set<double> lefts;
     for (const PreparedPage& page : report.pages)
         for (const PreparedItem& item : page.items)
             if (item.fromDataBand && item.kind == PreparedItem::Kind::Text)
-                lefts.push_back(item.rect.left());
-    std::sort(lefts.begin(), lefts.end());
+                lefts.insert(item.rect.left());
     std::vector<double> columns;
     for (double left : lefts)
         if (columns.empty() || left - columns.back() >= kSameLeft)
@@ -55,8 +57,9 @@ void CsvExporter::exportReport(const PreparedReport& report, const QString& path
     const std::vector<double> columns = ColumnLefts(report);
     ExportFile file(path);
     for (int p = 0; p < report.pageCount(); ++p) {
+        const PageStore::Page page = report.pages.at(p);
         std::vector<const PreparedItem*> texts;
-        for (const PreparedItem& item : report.pages[p].items)
+        for (const PreparedItem& item : page->items)
             if (item.kind == PreparedItem::Kind::Text)
                 texts.push_back(&item);
         std::stable_sort(texts.begin(), texts.end(), [](const PreparedItem* a, const PreparedItem* b) {

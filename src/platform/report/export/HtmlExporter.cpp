@@ -140,7 +140,8 @@ void HtmlExporter::exportReport(const PreparedReport& report, const QString& pat
             .arg(report.name.toHtmlEscaped());
     file.write(head.toUtf8());
     for (int i = 0; i < report.pageCount(); ++i) {
-        const PreparedPage& page = report.pages[i];
+        const PageStore::Page held = report.pages.at(i);
+        const PreparedPage& page = *held;
         QString html = QStringLiteral("<div class=\"page\" id=\"page%1\" style=\"width:%2;height:%3;\">\n")
                            .arg(i + 1)
                            .arg(mm(page.size.width()), mm(page.size.height()));

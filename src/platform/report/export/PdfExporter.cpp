@@ -75,7 +75,7 @@ void PdfExporter::exportReport(const PreparedReport& report, const QString& path
         writer.setResolution(kResolution);
         writer.setTitle(report.name);
         writer.setCreator(QStringLiteral("Quillora"));
-        const QSizeF first = report.isEmpty() ? QSizeF(210, 297) : report.pages.front().size;
+        const QSizeF first = report.isEmpty() ? QSizeF(210, 297) : report.pages.pageSize(0);
         writer.setPageLayout(PageGeometry::layoutFor(first));
         QPainter painter;
         if (!painter.begin(&writer))
@@ -83,11 +83,12 @@ void PdfExporter::exportReport(const PreparedReport& report, const QString& path
         const double pixelsPerMm = kResolution / 25.4;
         JpegPictures pictures;
         for (int i = 0; i < report.pageCount(); ++i) {
+            const PageStore::Page page = report.pages.at(i);
             if (i > 0) {
-                writer.setPageLayout(PageGeometry::layoutFor(report.pages[i].size));
+                writer.setPageLayout(PageGeometry::layoutFor(page->size));
                 writer.newPage();
             }
-            PagePainter::paint(painter, pictures.convert(report.pages[i]), pixelsPerMm);
+            PagePainter::paint(painter, pictures.convert(*page), pixelsPerMm);
             if (progress)
                 progress(i + 1, report.pageCount());
         }

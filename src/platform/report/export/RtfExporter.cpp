@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QStringList>
+#include <optional>
 
 #include "platform/report/export/ExportFile.h"
 #include "platform/report/export/PngBytes.h"
+#include "platform/report/prepared/PageCacheFile.h"
 #include "platform/report/prepared/PreparedReport.h"
 
 namespace {
@@ -187,9 +189,14 @@ void RtfExporter::exportReport(const PreparedReport& report, const QString& path
     RtfTables tables;
     tables.font(QStringLiteral("Arial"));
     tables.colour(Qt::black);
+    // The font and colour tables head the file but are known only once every
+    // page is written, so a long report's pages wait in a cache file.
+    constexpr qsizetype kHeldBytes = 1 << 20;
+    std::optional<PageCacheFile> spool;
     QByteArray body;
     for (int i = 0; i < report.pageCount(); ++i) {
-        for (const PreparedItem& item : report.pages[i].items) {
+        const PageStore::Page page = report.pages.at(i);
+        for (const PreparedItem& item : page->items) {
             switch (item.kind) {
             case PreparedItem::Kind::Text:
                 body += textItem(item, tables);
@@ -203,17 +210,31 @@ void RtfExporter::exportReport(const PreparedReport& report, const QString& path
             }
         }
         body += i + 1 < report.pageCount() ? "\\pard\\plain\\fs2\\page\n" : "\\pard\\plain\\fs2\\par\n";
+        if (body.size() > kHeldBytes) {
+            if (!spool)
+                spool.emplace();
+            spool->append(body);
+            body.resize(0);
+        }
         if (progress)
             progress(i + 1, report.pageCount());
     }
 
-    const QSizeF paper = report.isEmpty() ? QSizeF(210, 297) : report.pages.front().size;
+    const QSizeF paper = report.isEmpty() ? QSizeF(210, 297) : report.pages.pageSize(0);
     ExportFile file(path);
     file.write("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n" + tables.header());
     file.write("\\paperw" + QByteArray::number(twips(paper.width())) + "\\paperh" +
                QByteArray::number(twips(paper.height())) + "\\margl0\\margr0\\margt0\\margb0" +
                (paper.width() > paper.height() ? "\\landscape" : "") + "\n");
-    file.write(body);
+    if (spool) {
+        spool->append(body);
+        for (qint64 at = 0; at < spool->size(); at += kHeldBytes) {
+            spool->read(at, qsizetype(std::min<qint64>(kHeldBytes, spool->size() - at)), body);
+            file.write(body);
+        }
+    } else {
+        file.write(body);
+    }
     file.write("}\n");
     file.commit();
 }

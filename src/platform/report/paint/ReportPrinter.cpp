@@ -10,7 +10,7 @@
 #include "platform/report/prepared/PreparedReport.h"
 
 void ReportPrinter::print(const PreparedReport& report, QPrinter& printer, int fromPage, int toPage,
-                          bool usePrinterPaper)
+                          bool usePrinterPaper, const Progress& progress)
 {
     fromPage = qMax(1, fromPage);
     toPage = qMin(report.pageCount(), toPage);
@@ -18,13 +18,14 @@ void ReportPrinter::print(const PreparedReport& report, QPrinter& printer, int f
         return;
     printer.setFullPage(true);
     if (!usePrinterPaper)
-        printer.setPageLayout(PageGeometry::layoutFor(report.pages[fromPage - 1].size));
+        printer.setPageLayout(PageGeometry::layoutFor(report.pages.pageSize(fromPage - 1)));
     const HeapHold hold;
     QPainter painter;
     if (!painter.begin(&printer))
         throw ReportError(QStringLiteral("The printer could not be started."));
     for (int i = fromPage; i <= toPage; ++i) {
-        const PreparedPage& page = report.pages[i - 1];
+        const PageStore::Page held = report.pages.at(i - 1);
+        const PreparedPage& page = *held;
         if (i > fromPage) {
             if (!usePrinterPaper)
                 printer.setPageLayout(PageGeometry::layoutFor(page.size));
@@ -33,11 +34,13 @@ void ReportPrinter::print(const PreparedReport& report, QPrinter& printer, int f
         const double natural = printer.resolution() / 25.4;
         if (!usePrinterPaper) {
             PagePainter::paint(painter, page, natural);
-            continue;
+        } else {
+            const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+            const double fit = std::min(area.width() / page.size.width(), area.height() / page.size.height());
+            PagePainter::paint(painter, page, std::min(natural, fit), area.topLeft());
         }
-        const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
-        const double fit = std::min(area.width() / page.size.width(), area.height() / page.size.height());
-        PagePainter::paint(painter, page, std::min(natural, fit), area.topLeft());
+        if (progress)
+            progress(i - fromPage + 1, toPage - fromPage + 1);
     }
     painter.end();
 }

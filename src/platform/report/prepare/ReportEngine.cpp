@@ -62,12 +62,8 @@ PreparedReport ReportEngine::prepare(const QString& reportName)
     } catch (const std::exception& e) {
         throw ReportError(QString::fromLocal8Bit(e.what()));
     }
-    const QString total = QString::number(report_.pageCount());
-    for (PreparedPage& page : report_.pages)
-        for (PreparedItem& item : page.items)
-            for (QString& line : item.lines)
-                if (line.contains(kTotalPagesMark))
-                    line.replace(kTotalPagesMark, total);
+    // The page count is known now: the pages show it where they asked for it.
+    report_.pages.finish(kTotalPagesMark);
     return std::move(report_);
 }
 
@@ -151,7 +147,7 @@ void ReportEngine::runSection(DataSection& section)
             resetTotals(&header);
             resetTotals(header.footer());
             if (printChain(header, false))
-                report_.outline.push_back({int(i), values[i].simplified(), report_.pageCount()});
+                report_.outline.push_back({int(i), values[i].simplified(), pageNumber_});
         }
         countRow(master);
         printChain(master, false);
@@ -207,10 +203,9 @@ void ReportEngine::startPage()
         throw ReportError(QStringLiteral("The report would have more than %L1 pages.").arg(kMaxPages));
     // Pages of one report hold about as many items each: room for as many
     // as the last page spares moving them all again as a page fills.
-    const size_t expected = report_.pages.empty() ? 0 : report_.pages.back().items.size();
-    report_.pages.emplace_back();
-    out_ = &report_.pages.back();
-    out_->items.reserve(expected);
+    current_ = PreparedPage();
+    current_.items.reserve(lastItemCount_);
+    out_ = &current_;
     out_->size = page_->paperSize();
     ++pageNumber_;
     column_ = 0;
@@ -253,6 +248,11 @@ void ReportEngine::finishPage()
         }
         root_ = savedRoot;
     }
+    // Done: the page goes to the store, which writes a long report's pages
+    // to its cache file as they come.
+    lastItemCount_ = out_->items.size();
+    out_ = nullptr;
+    report_.pages.append(std::move(current_));
 }
 
 void ReportEngine::nextColumnOrPage()

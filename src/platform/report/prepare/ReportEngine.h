@@ -70,8 +70,10 @@ private:
 
     PreparedReport report_;
     ReportPage* page_ = nullptr;  // the design being run
-    PreparedPage* out_ = nullptr; // the page being filled
-    ReportBand* root_ = nullptr;  // the band whose chain is printing
+    PreparedPage current_;        // the page being filled, until it is finished
+    PreparedPage* out_ = nullptr; // it, while it is being filled
+    std::size_t lastItemCount_ = 0;
+    ReportBand* root_ = nullptr; // the band whose chain is printing
     bool titlePrinted_ = false;
     int pageNumber_ = 0;
     int column_ = 0;

@@ -4,16 +4,17 @@
 #include <vector>
 
 #include "platform/report/prepared/OutlineEntry.h"
-#include "platform/report/prepared/PreparedPage.h"
+#include "platform/report/prepared/PageStore.h"
 
 // The outcome of preparing a report: what the preview shows, the printer
-// prints and the exports write.
+// prints and the exports write. A long report's pages live in a cache file
+// (PageStore), so a report is moved, never copied.
 struct PreparedReport {
     QString name; // the report component's name, offered as the export file name
-    std::vector<PreparedPage> pages;
+    PageStore pages;
     // The group headers in the order they printed.
     std::vector<OutlineEntry> outline;
 
-    int pageCount() const { return int(pages.size()); }
+    int pageCount() const { return pages.count(); }
     bool isEmpty() const { return pages.empty(); }
 };

@@ -168,7 +168,7 @@ public:
             if (xml_.name() == QLatin1String("Page")) {
                 if (report.pageCount() >= pages)
                     damaged(QStringLiteral("more pages than the file announces"));
-                report.pages.push_back(page());
+                report.pages.append(page());
             } else if (xml_.name() == QLatin1String("Outline")) {
                 while (xml_.readNextStartElement())
                     report.outline.push_back(outlineEntry(pages));
@@ -182,6 +182,7 @@ public:
         checkXml();
         if (report.pageCount() != pages)
             damaged(QStringLiteral("%1 of %2 pages").arg(report.pageCount()).arg(pages));
+        report.pages.finish();
         return report;
     }
 

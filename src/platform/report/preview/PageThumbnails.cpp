@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "common/AppError.h"
 #include "platform/report/paint/PagePainter.h"
 #include "platform/report/prepared/PreparedReport.h"
 
@@ -9,7 +10,7 @@ void PageThumbnails::setReport(const PreparedReport* report)
 {
     beginResetModel();
     report_ = report;
-    drawn_.assign(report ? std::size_t(report->pageCount()) : 0, QPixmap());
+    drawn_.clear();
     endResetModel();
 }
 
@@ -25,9 +26,12 @@ QVariant PageThumbnails::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole)
         return QString::number(index.row() + 1);
     if (role == Qt::DecorationRole) {
-        QPixmap& pixmap = drawn_[std::size_t(index.row())];
-        if (pixmap.isNull())
-            pixmap = draw(index.row());
+        if (const QPixmap* kept = drawn_.object(index.row()))
+            return *kept;
+        const QPixmap pixmap = draw(index.row());
+        if (!pixmap.isNull())
+            drawn_.insert(index.row(), new QPixmap(pixmap),
+                          qMax(1, int(qint64(pixmap.width()) * pixmap.height() * 4 / 1024)));
         return pixmap;
     }
     return {};
@@ -35,7 +39,13 @@ QVariant PageThumbnails::data(const QModelIndex& index, int role) const
 
 QPixmap PageThumbnails::draw(int page) const
 {
-    const PreparedPage& prepared = report_->pages[std::size_t(page)];
+    PageStore::Page held;
+    try {
+        held = report_->pages.at(page);
+    } catch (const AppError&) {
+        return {}; // a page that cannot be read back shows no picture; the page view says why
+    }
+    const PreparedPage& prepared = *held;
     const double perMm =
         qMin(Width / qMax(1.0, prepared.size.width()), MostHeight / qMax(1.0, prepared.size.height()));
     QImage image(qBound(1, qRound(prepared.size.width() * perMm), Width),

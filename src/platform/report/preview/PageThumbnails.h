@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QCache>
 #include <QPixmap>
-#include <vector>
 
 struct PreparedReport;
 
 // The preview's page thumbnails: one row per page, its number as text and a
-// small picture of it. A page is drawn only when a view first asks for its
-// picture, so a report of thousands of pages opens the panel at once.
+// small picture of it. A page is drawn only when a view asks for its picture,
+// so a report of thousands of pages opens the panel at once, and only the
+// pictures drawn last are kept, so scrolling through them all stays within
+// bounded memory.
 class PageThumbnails : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -16,6 +18,7 @@ public:
     // A page far taller than wide (a saved report opened from anywhere may
     // say 1 by 100,000 mm) is drawn narrower, not as a strip of gigabytes.
     static constexpr int MostHeight = 10 * Width;
+    static constexpr int KeptKilobytes = 32 * 1024; // some 400 A4 pictures
 
     explicit PageThumbnails(QObject* parent = nullptr) : QAbstractListModel(parent) {}
 
@@ -27,5 +30,5 @@ private:
     QPixmap draw(int page) const;
 
     const PreparedReport* report_ = nullptr;
-    mutable std::vector<QPixmap> drawn_;
+    mutable QCache<int, QPixmap> drawn_{KeptKilobytes};
 };

@@ -18,9 +18,9 @@ PageView::PageView(QWidget* parent) : QWidget(parent)
     setPalette(p);
 }
 
-void PageView::setPage(const PreparedPage* page, const PreparedItem* highlighted)
+void PageView::setPage(std::shared_ptr<const PreparedPage> page, const PreparedItem* highlighted)
 {
-    page_ = page;
+    page_ = std::move(page);
     highlighted_ = highlighted;
     resize(sizeHint());
     update();

@@ -257,13 +257,20 @@ void ReportPreview::showPage(int page)
         view_->setPage(nullptr);
         return;
     }
+    const int shown = page_;
     page_ = qBound(1, page, report_->pageCount());
-    updatePage();
+    try {
+        updatePage();
+    } catch (const AppError& e) {
+        // A page the cache cannot give back: the page shown stays.
+        page_ = shown;
+        dialogs_.ShowException(e.message());
+    }
 }
 
 void ReportPreview::updatePage()
 {
-    const PreparedPage* page = page_ > 0 ? &report_->pages[page_ - 1] : nullptr;
+    const PageStore::Page page = page_ > 0 ? report_->pages.at(page_ - 1) : nullptr;
     const PreparedItem* hit = page && hitPage_ == page_ && hitItem_ >= 0 ? &page->items[hitItem_] : nullptr;
     view_->setPage(page, hit);
     const QSignalBlocker blocker(pageBox_);
@@ -286,7 +293,7 @@ void ReportPreview::fitWidth()
 {
     if (report_->isEmpty())
         return;
-    const double width = report_->pages[page_ - 1].size.width();
+    const double width = report_->pages.pageSize(page_ - 1).width();
     const double available = scroll_->viewport()->width() - 40;
     setZoom(available / (width * view_->logicalDpiX() / 25.4));
 }
@@ -295,7 +302,7 @@ void ReportPreview::fitPage()
 {
     if (report_->isEmpty())
         return;
-    const QSizeF size = report_->pages[page_ - 1].size;
+    const QSizeF size = report_->pages.pageSize(page_ - 1);
     const double perMm = view_->logicalDpiX() / 25.4;
     const double zx = (scroll_->viewport()->width() - 40) / (size.width() * perMm);
     const double zy = (scroll_->viewport()->height() - 40) / (size.height() * perMm);
@@ -313,18 +320,24 @@ bool ReportPreview::findNext(const QString& text)
     }
     const int pages = report_->pageCount();
     int page = qMax(1, hitPage_), item = hitItem_ + 1;
-    for (int visited = 0; visited <= pages && pages > 0; ++visited) {
-        const auto& items = report_->pages[page - 1].items;
-        for (; item < int(items.size()); ++item)
-            if (items[item].kind == PreparedItem::Kind::Text &&
-                items[item].text().contains(text, Qt::CaseInsensitive)) {
-                hitPage_ = page;
-                hitItem_ = item;
-                showPage(page);
-                return true;
-            }
-        page = page % pages + 1;
-        item = 0;
+    try {
+        for (int visited = 0; visited <= pages && pages > 0; ++visited) {
+            const PageStore::Page held = report_->pages.at(page - 1);
+            const auto& items = held->items;
+            for (; item < int(items.size()); ++item)
+                if (items[item].kind == PreparedItem::Kind::Text &&
+                    items[item].text().contains(text, Qt::CaseInsensitive)) {
+                    hitPage_ = page;
+                    hitItem_ = item;
+                    showPage(page);
+                    return true;
+                }
+            page = page % pages + 1;
+            item = 0;
+        }
+    } catch (const AppError& e) {
+        dialogs_.ShowException(e.message());
+        return false;
     }
     dialogs_.ShowMessage(QStringLiteral("Text not found: %1").arg(text));
     return false;
@@ -342,18 +355,27 @@ void ReportPreview::exportWith(ReportExporter& exporter)
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + exporter.extension();
     exportFolder_ = QFileInfo(path).absolutePath();
-    QProgressDialog progress(QStringLiteral("Exporting..."), QString(), 0, report_->pageCount(), this);
+    const bool written =
+        withProgress(QStringLiteral("Exporting..."), report_->pageCount(),
+                     [&](const PageProgress& progress) { exporter.exportReport(*report_, path, progress); });
+    if (written && &exporter == rtf_.get())
+        shell_.openDocument(path);
+}
+
+bool ReportPreview::withProgress(const QString& text, int pages,
+                                 const std::function<void(const PageProgress&)>& job)
+{
+    QProgressDialog progress(text, QString(), 0, pages, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     try {
-        exporter.exportReport(*report_, path, [&progress](int done, int) { progress.setValue(done); });
+        job([&progress](int done, int) { progress.setValue(done); });
     } catch (const AppError& e) {
         progress.reset();
         dialogs_.ShowException(e.message());
-        return;
+        return false;
     }
-    if (&exporter == rtf_.get())
-        shell_.openDocument(path);
+    return true;
 }
 
 QString ReportPreview::chooseFile(bool save)
@@ -425,11 +447,9 @@ void ReportPreview::printReport()
         to = p.toPage();
     } else if (p.printRange() == QPrinter::CurrentPage)
         from = to = page_;
-    try {
-        ReportPrinter::print(*report_, p, from, to, paperChosen_);
-    } catch (const AppError& e) {
-        dialogs_.ShowException(e.message());
-    }
+    withProgress(QStringLiteral("Printing..."), to - from + 1, [&](const PageProgress& progress) {
+        ReportPrinter::print(*report_, p, from, to, paperChosen_, progress);
+    });
 }
 
 void ReportPreview::pageSetup()

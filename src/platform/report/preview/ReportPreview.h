@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class Dialogs;
@@ -42,6 +43,8 @@ public:
     void exportWith(ReportExporter& exporter);
 
 private:
+    using PageProgress = std::function<void(int pagesDone, int pageCount)>;
+
     void buildToolBar();
     void showReport(const PreparedReport& report);
     void fillOutline();
@@ -53,7 +56,12 @@ private:
     void pageSetup();
     void fitWidth();
     void fitPage();
+    // Raises what reading the page back raises.
     void updatePage();
+    // Runs a job over the pages in order under a progress window (shown when
+    // it takes longer than half a second); false, and the error shown, when
+    // it fails.
+    bool withProgress(const QString& text, int pages, const std::function<void(const PageProgress&)>& job);
     QPrinter& printer();
 
     const PreparedReport* report_;

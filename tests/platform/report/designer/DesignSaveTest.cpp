@@ -101,8 +101,9 @@ TEST_F(DesignFixture, EveryShippedTemplateSavedUnchangedPreparesTheSamePages)
         const PreparedReport after = prepared(saved, data);
         ASSERT_EQ(after.pageCount(), before.pageCount());
         for (int p = 0; p < before.pageCount(); ++p) {
-            const auto& a = before.pages[std::size_t(p)].items;
-            const auto& b = after.pages[std::size_t(p)].items;
+            const PageStore::Page pageBefore = before.pages[p], pageAfter = after.pages[p];
+            const auto& a = pageBefore->items;
+            const auto& b = pageAfter->items;
             ASSERT_EQ(b.size(), a.size());
             for (std::size_t i = 0; i < a.size(); ++i) {
                 EXPECT_EQ(b[i].name, a[i].name);

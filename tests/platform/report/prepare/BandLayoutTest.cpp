@@ -67,8 +67,8 @@ TEST_F(ReportFixture, PageHeaderAndFooterOnEveryPageTitleOnceAndTotalsInSummary)
         }
     }
     // The page header sits at the top margin from page 2 on, the first row under it.
-    EXPECT_NEAR(out.pages[1].firstNamed("ColHead")->rect.top(), 10, kEps);
-    EXPECT_NEAR(out.pages[1].firstNamed("Name")->rect.top(), 17, kEps);
+    EXPECT_NEAR(out.pages[1]->firstNamed("ColHead")->rect.top(), 10, kEps);
+    EXPECT_NEAR(out.pages[1]->firstNamed("Name")->rect.top(), 17, kEps);
 }
 
 TEST_F(ReportFixture, EmptySourcePrintsTitlesHeadsAndCountZero)
@@ -115,7 +115,7 @@ TEST_F(ReportFixture, GroupsStartWhenTheConditionChangesAndFootersShowTheirGroup
 
     // Header, rows, footer, in that order down the page.
     QStringList order;
-    for (const PreparedItem& item : out.pages[0].items)
+    for (const PreparedItem& item : out.pages[0]->items)
         order << item.name;
     EXPECT_EQ(order.mid(0, 4), (QStringList{"GroupHead", "Row", "Row", "GroupFoot"}));
 }
@@ -158,19 +158,19 @@ TEST_F(ReportFixture, ChildBandStretchesToItsTextAndCanBeHidden)
 </Page>)";
     PreparedReport out = prepare(xml);
     ASSERT_EQ(texts(out, "Notes").size(), 2);
-    const auto notes = out.pages[0].itemsNamed("Notes");
+    const auto notes = out.pages[0]->itemsNamed("Notes");
     EXPECT_GT(notes[0]->lines.size(), 5);
     EXPECT_GT(notes[0]->rect.height(), 5 + 4 * notes[0]->lineHeight);
     EXPECT_EQ(notes[0]->text().simplified(), longNote);
     // Bob's row starts right under Ann's stretched notes.
-    EXPECT_NEAR(out.pages[0].itemsNamed("Name")[1]->rect.top(), notes[0]->rect.bottom(), kEps);
+    EXPECT_NEAR(out.pages[0]->itemsNamed("Name")[1]->rect.top(), notes[0]->rect.bottom(), kEps);
 
     load(xml);
     report.FindObject("Child1")->setVisible(false);
     out = report.PrepareReport();
     EXPECT_TRUE(texts(out, "Notes").isEmpty());
     EXPECT_EQ(texts(out, "Name"), (QStringList{"Ann", "Bob"}));
-    EXPECT_NEAR(out.pages[0].itemsNamed("Name")[1]->rect.top(), 16, kEps);
+    EXPECT_NEAR(out.pages[0]->itemsNamed("Name")[1]->rect.top(), 16, kEps);
 }
 
 TEST_F(ReportFixture, ObjectsUnderAGrowingMemoMoveDown)
@@ -189,7 +189,7 @@ TEST_F(ReportFixture, ObjectsUnderAGrowingMemoMoveDown)
     <Memo name="Value" left="60" top="12" width="50" height="5">$32.00</Memo>
   </MasterData>
 </Page>)");
-    const PreparedPage& page = out.pages[0];
+    const PreparedPage page = *out.pages[0];
     const PreparedItem* grow = page.firstNamed("Grow");
     ASSERT_EQ(grow->lines.size(), 4);
     const double grown = grow->rect.height() - 5;
@@ -235,7 +235,7 @@ TEST_F(ReportFixture, LabelSheetFillsEachColumnDownBeforeTheNext)
   </MasterData>
 </Page>)");
     ASSERT_EQ(out.pageCount(), 2);
-    const auto first = out.pages[0].itemsNamed("Label");
+    const auto first = out.pages[0]->itemsNamed("Label");
     ASSERT_EQ(first.size(), 14u);
     for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(first[i]->text(), QString::number(i + 1));
@@ -260,12 +260,12 @@ TEST_F(ReportFixture, GridPlacesNumberedCardsRowByRow)
 </Page>)");
     for (int n = 1; n <= 10; ++n) {
         ASSERT_NE(report.FindObject(QStringLiteral("T%1").arg(n)), nullptr) << n;
-        const PreparedItem* t = out.pages[0].firstNamed(QStringLiteral("T%1").arg(n));
+        const PreparedItem* t = out.pages[0]->firstNamed(QStringLiteral("T%1").arg(n));
         ASSERT_NE(t, nullptr);
         const int row = (n + 1) / 2, column = (n - 1) % 2;
         EXPECT_NEAR(t->rect.left(), 15 + column * 90 + 42, kEps) << n;
         EXPECT_NEAR(t->rect.top(), 13.5 + (row - 1) * 50 + 2, kEps) << n;
-        EXPECT_NEAR(out.pages[0].firstNamed(QStringLiteral("F%1").arg(n))->rect.width(), 90, kEps);
+        EXPECT_NEAR(out.pages[0]->firstNamed(QStringLiteral("F%1").arg(n))->rect.width(), 90, kEps);
     }
     EXPECT_EQ(report.FindObject("T11"), nullptr);
     EXPECT_NE(report.FindObjectAs<PictureObject>("L10"), nullptr);
@@ -319,7 +319,7 @@ TEST_F(ReportFixture, RowTallerThanTheRoomLeftMovesWholeToTheNextPage)
     ASSERT_EQ(out.pageCount(), 2);
     EXPECT_TRUE(pageTexts(out, 1, "Text").isEmpty());
     EXPECT_EQ(pageTexts(out, 2, "Text").size(), 2);
-    EXPECT_EQ(out.pages[1].firstNamed("Text")->lines.size(), 30);
+    EXPECT_EQ(out.pages[1]->firstNamed("Text")->lines.size(), 30);
 }
 
 TEST_F(ReportFixture, ShrinkingMemoFitsItsBoxAtTheLargestSizeThatDoesAndNeverPrintsPastIt)
@@ -357,7 +357,7 @@ TEST_F(ReportFixture, ShrinkingMemoFitsItsBoxAtTheLargestSizeThatDoesAndNeverPri
     TextMeasurer measurer;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PreparedItem* item = out.pages[0].firstNamed(c.name);
+        const PreparedItem* item = out.pages[0]->firstNamed(c.name);
         ASSERT_NE(item, nullptr);
         const double room = item->rect.width() - 2 * item->paddingX;
         for (const QString& line : item->lines)
@@ -381,11 +381,11 @@ TEST_F(ReportFixture, ShrinkingMemoFitsItsBoxAtTheLargestSizeThatDoesAndNeverPri
             EXPECT_TRUE(QString(c.text).startsWith(printed));
         }
     }
-    const PreparedItem* wide = out.pages[0].firstNamed("OneLineTooWide");
+    const PreparedItem* wide = out.pages[0]->firstNamed("OneLineTooWide");
     // Half a point larger the line would not fit.
     QFont larger = wide->font;
     larger.setPointSizeF(larger.pointSizeF() + 0.5);
     EXPECT_GT(measurer.width(ws, larger), wide->rect.width() - 2 * wide->paddingX);
-    EXPECT_EQ(out.pages[0].firstNamed("PastTheSmallest")->font.pointSizeF(), 4);
-    EXPECT_GT(out.pages[0].firstNamed("Stretches")->rect.height(), 8);
+    EXPECT_EQ(out.pages[0]->firstNamed("PastTheSmallest")->font.pointSizeF(), 4);
+    EXPECT_GT(out.pages[0]->firstNamed("Stretches")->rect.height(), 8);
 }

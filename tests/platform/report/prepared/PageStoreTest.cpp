@@ -1,13 +1,12 @@
 // The page cache: pages read back as they were prepared, the file private and
-// gone when its report is, a full disk ending cleanly, leftovers of a killed
-// run removed at the next start.
+// gone when its report is, leftovers of a killed run removed at the next
+// start. A full disk is in LongReportTest.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "platform/report/ReportError.h"
@@ -214,38 +213,6 @@ TEST_F(PageStoreTest, TheCacheFileIsPrivateAndGoesWithItsStore)
     EXPECT_EQ(
         QFileInfo(standard.cacheFilePath()).absolutePath(),
         QDir(qEnvironmentVariable("XDG_CACHE_HOME")).absoluteFilePath(QCoreApplication::applicationName()));
-}
-
-TEST_F(PageStoreTest, AFullDiskEndsWithAClearMessageAndNoFile)
-{
-    const ChildOutcome outcome = RunInChild({0, 20}, [this] {
-        // A file-size limit stands in for the full disk: writes past it fail
-        // with EFBIG instead of ending the process.
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{64 * 1024, 64 * 1024};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            return 10;
-        PageStore store(cacheFolder(), 1);
-        try {
-            for (int i = 0; i < 1000; ++i)
-                store.append(pages[std::size_t(i % 3)]);
-            store.finish();
-            return 11;
-        } catch (const ReportError& e) {
-            if (!e.message().contains("cannot be written") || !e.message().contains(cacheFolder()))
-                return 12;
-        }
-        if (!cacheFiles().isEmpty())
-            return 13;
-        try {
-            store.append(pages[0]); // the store takes no more after a failed write
-            return 14;
-        } catch (const ReportError&) {
-        }
-        return 0;
-    });
-    EXPECT_TRUE(outcome.passed()) << outcome.describe();
-    EXPECT_TRUE(cacheFiles().isEmpty());
 }
 
 TEST_F(PageStoreTest, TheNextStartRemovesWhatAKilledRunLeft)

@@ -26,8 +26,8 @@ TEST_F(PreparedFileTest, ASavedReportOpensAsTheSamePages)
     EXPECT_EQ(opened.name, "RptTest");
     ASSERT_EQ(opened.pageCount(), prepared.pageCount());
     for (int p = 0; p < prepared.pageCount(); ++p) {
-        const PreparedPage& a = prepared.pages[p];
-        const PreparedPage& b = opened.pages[p];
+        const PreparedPage a = *prepared.pages[p];
+        const PreparedPage b = *opened.pages[p];
         EXPECT_EQ(a.size, b.size);
         ASSERT_EQ(a.items.size(), b.items.size());
         EXPECT_EQ(a.texts(), b.texts());
@@ -96,16 +96,17 @@ TEST_F(PreparedFileTest, AFileThatIsNotOursNewerOrDamagedIsRefusedWithItsReason)
 
 TEST_F(PreparedFileTest, TextsTheXmlCannotCarryComeBackWhole)
 {
-    PreparedReport odd;
-    odd.pages.emplace_back();
-    odd.pages[0].size = QSizeF(210, 297);
+    PreparedPage page;
+    page.size = QSizeF(210, 297);
     PreparedItem text;
     text.name = "Odd";
     text.rect = QRectF(1, 2, 3, 4);
     text.lines = {QString("bell\x07 and form\x0C feed"), "  blanks kept  ", ""};
-    odd.pages[0].items.push_back(text);
+    page.items.push_back(text);
+    PreparedReport odd;
+    odd.pages.append(page);
     PreparedReportFile::Save(odd, path("Odd.prr"));
-    EXPECT_EQ(PreparedReportFile::Open(path("Odd.prr")).pages[0].items[0].lines, text.lines);
+    EXPECT_EQ(PreparedReportFile::Open(path("Odd.prr")).pages[0]->items[0].lines, text.lines);
 }
 
 } // namespace

@@ -90,6 +90,41 @@ TEST_F(PreviewTest, FindGoesFromHitToHitAcrossPagesAndSaysWhenThereIsNone)
     dialogs.verifyAllConsumed();
 }
 
+// The same rows on thirty pages: most of them live in the cache file and
+// come back as the preview goes to them.
+TEST_F(PreviewTest, ALongReportShowsEveryPageFromTheCache)
+{
+    const PreparedReport longer = prepare(R"(
+<Page width="100" height="50">
+  <MasterData name="MasterData1" dataset="DS" height="10">
+    <Memo name="Name" left="0" top="0" width="60" height="7">[DS."Name"]</Memo>
+  </MasterData>
+</Page>)");
+    ASSERT_EQ(longer.pageCount(), 30);
+    ASSERT_FALSE(longer.pages.cacheFilePath().isEmpty());
+    ReportPreview preview(longer, dialogs, shell);
+    auto* view = preview.findChild<PageView*>("PageView");
+    const auto shows = [view](const QStringList& texts) {
+        return view->page() && view->page()->texts() == texts;
+    };
+
+    click(preview, "LastPageBtn");
+    EXPECT_EQ(preview.currentPage(), 30);
+    EXPECT_TRUE(shows({"Client 88", "Client 89", "Client 90"}));
+    EXPECT_TRUE(preview.findNext("client 7")); // wraps round to the first page
+    EXPECT_EQ(preview.currentPage(), 3);
+    ASSERT_NE(view->highlighted(), nullptr);
+    EXPECT_EQ(view->highlighted()->text(), "Client 7");
+    EXPECT_TRUE(preview.findNext("client 7"));
+    EXPECT_EQ(view->highlighted()->text(), "Client 70");
+    EXPECT_TRUE(shows({"Client 70", "Client 71", "Client 72"}));
+    preview.findChild<QSpinBox*>("PageNumber")->setValue(12);
+    EXPECT_TRUE(shows({"Client 34", "Client 35", "Client 36"}));
+    const QAbstractItemModel& thumbnails = *preview.findChild<QListView*>("ThumbnailList")->model();
+    for (int row : {29, 0, 15})
+        EXPECT_FALSE(thumbnails.data(thumbnails.index(row, 0), Qt::DecorationRole).value<QPixmap>().isNull());
+}
+
 TEST_F(PreviewTest, ExportsAskForTheFileAndRtfOpensAfterwards)
 {
     ReportPreview preview(prepared, dialogs, shell);
@@ -123,8 +158,8 @@ TEST_F(PreviewTest, ExportsAskForTheFileAndRtfOpensAfterwards)
 
 TEST_F(PreviewTest, SaveWritesThePagesAndOpenShowsTheSavedPagesInstead)
 {
-    PreparedReport other = prepared;
-    other.pages.resize(1);
+    PreparedReport other;
+    other.pages.append(*prepared.pages[0]);
     other.name = "Other";
     ReportPreview preview(other, dialogs, shell);
     ASSERT_EQ(preview.report().pageCount(), 1);
@@ -143,7 +178,7 @@ TEST_F(PreviewTest, SaveWritesThePagesAndOpenShowsTheSavedPagesInstead)
     ASSERT_EQ(preview.report().pageCount(), 3);
     EXPECT_EQ(preview.currentPage(), 1);
     for (int p = 0; p < 3; ++p)
-        EXPECT_EQ(preview.report().pages[p].texts(), prepared.pages[p].texts());
+        EXPECT_EQ(preview.report().pages[p]->texts(), prepared.pages[p]->texts());
     EXPECT_EQ(preview.findChild<QLabel*>("PageCount")->text(), " of 3 ");
     EXPECT_TRUE(preview.findNext("Client 89"));
     EXPECT_EQ(preview.currentPage(), 3);
@@ -253,9 +288,11 @@ TEST_F(PreviewTest, ToolsShowsPageThumbnailsThatGoToTheirPage)
 TEST(PageThumbnailsTest, AFarTallerPageIsDrawnNarrower)
 {
     PreparedReport report;
-    report.pages.resize(2);
-    report.pages[0].size = QSizeF(1, 100000);
-    report.pages[1].size = QSizeF(100000, 1);
+    for (const QSizeF size : {QSizeF(1, 100000), QSizeF(100000, 1)}) {
+        PreparedPage page;
+        page.size = size;
+        report.pages.append(page);
+    }
     PageThumbnails thumbnails;
     thumbnails.setReport(&report);
     const auto thumb = [&](int row) {

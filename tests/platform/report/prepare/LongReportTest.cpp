@@ -1,0 +1,137 @@
+// A report of thousands of pages, prepared through the page cache: totals
+// that need the whole report, and a disk that fills while it prepares.
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportFixture.h"
+#include "platform/report/export/CsvExporter.h"
+#include "platform/report/export/HtmlExporter.h"
+#include "platform/report/export/PdfExporter.h"
+#include "platform/report/export/RtfExporter.h"
+#include "platform/report/prepared/PageCacheFile.h"
+#include "platform/report/preview/RecordingReportViewer.h"
+#include "support/ChildProcess.h"
+#include "support/PdfText.h"
+
+namespace {
+
+// Two rows a page: 6,000 rows make 3,000 pages.
+class LongReportTest : public ReportFixture {
+protected:
+    static constexpr int kRows = 6000;
+
+    LongReportTest()
+    {
+        std::vector<std::vector<QVariant>> values;
+        for (int i = 1; i <= kRows; ++i)
+            values.push_back({QStringLiteral("Row %1").arg(i), i * 0.25});
+        source = rows({"Name", "Bank"}, values);
+        report.AddDataset("DS", source.get());
+        load(R"(
+<Page width="100" height="60">
+  <MasterData name="MasterData1" dataset="DS" height="15">
+    <Memo name="Name" left="0" top="0" width="40" height="6">[DS."Name"]</Memo>
+    <Memo name="Bank" left="40" top="0" width="30" height="6" numberFormat="###,###.##">[DS."Bank"]</Memo>
+  </MasterData>
+  <ReportSummary name="ReportSummary1" height="8">
+    <Memo name="Count" left="0" top="0" width="40" height="6">[COUNT(MasterData1)] Records</Memo>
+    <Memo name="Total" left="40" top="0" width="30" height="6" numberFormat="###,###.##">[SUM(&lt;DS."Bank"&gt;)]</Memo>
+  </ReportSummary>
+  <PageFooter name="PageFooter1" height="8">
+    <Memo name="PageNo" left="0" top="1" width="60" height="6">Page [Page] of [TotalPages]</Memo>
+  </PageFooter>
+</Page>)");
+    }
+
+    static QStringList cacheFiles()
+    {
+        return QDir(PageCacheFile::defaultFolder()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    std::unique_ptr<MemoryReportSource> source;
+};
+
+TEST_F(LongReportTest, TotalPagesAndTheSummaryPrintRightOnThousandsOfPages)
+{
+    const PreparedReport prepared = report.PrepareReport();
+    ASSERT_EQ(prepared.pageCount(), 3001); // the summary finds no room beside the last two rows
+    EXPECT_FALSE(prepared.pages.cacheFilePath().isEmpty());
+    int page = 0;
+    for (const PreparedPage& each : prepared.pages) {
+        ++page;
+        const PreparedItem* footer = each.firstNamed("PageNo");
+        ASSERT_NE(footer, nullptr) << page;
+        ASSERT_EQ(footer->text(), QStringLiteral("Page %1 of 3001").arg(page));
+        if (page <= 3000) {
+            ASSERT_EQ(pageTexts(prepared, page, "Name"),
+                      QStringList({QStringLiteral("Row %1").arg(2 * page - 1),
+                                   QStringLiteral("Row %1").arg(2 * page)}));
+        }
+    }
+    // 0.25 + 0.5 + ... + 1,500 = 0.25 * 6,000 * 6,001 / 2
+    EXPECT_EQ(pageTexts(prepared, 3001, "Count"), QStringList{"6000 Records"});
+    EXPECT_EQ(pageTexts(prepared, 3001, "Total"), QStringList{"4,500,750"});
+}
+
+TEST_F(LongReportTest, EveryExportWritesEveryPageInOrder)
+{
+    const PreparedReport prepared = report.PrepareReport();
+    ASSERT_FALSE(prepared.pages.cacheFilePath().isEmpty());
+    const auto read = [this](const QString& name) {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    };
+    PdfExporter().exportReport(prepared, path("Out.pdf"));
+    HtmlExporter().exportReport(prepared, path("Out.html"));
+    RtfExporter().exportReport(prepared, path("Out.rtf")); // a body long enough to wait in a file
+    CsvExporter().exportReport(prepared, path("Out.csv"));
+    const std::optional<QString> pdf = PdfText(path("Out.pdf"));
+    for (const auto& [name, text] :
+         {std::pair{"Out.html", read("Out.html")}, std::pair{"Out.rtf", read("Out.rtf")},
+          std::pair{"Out.csv", read("Out.csv")}, std::pair{"Out.pdf", pdf.value_or("")}}) {
+        SCOPED_TRACE(name);
+        if (!pdf && QString(name) == "Out.pdf")
+            continue; // pdftotext is not installed
+        qsizetype at = 0;
+        for (int row : {1, 2, 3, 999, 1000, 4001, 5999, 6000}) {
+            const qsizetype found = text.indexOf(QStringLiteral("Row %1").arg(row), at);
+            ASSERT_GE(found, at) << row;
+            at = found + 1;
+        }
+        EXPECT_TRUE(text.indexOf("4,500,750", at) > at);
+    }
+}
+
+TEST_F(LongReportTest, AFullDiskEndsTheRunWithAClearMessageShowingNothing)
+{
+    const ChildOutcome outcome = RunInChild({0, 30}, [this] {
+        // A file-size limit stands in for the full disk: writes past it fail
+        // with EFBIG instead of ending the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{256 * 1024, 256 * 1024};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 10;
+        RecordingReportViewer viewer;
+        try {
+            report.ShowReport(viewer);
+            return 11;
+        } catch (const ReportError& e) {
+            if (!e.message().contains("cannot be written") ||
+                !e.message().contains(PageCacheFile::defaultFolder()) ||
+                !e.message().contains("File too large")) {
+                std::fprintf(stderr, "message: %s\n", qPrintable(e.message()));
+                return 12;
+            }
+        }
+        if (viewer.count() != 0)
+            return 13;
+        return cacheFiles().isEmpty() ? 0 : 14;
+    });
+    EXPECT_TRUE(outcome.passed()) << outcome.describe();
+    EXPECT_TRUE(cacheFiles().isEmpty());
+}
+
+} // namespace
