@@ -4,8 +4,8 @@
 #include "platform/data/Dataset.h"
 #include "records/selection/NoteWalk.h"
 
-const QString DiarySearch::Caption = "CASE SENSITIVE Search";
-const QString DiarySearch::Prompt = "Enter Text to find";
+const QString DiarySearch::Caption = NoteWalk::Caption;
+const QString DiarySearch::Prompt = NoteWalk::Prompt;
 const QString DiarySearch::NoEntries = "No entries were found in Diary.\r\n\r\nReturning to Today";
 const QString DiarySearch::NoMoreEntries = "No more entries were found in Diary.\r\n\r\nReturning to Today";
 const QString DiarySearch::NoText = "Data was NOT specified";

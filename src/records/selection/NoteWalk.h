@@ -22,6 +22,10 @@ class Dataset;
 class NoteWalk {
 public:
     enum class Direction { Forward, Backward };
+    // The question every notes search asks for its text. Defined here, so
+    // each search that shares them has them before its own texts are made.
+    static inline const QString Caption = QStringLiteral("CASE SENSITIVE Search");
+    static inline const QString Prompt = QStringLiteral("Enter Text to find");
     using ShowHit = std::function<void(const NoteHit& hit)>;
 
     // searchPending is the run's shared search state.

@@ -7,11 +7,10 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/db/DBMemo.h"
 #include "records/page/MemoHit.h"
-#include "records/selection/DiarySearch.h"
 #include "records/selection/NoteWalk.h"
 
-const QString NotesSearch::Caption = DiarySearch::Caption;
-const QString NotesSearch::Prompt = DiarySearch::Prompt;
+const QString NotesSearch::Caption = NoteWalk::Caption;
+const QString NotesSearch::Prompt = NoteWalk::Prompt;
 const QString NotesSearch::NoEntries = "No entries were found.";
 const QString NotesSearch::NoMoreEntries = "No more entries were found,  click Next button to re-search.";
 
