@@ -56,7 +56,7 @@
 #include "records/clients/ClientsPage.h"
 #include "records/diary/DiaryPage.h"
 #include "records/diary/TCalForm.h"
-#include "records/grid/GridEvents.h"
+#include "mainform/GridEvents.h"
 #include "records/ledgers/ExpenseFixes.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"

@@ -1,4 +1,4 @@
-#include "records/grid/GridEvents.h"
+#include "mainform/GridEvents.h"
 
 #include <QComboBox>
 #include <QEvent>
