@@ -16,7 +16,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/db/DBMemo.h"
-#include "records/selection/DiarySearch.h"
+#include "records/diary/DiarySearch.h"
 #include "shell/AppState.h"
 #include "support/BenchMain.h"
 #include "support/BooksGenerator.h"

@@ -1,4 +1,4 @@
-#include "records/selection/DiarySearch.h"
+#include "records/diary/DiarySearch.h"
 
 #include "common/Dialogs.h"
 #include "platform/data/Dataset.h"

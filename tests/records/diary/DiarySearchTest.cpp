@@ -1,4 +1,4 @@
-#include "records/selection/DiarySearch.h"
+#include "records/diary/DiarySearch.h"
 #include "records/diary/DiaryFixture.h"
 #include "records/selection/DiarySelection.h"
 

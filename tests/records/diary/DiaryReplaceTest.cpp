@@ -1,4 +1,4 @@
-#include "records/selection/DiaryReplace.h"
+#include "records/diary/DiaryReplace.h"
 #include "records/diary/DiaryFixture.h"
 #include "support/MemoryClipboard.h"
 

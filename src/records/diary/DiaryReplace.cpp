@@ -1,4 +1,4 @@
-#include "records/selection/DiaryReplace.h"
+#include "records/diary/DiaryReplace.h"
 
 #include "common/Dialogs.h"
 #include "common/Shell.h"
