@@ -11,7 +11,7 @@
 #include "records/clients/ClientsPage.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
-#include "records/selection/NotesSearch.h"
+#include "records/notes/NotesSearch.h"
 #include "shell/AppState.h"
 #include "shell/TMsgForm.h"
 #include "support/DatasetRows.h"

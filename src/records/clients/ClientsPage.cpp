@@ -47,7 +47,7 @@
 #include "records/page/WalkThenFinish.h"
 #include "records/page/BusyLook.h"
 #include "records/page/ClipboardText.h"
-#include "records/page/NotesTools.h"
+#include "records/notes/NotesTools.h"
 #include "records/page/PageHeader.h"
 #include "records/selection/RecordSelection.h"
 #include "records/tagging/TagTools.h"

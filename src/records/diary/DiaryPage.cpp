@@ -30,7 +30,7 @@
 #include "records/grid/GridColumns.h"
 #include "records/page/BulkEdit.h"
 #include "records/page/BusyLook.h"
-#include "records/page/MemoHit.h"
+#include "records/notes/MemoHit.h"
 #include "records/page/ClipboardText.h"
 #include "records/page/PageHeader.h"
 #include "records/page/RowTag.h"

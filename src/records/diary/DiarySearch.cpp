@@ -2,7 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "platform/data/Dataset.h"
-#include "records/selection/NoteWalk.h"
+#include "records/notes/NoteWalk.h"
 
 const QString DiarySearch::Caption = NoteWalk::Caption;
 const QString DiarySearch::Prompt = NoteWalk::Prompt;

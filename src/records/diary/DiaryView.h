@@ -3,7 +3,7 @@
 #include <QDate>
 #include <functional>
 
-#include "records/selection/NoteLines.h"
+#include "records/notes/NoteLines.h"
 
 // What the diary searches do to the Diary page. The page fills these in; a
 // test records them and replaces the pause, so no test sleeps.

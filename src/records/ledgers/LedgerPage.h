@@ -18,7 +18,7 @@
 #include "records/ledgers/LedgerTools.h"
 #include "records/ledgers/TaxAllocation.h"
 #include "records/ledgers/graphs/GraphPoint.h"
-#include "records/page/NotesTools.h"
+#include "records/notes/NotesTools.h"
 #include "records/selection/SelectionMaps.h"
 #include "records/selection/SelectionRunner.h"
 

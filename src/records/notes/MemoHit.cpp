@@ -1,4 +1,4 @@
-#include "records/page/MemoHit.h"
+#include "records/notes/MemoHit.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

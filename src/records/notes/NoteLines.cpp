@@ -1,4 +1,4 @@
-#include "records/selection/NoteLines.h"
+#include "records/notes/NoteLines.h"
 
 NoteLines::NoteLines(const QString& note) : note_(note)
 {

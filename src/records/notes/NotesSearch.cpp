@@ -1,4 +1,4 @@
-#include "records/selection/NotesSearch.h"
+#include "records/notes/NotesSearch.h"
 
 #include <QWidget>
 
@@ -6,8 +6,8 @@
 #include "platform/data/Dataset.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/db/DBMemo.h"
-#include "records/page/MemoHit.h"
-#include "records/selection/NoteWalk.h"
+#include "records/notes/MemoHit.h"
+#include "records/notes/NoteWalk.h"
 
 const QString NotesSearch::Caption = NoteWalk::Caption;
 const QString NotesSearch::Prompt = NoteWalk::Prompt;

@@ -1,4 +1,4 @@
-#include "records/selection/NoteWalk.h"
+#include "records/notes/NoteWalk.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "records/page/NotesTools.h"
+#include "records/notes/NotesTools.h"
 
 #include <QComboBox>
 #include <QStyle>
@@ -11,7 +11,7 @@
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/page/BusyLook.h"
 #include "records/page/PageHeader.h"
-#include "records/selection/NotesSearch.h"
+#include "records/notes/NotesSearch.h"
 #include "shell/AppState.h"
 #include "shell/TMsgForm.h"
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "records/selection/NoteLines.h"
+#include "records/notes/NoteLines.h"
 
 class Dataset;
 

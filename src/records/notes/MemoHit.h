@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "records/selection/NoteLines.h"
+#include "records/notes/NoteLines.h"
 
 class QPlainTextEdit;
 
