@@ -28,7 +28,7 @@
 #include "records/ledgers/ExpenseFixes.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
-#include "records/page/RefScan.h"
+#include "records/pagekit/RefScan.h"
 #include "shell/AppState.h"
 #include "shell/DatabaseCopy.h"
 #include "shell/RecordCounters.h"

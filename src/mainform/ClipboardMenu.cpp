@@ -11,7 +11,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/db/DBImage.h"
-#include "records/page/ClipboardText.h"
+#include "records/pagekit/ClipboardText.h"
 #include "shell/AppState.h"
 #include "shell/ExceptionLog.h"
 

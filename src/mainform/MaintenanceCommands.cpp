@@ -26,7 +26,7 @@
 #include "records/diary/DiaryPage.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
-#include "records/page/PageHeader.h"
+#include "records/pagekit/PageHeader.h"
 #include "shell/AppState.h"
 #include "shell/BackupSettings.h"
 #include "shell/DatabaseCopy.h"

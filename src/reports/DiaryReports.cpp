@@ -4,7 +4,7 @@
 
 #include "platform/report/template/MemoObject.h"
 #include "records/diary/DiaryPage.h"
-#include "records/page/BusyLook.h"
+#include "records/pagekit/BusyLook.h"
 #include "reports/ReportDatasets.h"
 #include "shell/AppState.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/Services.h"
 #include "platform/report/template/ReportBand.h"
-#include "records/page/BusyLook.h"
+#include "records/pagekit/BusyLook.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "reports/ReportDatasets.h"

@@ -2,7 +2,7 @@
 
 #include "common/DateTimeText.h"
 #include "records/clients/ClientFields.h"
-#include "records/page/StampText.h"
+#include "records/pagekit/StampText.h"
 
 namespace {
 

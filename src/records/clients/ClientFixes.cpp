@@ -7,8 +7,8 @@
 #include "platform/data/Dataset.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/page/BulkEdit.h"
-#include "records/page/RefScan.h"
+#include "records/pagekit/BulkEdit.h"
+#include "records/pagekit/RefScan.h"
 
 namespace {
 

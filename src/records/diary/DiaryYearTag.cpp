@@ -4,7 +4,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/RowWalk.h"
 #include "platform/ui/BusyCursor.h"
-#include "records/page/RowTag.h"
+#include "records/pagekit/RowTag.h"
 
 QDate DiaryYearTag::Run(Dataset& diary, const QDate& from)
 {

@@ -3,7 +3,7 @@
 #include "platform/data/Dataset.h"
 #include "records/ledgers/LedgerTools.h"
 #include "records/ledgers/SummaryCheck.h"
-#include "records/page/BulkEdit.h"
+#include "records/pagekit/BulkEdit.h"
 
 void ExpenseFixes::BlankZeroAmounts(Dataset& expend)
 {

@@ -13,7 +13,7 @@
 #include "records/ledgers/graphs/GraphPoints.h"
 #include "records/ledgers/graphs/TGraphForm.h"
 #include "records/ledgers/graphs/TGraphForm2.h"
-#include "records/page/BusyLook.h"
+#include "records/pagekit/BusyLook.h"
 #include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
 #include "shell/SettingsTargets.h"

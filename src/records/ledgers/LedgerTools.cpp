@@ -5,8 +5,8 @@
 #include "common/DateTimeText.h"
 #include "common/NumberText.h"
 #include "platform/data/Dataset.h"
-#include "records/page/BulkEdit.h"
-#include "records/page/StampText.h"
+#include "records/pagekit/BulkEdit.h"
+#include "records/pagekit/StampText.h"
 
 namespace {
 

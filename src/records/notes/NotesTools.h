@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "records/page/GroupListing.h"
+#include "records/pagekit/GroupListing.h"
 
 class AppState;
 class DBMemo;

@@ -9,9 +9,9 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/page/BusyLook.h"
-#include "records/page/RowTag.h"
-#include "records/page/WalkThenFinish.h"
+#include "records/pagekit/BusyLook.h"
+#include "records/pagekit/RowTag.h"
+#include "records/pagekit/WalkThenFinish.h"
 
 namespace {
 

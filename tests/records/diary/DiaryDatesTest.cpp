@@ -18,7 +18,7 @@
 #include "records/RecordsFixture.h"
 #include "records/diary/DiaryPage.h"
 #include "records/diary/MemoFile.h"
-#include "records/page/StampText.h"
+#include "records/pagekit/StampText.h"
 #include "records/selection/DiarySelection.h"
 #include "records/selection/SelectionPlan.h"
 #include "shell/EditFont.h"

@@ -1,4 +1,4 @@
-#include "records/page/BulkEdit.h"
+#include "records/pagekit/BulkEdit.h"
 
 #include "platform/data/ControlsDisabler.h"
 #include "platform/data/Dataset.h"

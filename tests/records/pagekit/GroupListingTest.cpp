@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "records/RecordsFixture.h"
-#include "records/page/GroupListing.h"
+#include "records/pagekit/GroupListing.h"
 
 namespace {
 

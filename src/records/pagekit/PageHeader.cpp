@@ -1,4 +1,4 @@
-#include "records/page/PageHeader.h"
+#include "records/pagekit/PageHeader.h"
 
 #include <QComboBox>
 #include <QLineEdit>

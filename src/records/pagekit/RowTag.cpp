@@ -1,4 +1,4 @@
-#include "records/page/RowTag.h"
+#include "records/pagekit/RowTag.h"
 
 #include "platform/data/Dataset.h"
 

@@ -1,4 +1,4 @@
-#include "records/page/GroupListing.h"
+#include "records/pagekit/GroupListing.h"
 
 #include "platform/data/Dataset.h"
 

@@ -1,4 +1,4 @@
-#include "records/page/BusyLook.h"
+#include "records/pagekit/BusyLook.h"
 
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/EditFont.h"

@@ -1,4 +1,4 @@
-#include "records/page/ClipboardText.h"
+#include "records/pagekit/ClipboardText.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocumentFragment>

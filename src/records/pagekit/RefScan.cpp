@@ -1,4 +1,4 @@
-#include "records/page/RefScan.h"
+#include "records/pagekit/RefScan.h"
 
 #include "common/Dialogs.h"
 #include "platform/data/ControlsDisabler.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/page/BusyLook.h"
+#include "records/pagekit/BusyLook.h"
 #include "shell/ProgramSettings.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "records/page/StampText.h"
+#include "records/pagekit/StampText.h"
 
 #include "common/DateTimeText.h"
 
