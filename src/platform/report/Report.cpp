@@ -3,8 +3,10 @@
 #include <QFileInfo>
 
 #include "common/TimeSource.h"
-#include "platform/report/prepare/ReportEngine.h"
+#include "platform/report/ReportError.h"
 #include "platform/report/ReportSource.h"
+#include "platform/report/prepare/PreparationProgress.h"
+#include "platform/report/prepare/ReportEngine.h"
 #include "platform/report/preview/ReportViewer.h"
 #include "platform/report/template/TemplateLoader.h"
 
@@ -42,16 +44,26 @@ void Report::AddDataset(const QString& userName, ReportDataSource* source)
     datasets_.insert(userName, source);
 }
 
-PreparedReport Report::PrepareReport()
+PreparedReport Report::PrepareReport(PreparationProgress* progress)
 {
     static const SystemClock systemClock;
     PrintHooks hooks{OnBeforePrint, OnAfterPrint};
     ReportEngine engine(design_, datasets_, clock_ ? *clock_ : systemClock, hooks);
-    return engine.prepare(name_);
+    return engine.prepare(name_, progress);
 }
 
 void Report::ShowReport(ReportViewer& viewer, const std::function<void()>& afterLoad)
 {
+    PreparedReport prepared;
+    {
+        // The progress window closes before the preview opens.
+        const std::unique_ptr<PreparationProgress> progress = viewer.preparing();
+        try {
+            prepared = PrepareReport(progress.get());
+        } catch (const ReportCancelled&) {
+            return;
+        }
+    }
     const ReportSource source(*this, afterLoad);
-    viewer.showReport(PrepareReport(), &source);
+    viewer.showReport(std::move(prepared), &source);
 }

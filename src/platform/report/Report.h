@@ -8,6 +8,7 @@
 #include "platform/report/prepared/PreparedReport.h"
 #include "platform/report/template/ReportTemplate.h"
 
+class PreparationProgress;
 class TimeSource;
 class ReportDataSource;
 class ReportViewer;
@@ -51,11 +52,14 @@ public:
     // The clock behind [Date], [Now] and [Time]; the system clock by default.
     void setClock(const TimeSource* clock) { clock_ = clock; }
 
-    // Prepares the pages afresh; raises ReportError when preparing fails.
-    PreparedReport PrepareReport();
-    // Prepares, then hands the pages to the viewer (the modal preview in the
-    // program) and returns when it is closed. Nothing is shown when preparing
-    // fails. afterLoad is what the owner did once the template was loaded; the
+    // Prepares the pages afresh, telling `progress` how it goes; raises
+    // ReportError when preparing fails and ReportCancelled when `progress`
+    // says to stop.
+    PreparedReport PrepareReport(PreparationProgress* progress = nullptr);
+    // Prepares under the viewer's progress window, then hands the pages to
+    // the viewer (the modal preview in the program) and returns when it is
+    // closed. Nothing is shown when preparing fails (ReportError) or the user
+    // cancels it (no error). afterLoad is what the owner did once the template was loaded; the
     // preview's designer does it again whenever it loads the design anew.
     void ShowReport(ReportViewer& viewer, const std::function<void()>& afterLoad = {});
 

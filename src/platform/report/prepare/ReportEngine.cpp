@@ -5,6 +5,7 @@
 #include "common/TimeSource.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/prepare/MemoText.h"
+#include "platform/report/prepare/PreparationProgress.h"
 #include "platform/report/prepare/ReportDataSource.h"
 #include "platform/report/template/MemoObject.h"
 #include "platform/report/template/ReportTemplate.h"
@@ -48,14 +49,17 @@ ReportEngine::ReportEngine(ReportTemplate& design, const QHash<QString, ReportDa
 
 ReportEngine::~ReportEngine() = default;
 
-PreparedReport ReportEngine::prepare(const QString& reportName)
+PreparedReport ReportEngine::prepare(const QString& reportName, PreparationProgress* progress)
 {
     report_ = PreparedReport();
     report_.name = reportName;
+    progress_ = progress;
     try {
         for (const auto& page : design_.pages())
             runPage(*page);
     } catch (const ReportError&) {
+        throw;
+    } catch (const ReportCancelled&) {
         throw;
     } catch (const AppError& e) {
         throw ReportError(e.message());
@@ -172,8 +176,17 @@ void ReportEngine::registerTotals(ReportBand* band, ReportBand* root)
     root_ = savedRoot;
 }
 
+// Asked at every row and every page, so that a long walk that prints little
+// can be stopped as well.
+void ReportEngine::reportProgress()
+{
+    if (progress_ && !progress_->proceed(pageNumber_))
+        throw ReportCancelled();
+}
+
 void ReportEngine::countRow(const ReportBand& master)
 {
+    reportProgress();
     for (const auto& [node, total] : totals_) {
         if (total->page != page_)
             continue;
@@ -201,6 +214,7 @@ void ReportEngine::startPage()
 {
     if (report_.pageCount() >= kMaxPages)
         throw ReportError(QStringLiteral("The report would have more than %L1 pages.").arg(kMaxPages));
+    reportProgress();
     // Pages of one report hold about as many items each: room for as many
     // as the last page spares moving them all again as a page fills.
     current_ = PreparedPage();

@@ -14,6 +14,7 @@
 
 class TimeSource;
 class MemoObject;
+class PreparationProgress;
 class MemoText;
 class ReportBand;
 class ReportDataSource;
@@ -29,8 +30,9 @@ public:
                  const TimeSource& clock, const PrintHooks& hooks);
     ~ReportEngine() override;
 
-    // Raises ReportError for anything that stops the preparation.
-    PreparedReport prepare(const QString& reportName);
+    // Raises ReportError for anything that stops the preparation, and
+    // ReportCancelled when `progress` says to stop.
+    PreparedReport prepare(const QString& reportName, PreparationProgress* progress = nullptr);
 
 private:
     struct Total;
@@ -40,6 +42,7 @@ private:
     void runSection(DataSection& section);
     void registerTotals(ReportBand* band, ReportBand* root);
     void countRow(const ReportBand& master);
+    void reportProgress();
     void resetTotals(const ReportBand* host);
 
     void startPage();
@@ -65,6 +68,7 @@ private:
     const QHash<QString, ReportDataSource*>& datasets_;
     const TimeSource& clock_;
     const PrintHooks& hooks_;
+    PreparationProgress* progress_ = nullptr;
     TextMeasurer measurer_;
     BandLayouter layouter_;
 

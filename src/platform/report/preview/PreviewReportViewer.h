@@ -13,6 +13,8 @@ public:
         : dialogs_(dialogs), shell_(shell), parent_(parent)
     {
     }
+    // A long preparation shows its pages so far and can be cancelled.
+    std::unique_ptr<PreparationProgress> preparing() override;
     void showReport(PreparedReport report, const ReportSource* source) override;
 
 private:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/report/prepare/PreparationProgress.h"
 #include "platform/report/prepared/PreparedReport.h"
 
 class ReportSource;
@@ -10,6 +13,8 @@ class ReportSource;
 class ReportViewer {
 public:
     virtual ~ReportViewer() = default;
+    // What shows a preparation's progress and may stop it; none by default.
+    virtual std::unique_ptr<PreparationProgress> preparing() { return nullptr; }
     // Returns when the user has closed what was shown. Takes the report
     // itself: a recorder keeps it without copying a long report's pages.
     // The source, when given, lets the preview edit the report's template and
