@@ -40,6 +40,7 @@ TColourForm::TColourForm(ProgramSettings& settings, MainWindowColours& mainWindo
     setWindowTitle(" Colour Configuration Form");
 
     HeadPanel = Named(new GradientPanel(this), "HeadPanel");
+    HeadPanel->setLabelsReadable(true);
     auto* headers = new QLabel("Headers", HeadPanel);
     ColorBox1 = NamedWithStatusHint(new ColorBox(dialogs_, HeadPanel), "ColorBox1", kSelectHint);
     ColorBox2 = Named(new ColorBox(dialogs_, HeadPanel), "ColorBox2");

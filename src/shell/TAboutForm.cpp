@@ -26,6 +26,7 @@ TAboutForm::TAboutForm(const ProgramSettings& settings, const SystemInfo& system
     setWindowTitle(" About this Software");
 
     BodyPanel = Named(new GradientPanel(this), "BodyPanel");
+    BodyPanel->setLabelsReadable(true);
     Banner = Named(new GradientPanel(BodyPanel), "Banner");
     Banner->setStartColor(QColor(0x1f, 0x3a, 0x6e));
     Banner->setEndColor(QColor(0x8f, 0xc7, 0xf0));

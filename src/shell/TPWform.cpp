@@ -38,6 +38,7 @@ TPWform::TPWform(const ProgramSettings& settings, Services& services, QWidget* p
     setWindowTitle(" Password Generator");
 
     BodyPanel = Named(new GradientPanel(this), "BodyPanel");
+    BodyPanel->setLabelsReadable(true);
     EdFile = NamedWithStatusHint(new QLineEdit(BodyPanel), "EdFile",
                                  "Select File which does not change to use in Password generation.");
     EdFile->setReadOnly(true);

@@ -7,12 +7,17 @@
 #include "MainFormFixture.h"
 #include "ModalWindow.h"
 #include "common/TextContrast.h"
+#include "mainform/TColourForm.h"
+#include "platform/os/SystemInfo.h"
 #include "platform/ui/widgets/GradientPanel.h"
+#include "records/diary/DiaryPage.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
 #include "shell/OfficePage.h"
 #include "shell/TConfigForm.h"
+#include "shell/TAboutForm.h"
+#include "shell/TPWform.h"
 #include "shell/TPasswordDlg.h"
 #include "support/TextOnBackground.h"
 
@@ -25,7 +30,9 @@ class ReadableText : public StartedMainForm {
 protected:
     static void expectReadable(GradientPanel& panel, int least, const std::string& where)
     {
-        const QList<QLabel*> labels = panel.findChildren<QLabel*>();
+        // Labels with a face of their own do not stand on the gradient.
+        QList<QLabel*> labels = panel.findChildren<QLabel*>();
+        labels.removeIf([](const QLabel* label) { return label->autoFillBackground(); });
         EXPECT_GE(labels.size(), least) << where;
         for (const QLabel* label : labels)
             EXPECT_GE(LowestContrast(*label, panel), TextContrast::Readable)
@@ -48,6 +55,10 @@ TEST_F(ReadableText, OfficeLabelsAndFooterCaptionsReadOnTheDefaultColoursAtEvery
     for (const QSize size : {QSize(1280, 720), QSize(1366, 768), QSize(1920, 1080)}) {
         form->resize(size);
         const std::string at = " at " + std::to_string(size.width());
+        form->PageControl->setCurrentWidget(form->TabDiary);
+        QCoreApplication::processEvents();
+        expectReadable(*form->TabDiary->TealPanel, 1, "Diary" + at);
+        expectReadable(*form->TabDiary->CalHead, 0, "Diary heading" + at);
         form->PageControl->setCurrentWidget(form->TabOffice);
         QCoreApplication::processEvents();
         expectReadable(*form->TabOffice->OwnerPanel, 17, "Office" + at);
@@ -62,7 +73,7 @@ TEST_F(ReadableText, OfficeLabelsAndFooterCaptionsReadOnTheDefaultColoursAtEvery
     }
 }
 
-TEST_F(ReadableText, ConfigurationAndPasswordWindowsReadOnTheDefaultColours)
+TEST_F(ReadableText, ToolWindowsReadOnTheDefaultColours)
 {
     services.scripted().expectInformation(
         "If Grid Columns were previously moved, or if you have made configuration changes, then it will be "
@@ -76,10 +87,24 @@ TEST_F(ReadableText, ConfigurationAndPasswordWindowsReadOnTheDefaultColours)
                                     });
     EXPECT_TRUE(opened);
 
-    TPasswordDlg password(form->state().settings, services.dlg(), form);
-    password.show();
-    QCoreApplication::processEvents();
-    expectReadable(*password.BodyPanel, 1, "password");
+    EXPECT_TRUE(UseModalWindow<TColourForm>([this] { form->Colors1->trigger(); },
+                                            [](TColourForm& colours) {
+                                                expectReadable(*colours.HeadPanel, 1, "colours head");
+                                            }));
+
+    ProgramSettings& settings = form->state().settings;
+    TPasswordDlg password(settings, services.dlg(), form);
+    TPWform generator(settings, services, form);
+    const SystemInfo system;
+    TAboutForm about(settings, system, form);
+    const std::pair<QDialog*, GradientPanel*> windows[] = {
+        {&password, password.BodyPanel}, {&generator, generator.BodyPanel}, {&about, about.BodyPanel}};
+    for (const auto& [window, panel] : windows) {
+        window->show();
+        QCoreApplication::processEvents();
+        expectReadable(*panel, 1, window->windowTitle().toStdString());
+        window->hide();
+    }
 }
 
 } // namespace

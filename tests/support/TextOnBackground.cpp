@@ -39,8 +39,9 @@ QColor ColourAt(const QBrush& brush, const QPointF& point)
 
 } // namespace
 
-double LowestContrast(const QBrush& text, const QRect& area, QWidget& background, QPoint origin)
+double LowestContrast(QBrush text, const QRect& area, QWidget& background, QPoint origin)
 {
+    // A copy: painting the background may place a label still waiting for its layout, and so give it a new brush.
     QImage painted(background.size(), QImage::Format_RGB32);
     painted.fill(Qt::magenta);
     background.render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);

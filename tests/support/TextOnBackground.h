@@ -13,6 +13,6 @@ class QWidget;
 
 // `text` paints `area` of `background`; its coordinates have their origin at
 // `origin` of the background.
-double LowestContrast(const QBrush& text, const QRect& area, QWidget& background, QPoint origin);
+double LowestContrast(QBrush text, const QRect& area, QWidget& background, QPoint origin);
 // A label's text colour against the widget it stands on (any ancestor).
 double LowestContrast(const QLabel& label, QWidget& background);

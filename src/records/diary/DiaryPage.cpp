@@ -162,6 +162,7 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
 
     Clock = Named(new ::Clock(this), "Clock");
     TealPanel = Named(new GradientPanel(this), "TealPanel");
+    TealPanel->setLabelsReadable(true);
     ToDo = Named(new QPlainTextEdit(TealPanel), "ToDo",
                  "ToDo List: Right click to Copy/Cut/Paste hilighted text.\r\nAutomatically saved on exit.");
     ToDo->setLineWrapMode(QPlainTextEdit::NoWrap);

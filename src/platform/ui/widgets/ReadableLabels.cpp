@@ -10,8 +10,10 @@
 
 namespace {
 
-// Where the label keeps the indent it had of its own before any move.
+// Where the label keeps the indent it had of its own before any move, and
+// the text its colours were chosen for.
 constexpr char OwnIndent[] = "readableOwnIndent";
+constexpr char ChosenFor[] = "readableChosenFor";
 
 // One line of plain text as QLabel draws it, in the label's coordinates.
 struct Line {
@@ -67,6 +69,7 @@ void ReadableLabels::keep(QLabel& label)
     for (QWidget* w = &label; w != &panel_; w = w->parentWidget())
         w->installEventFilter(this);
 
+    label.setProperty(ChosenFor, label.text());
     const QPointF at = label.mapTo(&panel_, QPoint(0, 0));
     if (!label.property(OwnIndent).isValid())
         label.setProperty(OwnIndent, label.indent());
@@ -103,6 +106,10 @@ void ReadableLabels::keep(QLabel& label)
 bool ReadableLabels::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // A new text repaints the label, often without moving it.
+    if (type == QEvent::Paint)
+        if (auto* label = qobject_cast<QLabel*>(watched); label && label->text() != label->property(ChosenFor))
+            keep(*label);
     if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) {
         if (auto* label = qobject_cast<QLabel*>(watched))
             keep(*label);

@@ -113,6 +113,18 @@ TEST(GradientPanel, LabelsStandingOnItReadWellWhereverTheyStandAndWhateverItsCol
     QCoreApplication::processEvents();
     expectReadable("moved");
 
+    // A text given later, standing across the turn with room to move, moves
+    // in rather than change colour between two of its letters.
+    QLabel later(&panel);
+    later.setGeometry(290, 5, 150, 20);
+    later.show();
+    QCoreApplication::processEvents();
+    EXPECT_LT(later.indent(), 1);
+    later.setText("1.0.0");
+    QCoreApplication::processEvents();
+    EXPECT_GT(later.indent(), 0);
+    EXPECT_GE(LowestContrast(later, panel), TextContrast::Readable);
+
     panel.setStartColor(QColor(0xFF, 0xFF, 0xE0));
     panel.setEndColor(Qt::darkRed);
     panel.setDirection(GradientPanel::Direction::Vertical);
