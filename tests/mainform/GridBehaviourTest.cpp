@@ -6,12 +6,17 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMap>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <utility>
 
 #include "MainFormFixture.h"
 #include "mainform/ColumnWidthScaler.h"
 #include "common/ColorText.h"
+#include "platform/ui/QtDialogs.h"
 #include "platform/ui/db/DBGrid.h"
 #include "records/clients/ClientsPage.h"
 #include "records/diary/DiaryPage.h"
@@ -19,6 +24,8 @@
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
 #include "shell/OfficePage.h"
+#include "support/ListInput.h"
+#include "support/WhenModal.h"
 
 namespace {
 
@@ -55,6 +62,26 @@ protected:
         QApplication::sendEvent(header->viewport(), &press);
         QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(header->viewport(), &up);
+    }
+    // Where the keyboard is: a box while one is up, else the main window's focused control.
+    QWidget* keyboard() const
+    {
+        QWidget* box = QApplication::activeModalWidget();
+        QWidget* window = box ? box : form.data();
+        return window->focusWidget() ? window->focusWidget() : window;
+    }
+    void type(const QString& keys)
+    {
+        for (const QChar key : keys)
+            QTest::keyClick(keyboard(), key.toLatin1());
+    }
+    // Keys typed straight on, without waiting to see the screen: each goes
+    // where the keyboard is when it arrives.
+    void typeOn(const QString& keys)
+    {
+        for (const QChar key : keys)
+            QMetaObject::invokeMethod(
+                qApp, [this, key] { QTest::keyClick(keyboard(), key.toLatin1()); }, Qt::QueuedConnection);
     }
     // To a window width with its frame, as the scaling reads it.
     void resizeTo(int width)
@@ -145,6 +172,56 @@ TEST_F(GridBehaviour, PaidDateAsksOnEveryEntryOfAClientWithATaxAmount)
     addClient("Square");
     names().setSelectedIndex(37);
     names().setSelectedIndex(38); // no amount: no question
+}
+
+TEST_F(GridBehaviour, ANewClientTypedAcrossTheRowKeepsEveryKeyAlsoWhenTheBoxIsAnsweredByItsLetter)
+{
+    // The real boxes: the question at PaidDate is answered with the keyboard.
+    struct RealBoxes {
+        explicit RealBoxes(Services& s)
+            : services(s), scripted(std::exchange(s.dialogs, std::make_unique<QtDialogs>()))
+        {
+        }
+        ~RealBoxes() { services.dialogs = std::move(scripted); }
+        Services& services;
+        std::unique_ptr<Dialogs> scripted;
+    } realBoxes(services);
+    form->PageControl->setCurrentWidget(form->TabClients);
+    Dataset& n = state().Names;
+    const struct {
+        char answer;
+        QString surname;
+        bool paidToday;
+    } cases[] = {{'n', "Smith", false}, {'y', "Jones", true}};
+    for (const auto& c : cases) {
+        n.Append();
+        names().setSelectedIndex(0);
+        ListInput::Focus(names()); // the window has the keyboard again once a box has gone
+        const QMap<int, QString> typed = {
+            {0, "y"}, {4, "Ann"}, {5, c.surname}, {28, "01/02/1980"}, {36, "10"}};
+        for (int position = 0; position < 38; ++position) {
+            type(typed.value(position));
+            if (position == 37)
+                WhenModal([&](QWidget*) {
+                    type(QString(c.answer));
+                    typeOn("\tCash\tWork");
+                });
+            type("\t");
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << c.answer;
+        EXPECT_EQ(names().selectedField(), "Service") << c.answer;
+        n.Post();
+        EXPECT_EQ(n.FieldByName("Surname").AsString(), c.surname);
+        EXPECT_EQ(n.FieldByName("FirstName").AsString(), "Ann");
+        EXPECT_EQ(n.FieldByName("Tag").AsString(), "y");
+        EXPECT_EQ(n.FieldByName("EntryDate").AsDate(), services.today());
+        EXPECT_EQ(n.FieldByName("DOB").AsDate(), QDate(1980, 2, 1));
+        EXPECT_EQ(n.FieldByName("Tax").AsFloat(), 10);
+        EXPECT_EQ(n.FieldByName("PaidDate").AsDate(), c.paidToday ? services.today() : QDate()) << c.answer;
+        EXPECT_EQ(n.FieldByName("PaidWay").AsString(), "Cash") << c.answer;
+        EXPECT_EQ(n.FieldByName("Service").AsString(), "Work") << c.answer;
+    }
 }
 
 TEST_F(GridBehaviour, EnterMovesInAllFourGridsAndTheThreeRecordGridsAreBanded)

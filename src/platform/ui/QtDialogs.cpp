@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHash>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
@@ -58,6 +59,48 @@ QString DisplayText(const QString& text)
     return shown;
 }
 
+// A box answered by a button's letter (Y, N, with Alt or without) closes on
+// that key, as the classic boxes do. Qt's box first shows the button pressed
+// for a tenth of a second and takes every key typed meanwhile: a user who
+// answers and types straight on would lose a Tab and the first letters.
+class LetterAnswers : public QObject {
+public:
+    explicit LetterAnswers(QMessageBox& box) : QObject(&box), box_(box)
+    {
+        box.installEventFilter(this);
+        for (QAbstractButton* button : box.buttons())
+            button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut) {
+            auto* button = qobject_cast<QAbstractButton*>(watched);
+            if (!button || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+                return false;
+            button->click();
+            return true;
+        }
+        if (watched != &box_ || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        for (QAbstractButton* button : box_.buttons()) {
+            const QKeySequence shortcut = button->shortcut();
+            if (!shortcut.isEmpty() && shortcut[0].key() == key->key()) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QMessageBox& box_;
+};
+
 ModalResult ShowBox(const QString& caption, QMessageBox::Icon icon, const QString& text, MsgButtons buttons)
 {
     QMessageBox box(DialogParent());
@@ -94,6 +137,7 @@ ModalResult ShowBox(const QString& caption, QMessageBox::Icon icon, const QStrin
         }
 
     TitleRoom::Fit(box);
+    new LetterAnswers(box);
     box.exec();
     return results.value(box.clickedButton(), ModalResult::Cancel);
 }

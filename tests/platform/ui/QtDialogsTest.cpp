@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -160,6 +161,34 @@ TEST(QtDialogs, MessageBoxesAreWideEnoughForTheirWholeCaptionWhateverTheirText)
         const QFontMetrics metrics(titleFont);
         // Room for the caption and for the icon and three buttons beside it.
         EXPECT_GE(width, metrics.horizontalAdvance(caption) + 6 * metrics.height()) << caption.toStdString();
+    }
+}
+
+TEST(QtDialogs, ABoxAnsweredByAButtonsLetterClosesOnThatKey)
+{
+    // Closed before anything else runs, so the keys typed next reach the window.
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        ModalResult expected;
+    } cases[] = {
+        {Qt::Key_N, Qt::NoModifier, ModalResult::No},
+        {Qt::Key_Y, Qt::NoModifier, ModalResult::Yes},
+        {Qt::Key_N, Qt::AltModifier, ModalResult::No},
+        {Qt::Key_Y, Qt::AltModifier, ModalResult::Yes},
+    };
+    QtDialogs dialogs;
+    for (const auto& c : cases) {
+        bool openAfterKey = true;
+        WhenModal([&](QWidget* box) {
+            box->activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([box] { return box->isActiveWindow(); }));
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(c.key), c.modifiers);
+            openAfterKey = box->isVisible();
+        });
+        EXPECT_EQ(dialogs.MessageDlg("Input Todays Date ?", MsgType::Confirmation, mbYesNo), c.expected)
+            << c.key << " " << c.modifiers;
+        EXPECT_FALSE(openAfterKey) << c.key << " " << c.modifiers;
     }
 }
 
