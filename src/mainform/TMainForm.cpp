@@ -438,7 +438,7 @@ void TMainForm::FormShow()
         counters_->InitNamesRef();
     });
     if (!s.settings.EntryStr.isEmpty())
-        ToolWindowLauncher(*this, services_.dlg()).Show<TPasswordDlg>(s.settings, services_.dlg());
+        ToolWindowLauncher(*this).Show<TPasswordDlg>(s.settings, services_.dlg());
     // A refused password ends the start here: nothing more is shown or written.
     if (Terminated())
         return;
@@ -555,55 +555,50 @@ void TMainForm::keepEachOnItsOwn()
     guarded([this] { TabDiary->SaveImpt(); });
 }
 
-void TMainForm::showNotAvailable(const QString& windowTitle)
-{
-    ToolWindowLauncher(*this, services_.dlg()).ShowNotAvailable(windowTitle);
-}
-
 void TMainForm::Borrow1Click()
 {
-    ToolWindowLauncher(*this, services_.dlg()).Show<TBorrowForm>(*state_, services_);
+    ToolWindowLauncher(*this).Show<TBorrowForm>(*state_, services_);
 }
 
 void TMainForm::BorrowDetail1Click()
 {
-    ToolWindowLauncher(*this, services_.dlg()).Show<TBorrowDetailForm>(*state_, services_);
+    ToolWindowLauncher(*this).Show<TBorrowDetailForm>(*state_, services_);
 }
 
 void TMainForm::Invest1Click()
 {
-    ToolWindowLauncher(*this, services_.dlg()).Show<TInvestForm>(*state_, services_);
+    ToolWindowLauncher(*this).Show<TInvestForm>(*state_, services_);
 }
 
 void TMainForm::RisingAnnuity1Click()
 {
-    ToolWindowLauncher(*this, services_.dlg()).Show<TAnnRForm>(*state_, services_);
+    ToolWindowLauncher(*this).Show<TAnnRForm>(*state_, services_);
 }
 
 void TMainForm::SinkingAnnuity1Click()
 {
-    ToolWindowLauncher(*this, services_.dlg()).Show<TAnnSForm>(*state_, services_);
+    ToolWindowLauncher(*this).Show<TAnnSForm>(*state_, services_);
 }
 
 void TMainForm::Calendar1Click()
 {
-    ToolWindowLauncher(*this, services_.dlg()).Show<TCalForm>(state_->settings, services_);
+    ToolWindowLauncher(*this).Show<TCalForm>(state_->settings, services_);
 }
 
 void TMainForm::Generate1Click()
 {
-    ToolWindowLauncher(*this, services_.dlg()).Show<TPWform>(state_->settings, services_);
+    ToolWindowLauncher(*this).Show<TPWform>(state_->settings, services_);
 }
 
 void TMainForm::About1Click()
 {
     const SystemInfo system;
-    ToolWindowLauncher(*this, services_.dlg()).Show<TAboutForm>(state_->settings, system);
+    ToolWindowLauncher(*this).Show<TAboutForm>(state_->settings, system);
 }
 
 void TMainForm::Colors1Click()
 {
-    ToolWindowLauncher(*this, services_.dlg())
+    ToolWindowLauncher(*this)
         .Show<TColourForm>(state_->settings, *colours_, services_.dlg(), services_.paths.configFolder);
     // New row colours show in the Names grid at once.
     TabClients->NamesGrid->viewport()->update();
@@ -611,7 +606,7 @@ void TMainForm::Colors1Click()
 
 void TMainForm::Program1Click()
 {
-    ToolWindowLauncher(*this, services_.dlg()).Show<TConfigForm>(*state_, targets_, services_);
+    ToolWindowLauncher(*this).Show<TConfigForm>(*state_, targets_, services_);
     services_.dlg().MessageDlg(
         QStringLiteral(
             "If Grid Columns were previously moved, or if you have made configuration changes, then it "
@@ -635,7 +630,7 @@ void TMainForm::HelpItemClick(const QString& item)
     if (text.isEmpty())
         return; // an item offered without a text of its own
     state_->HelpText = text;
-    ToolWindowLauncher(*this, services_.dlg()).Show<TMsgForm>(*state_, services_);
+    ToolWindowLauncher(*this).Show<TMsgForm>(*state_, services_);
 }
 
 void TMainForm::ManualClick(const QString& document, const QString& filter)
@@ -649,7 +644,7 @@ void TMainForm::ManualClick(const QString& document, const QString& filter)
 
 void TMainForm::NetConnect1Click()
 {
-    ToolWindowLauncher(*this, services_.dlg()).Show<TNetConnectForm>(services_);
+    ToolWindowLauncher(*this).Show<TNetConnectForm>(services_);
 }
 
 void TMainForm::Tools1Click()
@@ -664,7 +659,7 @@ void TMainForm::Tools1Click()
                                                    "Go to Clients, Expenses or Income Tab."));
         return;
     }
-    const ToolWindowLauncher launcher(*this, services_.dlg());
+    const ToolWindowLauncher launcher(*this);
     if (page == TabClients)
         launcher.Show<TFixerForm>(*state_, services_,
                                   FixerPage{RecordPage::Clients, state_->Names, *TabClients->NamesSel,
@@ -684,7 +679,7 @@ void TMainForm::Tools1Click()
 
 void TMainForm::ModifyRecords1Click()
 {
-    ToolWindowLauncher(*this, services_.dlg()).Show<TSelectionForm>(*state_, services_);
+    ToolWindowLauncher(*this).Show<TSelectionForm>(*state_, services_);
     ModifyRecords(*state_, services_.dlg()).Run();
 }
 

@@ -201,7 +201,6 @@ private:
     void buildHelpMenus();
     // The Copy / Cut / Paste / Delete popup on the record pages' memos, filters, grids and picture.
     void buildPopupMenu();
-    void showNotAvailable(const QString& windowTitle);
     // What the ways out keep. The typed texts go into their fields first:
     // one a field refuses raises and nothing is kept yet.
     void writeTypedTexts();

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <QWidget>
 #include <memory>
 #include <utility>
-
-class Dialogs;
 
 // Opens the main window's tool windows. Each one lives only while it is
 // shown, so every opening starts from the window's design state; it is freed
@@ -13,7 +10,7 @@ class Dialogs;
 // to the caller, which logs it).
 class ToolWindowLauncher {
 public:
-    ToolWindowLauncher(QWidget& owner, Dialogs& dialogs) : owner_(owner), dialogs_(dialogs) {}
+    explicit ToolWindowLauncher(QWidget& owner) : owner_(owner) {}
 
     // Window is a modal window built as Window(args..., owner).
     template <class Window, class... Args> void Show(Args&&... args) const
@@ -22,11 +19,6 @@ public:
         window->exec();
     }
 
-    // For a window this build does not have yet.
-    void ShowNotAvailable(const QString& windowTitle) const;
-    static QString NotAvailableText(const QString& windowTitle);
-
 private:
     QWidget& owner_;
-    Dialogs& dialogs_;
 };

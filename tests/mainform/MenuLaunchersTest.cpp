@@ -65,8 +65,7 @@ public:
 TEST(ToolWindowLauncherTest, WindowIsOwnedShownModallyAndFreedOnCloseAndOnAnException)
 {
     QWidget owner;
-    ScriptedDialogs dialogs;
-    const ToolWindowLauncher launcher(owner, dialogs);
+    const ToolWindowLauncher launcher(owner);
 
     launcher.Show<ClosingWindow>();
     EXPECT_EQ(CountedWindow::lastOwner, &owner);
@@ -93,23 +92,22 @@ QString MenuOf(const QAction* item)
     return menu ? menu->objectName() : QStringLiteral("bar");
 }
 
-TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndTheMissingOnesSaySo)
+TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenu)
 {
     struct Case {
         const char* item;
         const char* menu;
         const char* caption;
-        const char* missingWindow; // null: the item opens its window
     };
     const Case cases[] = {
-        {"Generate1", "Password1", "Generate", nullptr},
-        {"About1", "bar", "About", nullptr},
-        {"NetConnect1", "Extras1", "Check Net Connect", nullptr},
-        {"Change1", "Password1", "Change", nullptr},
-        {"Save1", "File1", "Save", nullptr},
-        {"SplashScreen1", "File1", "Splash Screen", nullptr},
-        {"HelpBeginners", "Help1", "Beginners", nullptr},
-        {"HelpWindowsVistaCompatibility", "Help1", "Windows Vista Compatibility", nullptr},
+        {"Generate1", "Password1", "Generate"},
+        {"About1", "bar", "About"},
+        {"NetConnect1", "Extras1", "Check Net Connect"},
+        {"Change1", "Password1", "Change"},
+        {"Save1", "File1", "Save"},
+        {"SplashScreen1", "File1", "Splash Screen"},
+        {"HelpBeginners", "Help1", "Beginners"},
+        {"HelpWindowsVistaCompatibility", "Help1", "Windows Vista Compatibility"},
     };
     TMainForm& f = createAndShow();
     for (const Case& c : cases) {
@@ -117,13 +115,7 @@ TEST_F(MenuLaunchers, EveryToolWindowItemSitsInItsMenuAndTheMissingOnesSaySo)
         ASSERT_TRUE(item);
         EXPECT_EQ(MenuOf(item), c.menu) << c.item;
         EXPECT_EQ(item->text(), c.caption);
-        if (!c.missingWindow)
-            continue;
-        services.scripted().expectMessage(ToolWindowLauncher::NotAvailableText(c.missingWindow));
-        item->trigger();
-        services.scripted().verifyAllConsumed();
     }
-    EXPECT_EQ(ToolWindowLauncher::NotAvailableText("About"), "The About window is not available yet.");
     EXPECT_FALSE(f.findChild<QMenu*>("Extras1")->menuAction()->isVisible());
     EXPECT_EQ(Item(f, "Tools1")->statusTip(), "Modify records\nBackup before use");
     EXPECT_EQ(Item(f, "Calendar1")->statusTip(), "Access a spare calendar");
