@@ -20,13 +20,5 @@ const FixerPage::Fields& FixerPage::FieldsOf(RecordPage page)
                                 {"Income", "Incom"},
                                 {"Source", "Sourc"},
                                 {"PaidBy", "PaidBy"}}};
-    switch (page) {
-    case RecordPage::Expenses:
-        return expenses;
-    case RecordPage::Income:
-        return income;
-    case RecordPage::Clients:
-        break;
-    }
-    return clients;
+    return OfPage(page, expenses, income, clients);
 }

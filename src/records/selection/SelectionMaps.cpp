@@ -80,21 +80,6 @@ std::vector<SortItem> clientsSort()
     return items;
 }
 
-// Which of a page list's three versions `page` shows.
-template <class List>
-const List& ofPage(RecordPage page, const List& expenses, const List& income, const List& clients)
-{
-    switch (page) {
-    case RecordPage::Expenses:
-        return expenses;
-    case RecordPage::Income:
-        return income;
-    case RecordPage::Clients:
-        break;
-    }
-    return clients;
-}
-
 } // namespace
 
 const std::vector<SelectorItem>& SelectorItems(RecordPage page)
@@ -131,7 +116,7 @@ const std::vector<SelectorItem>& SelectorItems(RecordPage page)
         contains("Year", "Year"),
     };
     static const std::vector<SelectorItem> clients = clientsSelector();
-    return ofPage(page, expenses, income, clients);
+    return OfPage(page, expenses, income, clients);
 }
 
 const std::vector<SortItem>& SortItems(RecordPage page)
@@ -156,7 +141,7 @@ const std::vector<SortItem>& SortItems(RecordPage page)
         {"Summary;Date", "Bank;Date"},
     };
     static const std::vector<SortItem> clients = clientsSort();
-    return ofPage(page, expenses, income, clients);
+    return OfPage(page, expenses, income, clients);
 }
 
 QStringList SelectorTexts(RecordPage page)
@@ -177,15 +162,9 @@ QStringList SortTexts(RecordPage page)
 
 QString PageTable(RecordPage page)
 {
-    switch (page) {
-    case RecordPage::Expenses:
-        return "Expense";
-    case RecordPage::Income:
-        return "Income";
-    case RecordPage::Clients:
-        break;
-    }
-    return "Names";
+    static const QString expenses = QStringLiteral("Expense"), income = QStringLiteral("Income"),
+                         clients = QStringLiteral("Names");
+    return OfPage(page, expenses, income, clients);
 }
 
 const std::vector<QString>& DiarySelectorItems()

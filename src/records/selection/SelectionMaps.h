@@ -31,6 +31,20 @@ struct SortItem {
 
 enum class RecordPage { Expenses, Income, Clients };
 
+// Which of a thing's three versions, one a record page, `page` names.
+template <class T> const T& OfPage(RecordPage page, const T& expenses, const T& income, const T& clients)
+{
+    switch (page) {
+    case RecordPage::Expenses:
+        return expenses;
+    case RecordPage::Income:
+        return income;
+    case RecordPage::Clients:
+        break;
+    }
+    return clients;
+}
+
 // The fixed item lists of the page header controls. Column names and sort
 // orders reach SQL only from these lists, never from what a user typed.
 const std::vector<SelectorItem>& SelectorItems(RecordPage page);

@@ -54,15 +54,10 @@ SelectionPlan DualFilter::Plan(RecordPage page, const QString& column1, const QS
 
 QString DualFilter::Stage2Caption(RecordPage page)
 {
-    switch (page) {
-    case RecordPage::Clients:
-        return QStringLiteral(" Dual Field Filtering - Stage 2");
-    case RecordPage::Expenses:
-        return QStringLiteral(" Dual Field Filtering  - STAGE 2");
-    case RecordPage::Income:
-        break;
-    }
-    return QStringLiteral(" Dual Field Filtering  -  STAGE 2");
+    static const QString expenses = QStringLiteral(" Dual Field Filtering  - STAGE 2"),
+                         income = QStringLiteral(" Dual Field Filtering  -  STAGE 2"),
+                         clients = QStringLiteral(" Dual Field Filtering - Stage 2");
+    return OfPage(page, expenses, income, clients);
 }
 
 QString DualFilter::Stage2Header(RecordPage page)
