@@ -11,6 +11,7 @@
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/clients/ClientsPage.h"
+#include "records/grid/GridColumns.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "shell/AppState.h"
 
@@ -19,19 +20,13 @@ namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 const QString kRef = QStringLiteral("Ref");
 
-// Where the steps put the grid's cursor: positions of the grids' columns.
-constexpr int kNamesTag = 0;
-constexpr int kNamesCode = 1;
-constexpr int kNamesSurname = 5;
-constexpr int kNamesCompany = 8;
-constexpr int kNamesWcity = 19;
-constexpr int kExpendCode = 2;
-constexpr int kExpendCat = 3;
-constexpr int kExpendYear = 7;
-constexpr int kExpendF2 = 17;
-constexpr int kExpendF7 = 22;
-// "Today" in the replicate list.
-constexpr int kPlusToday = 9;
+const QString kToday = QStringLiteral("Today");
+
+// Where a step puts the grid's cursor: the column of a field, where the grid was designed with it.
+int ColumnOf(const DBGrid& grid, const char* field)
+{
+    return GridColumns::DesignedPosition(grid, QString::fromLatin1(field));
+}
 
 // The copy is the current row: still being inserted, or posted with a
 // number the counter gave out after lastRef. Else the replication made none.
@@ -89,7 +84,7 @@ void GuidedDemos::showPage(QWidget* page)
 }
 
 void GuidedDemos::select(QComboBox& selector, const char* item, QLineEdit& filter, const char* text,
-                         const std::function<void()>& run, DBGrid& grid, int column)
+                         const std::function<void()>& run, DBGrid& grid, const char* column)
 {
     // Neither setting an item from code nor a text the edit already holds
     // runs the selection; a new text does, and the direct run follows it.
@@ -97,10 +92,10 @@ void GuidedDemos::select(QComboBox& selector, const char* item, QLineEdit& filte
     if (text)
         filter.setText(QString::fromLatin1(text));
     run();
-    grid.setSelectedIndex(column);
+    grid.setSelectedIndex(ColumnOf(grid, column));
 }
 
-void GuidedDemos::selectClients(const char* item, const char* text, int column)
+void GuidedDemos::selectClients(const char* item, const char* text, const char* column)
 {
     ClientsPage& page = *form_.TabClients;
     select(
@@ -108,7 +103,7 @@ void GuidedDemos::selectClients(const char* item, const char* text, int column)
         column);
 }
 
-void GuidedDemos::selectExpenses(const char* item, const char* text, int column)
+void GuidedDemos::selectExpenses(const char* item, const char* text, const char* column)
 {
     ExpensesPage& page = *form_.TabExpenses;
     select(
@@ -129,30 +124,30 @@ void GuidedDemos::ClientFiltering()
          "The cursor jumps to the Filter - which has a default value of \" y \" and immediately, the Grid "
          "contains only records with a \" y \" in the Tag field.",
          "Watch ..."});
-    selectClients("Tag", nullptr, kNamesTag);
+    selectClients("Tag", nullptr, "Tag");
     say({"The Grid now contains only records with a \" y \" in the Tag field.", nullptr,
          "If for some (obscure) reason you wanted to show all records whose Surname contained \" y \" you "
          "just "
          "select Surname from the Dropdown.",
          "Watch ..."});
-    selectClients("Surname", nullptr, kNamesSurname);
+    selectClients("Surname", nullptr, "Surname");
     say({"The Grid now contains only records with a \" y \" somewhere in the Surname field.", nullptr,
          "To show all records again, select \" All \"", "Watch ..."});
     form_.TabClients->AllNamesBtn->click();
     say({"To show only records with a Code = \" b \" (this could be all business contacts)",
          "From the Dropdown, Select Code",
          "The cursor jumps to the Filter ... so just type \" b \" on the keyboard. ", "Watch ..."});
-    selectClients("Code", "b", kNamesCode);
+    selectClients("Code", "b", "Code");
     say({"The Grid now contains only records with a \" b \" in the Code field.", nullptr,
          "To show only records with where an UPPERCASE \" E \" exists in the Company name.",
          "From the Dropdown, Select Company and then type (UPPERCASE) \" E \" on the keyboard. ",
          "Watch ..."});
-    selectClients("Company", "E", kNamesCompany);
+    selectClients("Company", "E", "Company");
     say({"Only records whose Company Name contains (UPPERCASE) \" E \" are returned.", nullptr,
          "Assuming that you wished to filter further and only wanted Companies with \" Ea \" in their Name, "
          "continue typing the \" a \" ..",
          "Watch ..."});
-    selectClients("Company", "Ea", kNamesCompany);
+    selectClients("Company", "Ea", "Company");
     say({"Only records whose Company Name contains \" Ea \" are returned."});
     say({"It is sometimes useful to use Ctrl C to copy, and then Ctrl V to paste into the Filter",
          "As an instance - Say that I need to do a mail-out to all people whose work city is \" South "
@@ -169,7 +164,7 @@ void GuidedDemos::ClientFiltering()
          "You could now proceed to send a letter to only these people.  That is however, outside the scope "
          "of "
          "this demo."});
-    selectClients("Wcity", "South Grafton", kNamesWcity);
+    selectClients("Wcity", "South Grafton", "Wcity");
     say({"Only records with \" South Grafton \" in the \" Work City / Province \" field are returned.",
          "These same principles apply throughout the software.",
          "Remember to check the PopUp hints - which are also shown on the status bar.",
@@ -199,7 +194,7 @@ void GuidedDemos::ExpenseFiltering()
          "Material \" "
          "into the filter. ",
          "Watch ..."});
-    selectExpenses("Code", "Material", kExpendCode);
+    selectExpenses("Code", "Material", "Code");
     say({"The Grid now contains only records with a \" Material \" in the Code field.", "TYPING METHOD",
          "In a Similar way, if you wanted to show all records whose Cat (Category) contained \" Tools \" you "
          "just "
@@ -207,7 +202,7 @@ void GuidedDemos::ExpenseFiltering()
          "\" "
          "Tools \"  ",
          "Watch ..."});
-    selectExpenses("Cat", "To", kExpendCat);
+    selectExpenses("Cat", "To", "Cat");
     say({"Note that it was NOT necessary to type the whole word \"Tools\" before the desired filtering "
          "occurred.",
          "Note that the page summaries have also been automatically updated !"});
@@ -247,19 +242,19 @@ void GuidedDemos::RecordEntry()
         expend.First();
     std::optional<int> copyRef;
     try {
-        page.PlusExp->setCurrentIndex(kPlusToday);
-        page.PlusExp->setEditText(QStringLiteral("Today"));
+        page.PlusExp->setCurrentIndex(page.PlusExp->findText(kToday, Qt::MatchExactly));
+        page.PlusExp->setEditText(kToday);
         // Posts the copy and then stamps it: a refused stamp leaves the copy
         // posted and in edit, so it is removed as after any later step.
         page.PlusExpChange();
         if (!CurrentRowIsCopy(expend, lastRef))
             return; // the replication made no row: the user's rows stay as they are
         copyRef = PostedCopyRef(expend, lastRef);
-        page.ExpendGrid->setSelectedIndex(kExpendF7);
+        page.ExpendGrid->setSelectedIndex(ColumnOf(*page.ExpendGrid, "F7"));
         expend.Edit();
         for (const char* amount : {"Office", "Other", "Phone", "F1", "F2", "F3", "F4", "F5", "F6", "F7"})
             expend.FieldByName(QString::fromLatin1(amount)).Clear();
-        page.ExpendGrid->setSelectedIndex(kExpendF2);
+        page.ExpendGrid->setSelectedIndex(ColumnOf(*page.ExpendGrid, "F2"));
         expend.FieldByName(QStringLiteral("F2")).setAsString(QStringLiteral("110"));
         page.GSTBtn->click();
         if (!copyRef)
@@ -306,7 +301,7 @@ void GuidedDemos::PeriodDissection()
          "To analyse the Expenses ( or Income ) for a Period, first filter on the Period ( or Year ). ",
          "The  0304  Financial Years Expenses will be processed here.",
          "Now about to Filter to show only Year = 0809"});
-    selectExpenses("Year", "0809", kExpendYear);
+    selectExpenses("Year", "0809", "Year");
     say({"YEAR ANALYSIS",
          "Click the button with the Red Arrow pointing right ... and there is the completed report.",
          "The Records are sorted First By Bus ( business ), then Code, then Cat ( Category ) and each "

@@ -37,12 +37,12 @@ private:
     void showPage(QWidget* page);
     // The selector set to the item without its change event, the filter's
     // text set (which runs the selection when it changes), then the
-    // selection run again directly, and the grid's cursor put on the column.
+    // selection run again directly, and the grid's cursor put on the field's column.
     // A null text leaves the filter as it is.
     static void select(QComboBox& selector, const char* item, QLineEdit& filter, const char* text,
-                       const std::function<void()>& run, DBGrid& grid, int column);
-    void selectClients(const char* item, const char* text, int column);
-    void selectExpenses(const char* item, const char* text, int column);
+                       const std::function<void()>& run, DBGrid& grid, const char* column);
+    void selectClients(const char* item, const char* text, const char* column);
+    void selectExpenses(const char* item, const char* text, const char* column);
     // Record entry's clean-up: a pending edit of the copy cancelled (an
     // unposted copy goes with it), then the posted copy deleted by its Ref
     // (copyRef, or the current row's when it is numbered after lastRef).

@@ -10,6 +10,14 @@ void GridColumns::Add(DBGrid& grid, const std::vector<Column>& columns)
     }
 }
 
+int GridColumns::DesignedPosition(const DBGrid& grid, const QString& field)
+{
+    for (int index = 0; index < grid.columnCount(); ++index)
+        if (grid.column(index).fieldName() == field)
+            return index;
+    return -1;
+}
+
 std::function<void(int, const QString&)> GridColumns::TitleAt(DBGrid& grid)
 {
     return [&grid](int position, const QString& title) {

@@ -16,6 +16,9 @@ public:
     };
 
     static void Add(DBGrid& grid, const std::vector<Column>& columns);
+    // The position the field's column was designed at; -1 when the grid has
+    // no column of that field.
+    static int DesignedPosition(const DBGrid& grid, const QString& field);
     // Sets the title of the column designed at a position, wherever the user
     // has dragged it since: the captions belong to the fields, not to places.
     static std::function<void(int, const QString&)> TitleAt(DBGrid& grid);
