@@ -45,6 +45,7 @@
 #include "records/ledgers/PeriodStamper.h"
 #include "records/pagekit/StampText.h"
 #include "records/pagekit/WalkThenFinish.h"
+#include "records/pagekit/BindClicks.h"
 #include "records/pagekit/BusyLook.h"
 #include "records/pagekit/ClipboardText.h"
 #include "records/notes/NotesTools.h"
@@ -218,9 +219,6 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
         RecordPage::Clients, state_.Names, state_.SelField,
         SelectionRunner::Controls{*NamesSel, *NamesFilter, *NamesCombo, *NamesGrid});
     selection_->connectTo(this, &ClientsPage::NamesSelChange);
-    connect(AllNamesBtn, &ShapeButton::clicked, this, &ClientsPage::AllNamesBtnClick);
-    connect(NamesCopyNotesBtn, &ShapeButton::clicked, this, &ClientsPage::NamesCopyNotesBtnClick);
-    connect(LocateAsurname, &ShapeButton::clicked, this, &ClientsPage::LocateAsurnameClick);
 
     tags_ = std::make_unique<TagTools>(TagTools::Page{.rows = state_.Names,
                                                       .selector = *NamesSel,
@@ -231,19 +229,36 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
                                                       .showAll = [this] { AllNamesBtn->click(); },
                                                       .selectorChanged = [this] { NamesSelChange(); }},
                                        state_.settings);
-    connect(TagNamesBtn, &ShapeButton::clicked, this, &ClientsPage::TagNamesBtnClick);
-    connect(ClrNamesTagsBtn, &ShapeButton::clicked, this, &ClientsPage::ClrNamesTagsBtnClick);
-    connect(SwapNamesBtn, &ShapeButton::clicked, this, &ClientsPage::SwapNamesBtnClick);
     const NotesTools::Buttons notes = NotesTools::Add(ClientSubHead, "NamesNoteSrchBtn", "NamesNextNoteBtn",
                                                       "ListNamesBtn", "Search all Record Notes for some text.");
     NamesNoteSrchBtn = notes.search;
     NamesNextNoteBtn = notes.next;
     ListNamesBtn = notes.list;
-    connect(NamesNoteSrchBtn, &ShapeButton::clicked, this, &ClientsPage::NamesNoteSrchBtnClick);
-    connect(NamesNextNoteBtn, &ShapeButton::clicked, this, &ClientsPage::NamesNextNoteBtnClick);
-    connect(ListNamesBtn, &ShapeButton::clicked, this, &ClientsPage::ListNamesBtnClick);
 
     buildHeader();
+    BindClicks(*this, {
+                          {AllNamesBtn, &ClientsPage::AllNamesBtnClick},
+                          {NamesCopyNotesBtn, &ClientsPage::NamesCopyNotesBtnClick},
+                          {LocateAsurname, &ClientsPage::LocateAsurnameClick},
+                          {TagNamesBtn, &ClientsPage::TagNamesBtnClick},
+                          {ClrNamesTagsBtn, &ClientsPage::ClrNamesTagsBtnClick},
+                          {SwapNamesBtn, &ClientsPage::SwapNamesBtnClick},
+                          {NamesNoteSrchBtn, &ClientsPage::NamesNoteSrchBtnClick},
+                          {NamesNextNoteBtn, &ClientsPage::NamesNextNoteBtnClick},
+                          {ListNamesBtn, &ClientsPage::ListNamesBtnClick},
+                          {SendBtn, &ClientsPage::SendBtnClick},
+                          {RepeatNameBtn, &ClientsPage::RepeatNameBtnClick},
+                          {ToDiaryBtn, &ClientsPage::ToDiaryBtnClick},
+                          {CalcBtn, &ClientsPage::CalcBtnClick},
+                          {UnpaidBtn, &ClientsPage::UnpaidBtnClick},
+                          {PaidBtn, &ClientsPage::PaidBtnClick},
+                          {ChekBtn, &ClientsPage::ChekBtnClick},
+                          {ClrNamesBtn, &ClientsPage::ClrNamesBtnClick},
+                          {DOBbtn, &ClientsPage::DOBbtnClick},
+                          {IEbtn, &ClientsPage::IEbtnClick},
+                          {EmailBtn, &ClientsPage::EmailBtnClick},
+                          {PixLoadBtn, &ClientsPage::PixLoadBtnClick},
+                      });
     setBirthdayTool([this] { TagBirthdayMonth(); });
     NamesGrid->setToolTip("Double Click = View / Web / Email");
     connect(NamesGrid, &DBGrid::doubleClicked, this, &ClientsPage::NamesGridDblClick);
@@ -289,17 +304,6 @@ void ClientsPage::buildHeader()
     row->addStretch(1);
     for (QWidget* w : std::initializer_list<QWidget*>{Advisor4, DOBbtn, IEbtn, EmailBtn, PixLoadBtn})
         row->addWidget(w);
-
-    const std::pair<QAbstractButton*, void (ClientsPage::*)()> handlers[] = {
-        {SendBtn, &ClientsPage::SendBtnClick},     {RepeatNameBtn, &ClientsPage::RepeatNameBtnClick},
-        {ToDiaryBtn, &ClientsPage::ToDiaryBtnClick}, {CalcBtn, &ClientsPage::CalcBtnClick},
-        {UnpaidBtn, &ClientsPage::UnpaidBtnClick}, {PaidBtn, &ClientsPage::PaidBtnClick},
-        {ChekBtn, &ClientsPage::ChekBtnClick},     {ClrNamesBtn, &ClientsPage::ClrNamesBtnClick},
-        {DOBbtn, &ClientsPage::DOBbtnClick},       {IEbtn, &ClientsPage::IEbtnClick},
-        {EmailBtn, &ClientsPage::EmailBtnClick},   {PixLoadBtn, &ClientsPage::PixLoadBtnClick},
-    };
-    for (const auto& [b, handler] : handlers)
-        connect(b, &QAbstractButton::clicked, this, handler);
 }
 
 void ClientsPage::linkPages(QTabWidget& pageControl, DiaryPage& diary, ExpensesPage& expenses,

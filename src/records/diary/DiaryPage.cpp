@@ -28,6 +28,7 @@
 #include "records/diary/DiaryYearTag.h"
 #include "records/diary/MemoFile.h"
 #include "records/grid/GridColumns.h"
+#include "records/pagekit/BindClicks.h"
 #include "records/pagekit/BulkEdit.h"
 #include "records/pagekit/BusyLook.h"
 #include "records/notes/MemoHit.h"
@@ -201,32 +202,30 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
 
     connect(Calendar, &QCalendarWidget::selectionChanged, this, &DiaryPage::CalendarChange);
     connect(Calendar, &QCalendarWidget::clicked, this, &DiaryPage::CalendarClick);
-    const std::pair<ShapeButton*, void (DiaryPage::*)()> handlers[] = {
-        {NowBtn, &DiaryPage::NowBtnClick},
-        {NextWeekBtn, &DiaryPage::NextWeekBtnClick},
-        {PrevWeekBtn, &DiaryPage::PrevWeekBtnClick},
-        {Next2WeekBtn, &DiaryPage::Next2WeekBtnClick},
-        {Prev2WeekBtn, &DiaryPage::Prev2WeekBtnClick},
-        {NextMonthBtn, &DiaryPage::NextMonthBtnClick},
-        {PrevMonthBtn, &DiaryPage::PrevMonthBtnClick},
-        {NextYrBtn, &DiaryPage::NextYrBtnClick},
-        {PrevYrBtn, &DiaryPage::PrevYrBtnClick},
-        {SixMthBtn, &DiaryPage::SixMthBtnClick},
-        {DateBtn, &DiaryPage::DateBtnClick},
-        {DayPos, &DiaryPage::DayPosClick},
-        {DiaryCopyNotesBtn, &DiaryPage::DiaryCopyNotesBtnClick},
-        {ClearDiaryTagsBtn, &DiaryPage::ClearDiaryTagsBtnClick},
-        {TagYrBtn, &DiaryPage::TagYrBtnClick},
-        {PriorBtn, &DiaryPage::PriorBtnClick},
-        {RevScanBtn, &DiaryPage::RevScanBtnClick},
-        {SearchBtn, &DiaryPage::SearchBtnClick},
-        {ScanBtn, &DiaryPage::ScanBtnClick},
-        {NextBtn, &DiaryPage::NextBtnClick},
-        {ScrollBtn, &DiaryPage::ScrollBtnClick},
-        {ReplaceBtn, &DiaryPage::ReplaceBtnClick},
-    };
-    for (const auto& [btn, handler] : handlers)
-        connect(btn, &QAbstractButton::clicked, this, handler);
+    BindClicks(*this, {
+                          {NowBtn, &DiaryPage::NowBtnClick},
+                          {NextWeekBtn, &DiaryPage::NextWeekBtnClick},
+                          {PrevWeekBtn, &DiaryPage::PrevWeekBtnClick},
+                          {Next2WeekBtn, &DiaryPage::Next2WeekBtnClick},
+                          {Prev2WeekBtn, &DiaryPage::Prev2WeekBtnClick},
+                          {NextMonthBtn, &DiaryPage::NextMonthBtnClick},
+                          {PrevMonthBtn, &DiaryPage::PrevMonthBtnClick},
+                          {NextYrBtn, &DiaryPage::NextYrBtnClick},
+                          {PrevYrBtn, &DiaryPage::PrevYrBtnClick},
+                          {SixMthBtn, &DiaryPage::SixMthBtnClick},
+                          {DateBtn, &DiaryPage::DateBtnClick},
+                          {DayPos, &DiaryPage::DayPosClick},
+                          {DiaryCopyNotesBtn, &DiaryPage::DiaryCopyNotesBtnClick},
+                          {ClearDiaryTagsBtn, &DiaryPage::ClearDiaryTagsBtnClick},
+                          {TagYrBtn, &DiaryPage::TagYrBtnClick},
+                          {PriorBtn, &DiaryPage::PriorBtnClick},
+                          {RevScanBtn, &DiaryPage::RevScanBtnClick},
+                          {SearchBtn, &DiaryPage::SearchBtnClick},
+                          {ScanBtn, &DiaryPage::ScanBtnClick},
+                          {NextBtn, &DiaryPage::NextBtnClick},
+                          {ScrollBtn, &DiaryPage::ScrollBtnClick},
+                          {ReplaceBtn, &DiaryPage::ReplaceBtnClick},
+                      });
     for (QWidget* w : {static_cast<QWidget*>(Daytime->viewport()), ToDo->viewport(), impt_.viewport()})
         w->installEventFilter(this);
     DiaryGrid->installEventFilter(this);

@@ -14,6 +14,7 @@
 #include "records/ledgers/graphs/GraphPoints.h"
 #include "records/ledgers/graphs/TGraphForm.h"
 #include "records/ledgers/graphs/TGraphForm2.h"
+#include "records/pagekit/BindClicks.h"
 #include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
 #include "shell/SettingsTargets.h"
@@ -71,7 +72,6 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
     ExpNavigator = navigator_;
     NoteExp = notes_;
     ExpensesCopyNotesBtn = copyNotesButton_;
-    connect(ExpensesCopyNotesBtn, &ShapeButton::clicked, this, &ExpensesPage::ExpensesCopyNotesBtnClick);
 
     ExpDate = addField("ExpDate", "Date", "Date");
     ExpInvoice = addField("ExpInvoice", "Invoice", "Invoice");
@@ -86,26 +86,29 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
     TagExpendBtn = tagAllButton_;
     ClrExpendTagsBtn = clearTagsButton_;
     SwapExpBtn = swapButton_;
-    connect(TagExpendBtn, &ShapeButton::clicked, this, &ExpensesPage::TagExpendBtnClick);
-    connect(ClrExpendTagsBtn, &ShapeButton::clicked, this, &ExpensesPage::ClrExpendTagsBtnClick);
-    connect(SwapExpBtn, &ShapeButton::clicked, this, &ExpensesPage::SwapExpBtnClick);
     addRecordTools({"RepeatExpBtn", "PlusExp", "ExpToDiaryBtn",
                     "Send current Expense record information to current diary date."},
                    LedgerTools::Expense());
     RepeatExpBtn = repeatButton_;
     PlusExp = plusList_;
     ExpToDiaryBtn = toDiaryButton_;
-    connect(RepeatExpBtn, &ShapeButton::clicked, this, &ExpensesPage::RepeatExpBtnClick);
     connectPlusList(&ExpensesPage::PlusExpChange);
-    connect(ExpToDiaryBtn, &ShapeButton::clicked, this, &ExpensesPage::ExpToDiaryBtnClick);
     const NotesTools::Buttons notes = addNotesTools("ExpNoteSrchBtn", "ExpNextNoteBtn", "ListExpBtn",
                                                     "Search all Record NOTES for some text.");
     ExpNoteSrchBtn = notes.search;
     ExpNextNoteBtn = notes.next;
     ListExpBtn = notes.list;
-    connect(ExpNoteSrchBtn, &ShapeButton::clicked, this, &ExpensesPage::ExpNoteSrchBtnClick);
-    connect(ExpNextNoteBtn, &ShapeButton::clicked, this, &ExpensesPage::ExpNextNoteBtnClick);
-    connect(ListExpBtn, &ShapeButton::clicked, this, &ExpensesPage::ListExpBtnClick);
+    BindClicks(*this, {
+                          {ExpensesCopyNotesBtn, &ExpensesPage::ExpensesCopyNotesBtnClick},
+                          {TagExpendBtn, &ExpensesPage::TagExpendBtnClick},
+                          {ClrExpendTagsBtn, &ExpensesPage::ClrExpendTagsBtnClick},
+                          {SwapExpBtn, &ExpensesPage::SwapExpBtnClick},
+                          {RepeatExpBtn, &ExpensesPage::RepeatExpBtnClick},
+                          {ExpToDiaryBtn, &ExpensesPage::ExpToDiaryBtnClick},
+                          {ExpNoteSrchBtn, &ExpensesPage::ExpNoteSrchBtnClick},
+                          {ExpNextNoteBtn, &ExpensesPage::ExpNextNoteBtnClick},
+                          {ListExpBtn, &ExpensesPage::ListExpBtnClick},
+                      });
 }
 
 void ExpensesPage::ExpensesCopyNotesBtnClick()

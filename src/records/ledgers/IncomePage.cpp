@@ -13,6 +13,7 @@
 #include "records/ledgers/graphs/GraphPoints.h"
 #include "records/ledgers/graphs/TGraphForm.h"
 #include "records/ledgers/graphs/TGraphForm2.h"
+#include "records/pagekit/BindClicks.h"
 #include "records/pagekit/BusyLook.h"
 #include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
@@ -73,7 +74,6 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
     IncNavigator = navigator_;
     NoteInc = notes_;
     IncomeCopyNotesBtn = copyNotesButton_;
-    connect(IncomeCopyNotesBtn, &ShapeButton::clicked, this, &IncomePage::IncomeCopyNotesBtnClick);
 
     IncDate = addField("IncDate", "Date", "Date");
     IncIncom = addField("IncIncom", "Incom", "Income");
@@ -87,9 +87,6 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
     TagIncomeBtn = tagAllButton_;
     ClrIncomeTagsBtn = clearTagsButton_;
     SwapIncBtn = swapButton_;
-    connect(TagIncomeBtn, &ShapeButton::clicked, this, &IncomePage::TagIncomeBtnClick);
-    connect(ClrIncomeTagsBtn, &ShapeButton::clicked, this, &IncomePage::ClrIncomeTagsBtnClick);
-    connect(SwapIncBtn, &ShapeButton::clicked, this, &IncomePage::SwapIncBtnClick);
     addRecordTools({"RepeatIncBtn", "PlusInc", "IncToDiaryBtn",
                     "Send current Income record information to current diary date."},
                    LedgerTools::Income());
@@ -99,18 +96,24 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
     ClrInc = new QPushButton(QStringLiteral("ClrZero"), IncSubHead);
     ClrInc->setObjectName("ClrInc");
     ClrInc->setVisible(false);
-    connect(RepeatIncBtn, &ShapeButton::clicked, this, &IncomePage::RepeatIncBtnClick);
     connectPlusList(&IncomePage::PlusIncChange);
-    connect(IncToDiaryBtn, &ShapeButton::clicked, this, &IncomePage::IncToDiaryBtnClick);
-    connect(ClrInc, &QPushButton::clicked, this, &IncomePage::ClrIncClick);
     const NotesTools::Buttons notes = addNotesTools("IncNoteSrchBtn", "IncNextNoteBtn", "ListIncBtn",
                                                     "Search all Record Notes for some text.");
     IncNoteSrchBtn = notes.search;
     IncNextNoteBtn = notes.next;
     ListIncBtn = notes.list;
-    connect(IncNoteSrchBtn, &ShapeButton::clicked, this, &IncomePage::IncNoteSrchBtnClick);
-    connect(IncNextNoteBtn, &ShapeButton::clicked, this, &IncomePage::IncNextNoteBtnClick);
-    connect(ListIncBtn, &ShapeButton::clicked, this, &IncomePage::ListIncBtnClick);
+    BindClicks(*this, {
+                          {IncomeCopyNotesBtn, &IncomePage::IncomeCopyNotesBtnClick},
+                          {TagIncomeBtn, &IncomePage::TagIncomeBtnClick},
+                          {ClrIncomeTagsBtn, &IncomePage::ClrIncomeTagsBtnClick},
+                          {SwapIncBtn, &IncomePage::SwapIncBtnClick},
+                          {RepeatIncBtn, &IncomePage::RepeatIncBtnClick},
+                          {IncToDiaryBtn, &IncomePage::IncToDiaryBtnClick},
+                          {ClrInc, &IncomePage::ClrIncClick},
+                          {IncNoteSrchBtn, &IncomePage::IncNoteSrchBtnClick},
+                          {IncNextNoteBtn, &IncomePage::IncNextNoteBtnClick},
+                          {ListIncBtn, &IncomePage::ListIncBtnClick},
+                      });
 }
 
 void IncomePage::IncomeCopyNotesBtnClick()
