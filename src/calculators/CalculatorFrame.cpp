@@ -25,6 +25,7 @@
 #include "shell/ColourScheme.h"
 #include "shell/ReportRun.h"
 #include "shell/ToolWindowColours.h"
+#include "shell/ToolWindowFrame.h"
 
 const QColor CalculatorFrame::Lime(0x00, 0xFF, 0x00);
 const QColor CalculatorFrame::Blue(0x00, 0x00, 0xFF);
@@ -96,7 +97,10 @@ CalculatorFrame::CalculatorFrame(AppState& state, Services& services, const char
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
 
-    HeadPanel = Named(new GradientPanel(this), "HeadPanel");
+    const ToolWindowFrame parts = ToolWindowFrame::Build(*this, "StatusBar");
+    HeadPanel = parts.head;
+    BodyPanel = parts.body;
+    StatusBar = parts.statusBar;
     HeadPanel->setMinimumHeight(48);
     QFont headFont = HeadPanel->font();
     headFont.setPointSize(14);
@@ -119,7 +123,6 @@ CalculatorFrame::CalculatorFrame(AppState& state, Services& services, const char
     CloseBtn->setFont(closeFont);
     head_->addWidget(CloseBtn);
 
-    BodyPanel = Named(new GradientPanel(this), "BodyPanel");
     body_ = new QHBoxLayout(BodyPanel);
     body_->setContentsMargins(12, 10, 12, 10);
     column_ = new QVBoxLayout;
@@ -128,15 +131,7 @@ CalculatorFrame::CalculatorFrame(AppState& state, Services& services, const char
     CalcBtn = withHint(DesignedButton(new ShapeButton(BodyPanel), "Calculate  "), "CalcBtn",
                        "Calculate Loan and Enable Printing");
 
-    StatusBar = Named(new HintStatusBar(this), "StatusBar");
     StatusBar->setSizeGripEnabled(frame == Frame::Resizable);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(HeadPanel);
-    layout->addWidget(BodyPanel, 1);
-    layout->addWidget(StatusBar);
 
     connect(CalcBtn, &ShapeButton::clicked, this, [this] { CalcBtnClick(); });
     connect(PrintBtn, &ShapeButton::clicked, this, [this] { PrintBtnClick(); });

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <exception>
 
 #include "common/AppError.h"
@@ -24,6 +23,7 @@
 #include "shell/RegistrySettings.h"
 #include "shell/SettingsTargets.h"
 #include "shell/ToolWindowColours.h"
+#include "shell/ToolWindowFrame.h"
 
 namespace {
 
@@ -191,7 +191,10 @@ void TConfigForm::build()
     setToolTip(windowHint);
     setStatusTip(windowHint);
 
-    HeadPanel = Named(new GradientPanel(this), "HeadPanel");
+    const ToolWindowFrame parts = ToolWindowFrame::Build(*this, "StatusBar");
+    HeadPanel = parts.head;
+    BodyPanel = parts.body;
+    StatusBar = parts.statusBar;
     HeadPanel->setCaption("Configuration  Settings");
     HeadPanel->setFixedHeight(44);
     CloseBtn = WithHint(new ShapeButton(HeadPanel), "CloseBtn", "Set & Close");
@@ -201,7 +204,6 @@ void TConfigForm::build()
     head->addStretch(1);
     head->addWidget(CloseBtn);
 
-    BodyPanel = Named(new GradientPanel(this), "BodyPanel");
     BodyPanel->setLabelsReadable(true);
     auto* left = new QFormLayout;
     auto* right = new QFormLayout;
@@ -227,14 +229,6 @@ void TConfigForm::build()
     body->addLayout(right, 0, 1);
     body->addLayout(footers, 1, 0, 1, 2);
 
-    StatusBar = Named(new HintStatusBar(this), "StatusBar");
-    StatusBar->setSizeGripEnabled(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(HeadPanel);
-    layout->addWidget(BodyPanel, 1);
-    layout->addWidget(StatusBar);
     setFixedSize(792, 513);
 
     connect(FiscalSel, &QComboBox::activated, this, &TConfigForm::FiscalSelChange);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 #include "common/Dialogs.h"
 #include "common/Services.h"
@@ -19,12 +18,12 @@
 #include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/fixer/FixerNarrowing.h"
-#include "records/fixer/FixerWindowLayout.h"
 #include "shell/AppState.h"
 #include "shell/ColourScheme.h"
 #include "shell/NamedControl.h"
 #include "shell/TMsgForm.h"
 #include "shell/ToolWindowColours.h"
+#include "shell/ToolWindowFrame.h"
 
 namespace {
 
@@ -55,7 +54,10 @@ TFixerForm::TFixerForm(AppState& state, Services& services, FixerPage page, QWid
 
 void TFixerForm::build()
 {
-    HeadPanel = Named(new GradientPanel(this), "HeadPanel");
+    const ToolWindowFrame parts = ToolWindowFrame::Build(*this, "StatusBar1");
+    HeadPanel = parts.head;
+    BodyPanel = parts.body;
+    StatusBar1 = parts.statusBar;
     HeadPanel->setMinimumHeight(40);
     FlashHelp = Named(new BlinkLabel(HeadPanel), "FlashHelp");
     QFont heading = FlashHelp->font();
@@ -72,7 +74,6 @@ void TFixerForm::build()
     head->addWidget(HelpBtn);
     head->addWidget(CloseBtn);
 
-    BodyPanel = Named(new GradientPanel(this), "BodyPanel");
     FieldSel = NamedWithStatusHint(new DropDownList(BodyPanel), "FieldSel",
                                    "All Records currently in this Grid field will be changed");
     // The hints name a limit the edits do not enforce: any length is taken.
@@ -113,8 +114,7 @@ void TFixerForm::build()
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    StatusBar1 = Named(new HintStatusBar(this), "StatusBar1");
-    FixerWindowLayout::Stack(*this, HeadPanel, BodyPanel, StatusBar1, QSize(560, 320));
+    ToolWindowFrame::FixAndCentre(*this, QSize(560, 320));
 
     // A typed name chooses no field: the description follows the text, and
     // Enter finishes it as a pick does, on to To.

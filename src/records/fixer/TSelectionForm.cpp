@@ -18,12 +18,12 @@
 #include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/fixer/FixerNarrowing.h"
-#include "records/fixer/FixerWindowLayout.h"
 #include "records/fixer/ModifyRecords.h"
 #include "shell/AppState.h"
 #include "shell/ColourScheme.h"
 #include "shell/NamedControl.h"
 #include "shell/ToolWindowColours.h"
+#include "shell/ToolWindowFrame.h"
 
 namespace {
 
@@ -54,7 +54,10 @@ TSelectionForm::TSelectionForm(AppState& state, Services& services, QWidget* own
 
 void TSelectionForm::build()
 {
-    HeadPanel = Named(new GradientPanel(this), "HeadPanel");
+    const ToolWindowFrame parts = ToolWindowFrame::Build(*this, "StatusBar1");
+    HeadPanel = parts.head;
+    BodyPanel = parts.body;
+    StatusBar1 = parts.statusBar;
     auto* title = WhiteLabel(QStringLiteral("Search  and  Replace  Multiple  Records"), HeadPanel);
     QFont bold = title->font();
     bold.setBold(true);
@@ -73,10 +76,9 @@ void TSelectionForm::build()
     head->addWidget(WarnLabel, 0, Qt::AlignHCenter);
     head->addWidget(FilterLabel, 0, Qt::AlignHCenter);
 
-    BodyPanel =
-        NamedWithStatusHint(new GradientPanel(this), "BodyPanel",
-                            "Primary Fields : some data may not change as record sort order changes.\n"
-                            "Repeat the process if necessary. ");
+    NamedWithStatusHint(BodyPanel, "BodyPanel",
+                        "Primary Fields : some data may not change as record sort order changes.\n"
+                        "Repeat the process if necessary. ");
     DBcombo = Named(new DropDownList(BodyPanel), "DBcombo");
     DBcombo->addItems({"Clients", "Expenses", "Income", "BC", "Coin"});
     FieldCombo = Named(new DropDownList(BodyPanel), "FieldCombo");
@@ -106,8 +108,7 @@ void TSelectionForm::build()
     buttons->addWidget(FixitBtn);
     body->addRow(buttons);
 
-    StatusBar1 = Named(new HintStatusBar(this), "StatusBar1");
-    FixerWindowLayout::Stack(*this, HeadPanel, BodyPanel, StatusBar1, QSize(520, 340));
+    ToolWindowFrame::FixAndCentre(*this, QSize(520, 340));
 
     // A typed table name is no entry: like "BC" it leaves no fields to pick.
     connect(DBcombo, &DropDownList::picked, this, &TSelectionForm::DBcomboChange);

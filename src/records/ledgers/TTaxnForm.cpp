@@ -3,13 +3,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QVBoxLayout>
 #include <span>
 
 #include "common/AppError.h"
@@ -27,6 +24,7 @@
 #include "shell/IniSettings.h"
 #include "shell/NamedControl.h"
 #include "shell/ToolWindowColours.h"
+#include "shell/ToolWindowFrame.h"
 
 namespace {
 
@@ -82,14 +80,15 @@ TTaxnForm::TTaxnForm(AppState& state, Dialogs& dialogs, const ExpensesPage& expe
     // Wider than its usual 800 pixels only when the money boxes and the
     // captions just filled in need it, so that no box overlaps its neighbour.
     layout()->activate();
-    setFixedSize(qMax(width(), layout()->totalMinimumSize().width()), height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ToolWindowFrame::FixAndCentre(*this, QSize(qMax(width(), layout()->totalMinimumSize().width()), height()));
 }
 
 void TTaxnForm::build()
 {
-    HeadPanel = Named(new GradientPanel(this), "HeadPanel");
+    const ToolWindowFrame parts = ToolWindowFrame::Build(*this, "StatusBar1");
+    HeadPanel = parts.head;
+    BodyPanel = parts.body;
+    StatusBar1 = parts.statusBar;
     HeadPanel->setCaption("Taxation  Summary");
     HeadPanel->setFontColor(Qt::white);
     HeadPanel->setMinimumHeight(41);
@@ -108,7 +107,6 @@ void TTaxnForm::build()
     head->addStretch(1);
     head->addWidget(DoneBtn);
 
-    BodyPanel = Named(new GradientPanel(this), "BodyPanel");
     QPalette white = BodyPanel->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     BodyPanel->setPalette(white);
@@ -120,15 +118,6 @@ void TTaxnForm::build()
     buildRows(*grid);
     buildSummary(*grid);
     grid->setRowStretch(grid->rowCount(), 1);
-
-    StatusBar1 = Named(new HintStatusBar(this), "StatusBar1");
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(HeadPanel);
-    layout->addWidget(BodyPanel, 1);
-    layout->addWidget(StatusBar1);
     setFixedSize(800, 533);
 
     connect(DoneBtn, &QPushButton::clicked, this, &TTaxnForm::DoneBtnClick);
