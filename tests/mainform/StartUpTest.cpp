@@ -168,18 +168,22 @@ TEST_F(StartUp, PasswordChangeStoresAHashThatTheNextStartAsksFor)
     auto* change = f.findChild<QAction*>("Change1");
     ASSERT_TRUE(change);
     ScriptedDialogs& dialogs = services.scripted();
+    // A space never occurs in a hash's text, so the password found in it
+    // can only have been stored as typed.
+    const QString password = "open sesame";
     dialogs.answerInput("");
-    dialogs.answerInput("pw");
-    dialogs.answerInput("pw");
+    dialogs.answerInput(password);
+    dialogs.answerInput(password);
     dialogs.expectInformation(PasswordChange::ChangedText);
     change->trigger();
     dialogs.verifyAllConsumed();
     endRun();
     const QString stored = programKey().ReadString("EntryStr");
-    EXPECT_TRUE(PasswordHash::Matches("pw", stored));
-    EXPECT_FALSE(stored.contains("pw"));
+    EXPECT_TRUE(PasswordHash::IsHashed(stored));
+    EXPECT_TRUE(PasswordHash::Matches(password, stored));
+    EXPECT_FALSE(stored.contains(password));
 
-    typePassword("pw");
+    typePassword(password);
     createAndShow();
     EXPECT_FALSE(terminated());
     EXPECT_FALSE(pageSeenDuringPrompt);
