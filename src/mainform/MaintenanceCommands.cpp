@@ -145,6 +145,11 @@ void MaintenanceCommands::copyFolder(const QString& caption, const QString& star
         DatabaseCopy::Write(state_.FDCon, target);
         return true;
     });
+    // Its journal, WAL and shared memory describe the live file: beside the
+    // snapshot a journal left by another program's write would roll it back.
+    copy.setLeaveOut([this](const QString& source) {
+        return DatabaseCopy::IsSideFileOf(state_.FDCon.fileName(), source);
+    });
     copy.Run(folder, chosen);
 }
 

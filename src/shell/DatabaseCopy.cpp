@@ -9,6 +9,8 @@
 #include "platform/data/Connection.h"
 #include "platform/store/AtomicFile.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 [[noreturn]] void Fail(const QString& target, const QString& reason)
@@ -53,19 +55,21 @@ void RefuseFileOf(const QString& database, const QString& target)
                          .arg(QDir::toNativeSeparators(database)));
 }
 
-} // namespace
+// What the engine keeps beside a database file while it writes it.
+constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
 
-bool DatabaseCopy::IsFileOf(const QString& database, const QString& target)
+// Whether target is database with one of these endings, by its path, through
+// a link, or as a hard link.
+template <class Endings> bool IsNamed(const QString& database, const QString& target, const Endings& endings)
 {
-    namespace fs = std::filesystem;
     std::error_code error;
     // Links in the part of a path that exists are followed; the rest is taken as written.
     const fs::path written = fs::weakly_canonical(QFile::encodeName(target).toStdString(), error);
-    if (error)
+    if (error || database.isEmpty())
         return false;
-    for (const char* side : {"", "-journal", "-wal", "-shm"}) {
+    for (const char* ending : endings) {
         const fs::path file =
-            fs::weakly_canonical(QFile::encodeName(database + QLatin1String(side)).toStdString(), error);
+            fs::weakly_canonical(QFile::encodeName(database + QLatin1String(ending)).toStdString(), error);
         if (error)
             continue;
         // equivalent() compares the files themselves, so a hard link counts.
@@ -73,6 +77,36 @@ bool DatabaseCopy::IsFileOf(const QString& database, const QString& target)
             return true;
     }
     return false;
+}
+
+// Side files left at target by the database the copy replaced: beside the
+// snapshot they would be read as its own (a journal would be played back
+// over it). They go once the snapshot is in place, so a failed copy leaves
+// the older one whole with its own.
+void RemoveSideFiles(const QString& target)
+{
+    for (const char* side : kSideFiles) {
+        const QString file = target + QLatin1String(side);
+        std::error_code error;
+        fs::remove(QFile::encodeName(file).toStdString(), error);
+        if (error)
+            Fail(target,
+                 QStringLiteral("%1 beside it cannot be removed: %2")
+                     .arg(QDir::toNativeSeparators(file), QString::fromLocal8Bit(error.message().c_str())));
+    }
+}
+
+} // namespace
+
+bool DatabaseCopy::IsFileOf(const QString& database, const QString& target)
+{
+    const char* const itself[] = {""};
+    return IsNamed(database, target, itself) || IsSideFileOf(database, target);
+}
+
+bool DatabaseCopy::IsSideFileOf(const QString& database, const QString& file)
+{
+    return IsNamed(database, file, kSideFiles);
 }
 
 void DatabaseCopy::Write(Connection& source, const QString& target)
@@ -85,6 +119,7 @@ void DatabaseCopy::Write(Connection& source, const QString& target)
     QString error;
     if (!AtomicFile::write(target, image, error, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         Fail(target, error);
+    RemoveSideFiles(target);
 }
 
 void DatabaseCopy::WriteFile(const QString& source, const QString& target, const QString& books)

@@ -12,7 +12,9 @@ class Connection;
 // leaves an older copy there whole. A target that is the database copied, or
 // one of the files the engine keeps beside it, is refused the same way: a
 // copy renamed over the books would leave the program writing to a file no
-// longer there.
+// longer there. The side files of the database a copy replaces (journal, WAL,
+// shared memory) go with it: a snapshot needs none, and theirs would be read
+// as its own.
 class DatabaseCopy {
 public:
     static void Write(Connection& source, const QString& target);
@@ -23,4 +25,6 @@ public:
     // Whether target is the database file or its journal, WAL or shared
     // memory file, by its path, through a link, or as a hard link to it.
     static bool IsFileOf(const QString& database, const QString& target);
+    // The same for the journal, WAL and shared memory file only.
+    static bool IsSideFileOf(const QString& database, const QString& file);
 };

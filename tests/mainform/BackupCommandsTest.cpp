@@ -236,4 +236,46 @@ TEST_F(BackupCommands, TheDataFolderCopyTakesTheOpenDatabaseFromASnapshot)
     EXPECT_FALSE(form->DeveloperBU->isVisible());
 }
 
+TEST_F(BackupCommands, TheDataFolderCopyCarriesNoSideFileOfTheBooksBesideTheirSnapshot)
+{
+    // Another program writes the books while the folder is copied: its journal
+    // holds the pages as they were before its last change. Beside the
+    // snapshot, a journal (the books' own, or one an earlier copy carried
+    // into the target) would be played back over it when the copy is opened.
+    addExpense("Brell");
+    const QString books = form->state().FDCon.fileName();
+    Connection other;
+    other.open(books);
+    other.execute("PRAGMA synchronous = OFF; BEGIN; UPDATE Expense SET Supplier = 'Tarnwick'");
+    QFile journalFile(books + "-journal");
+    ASSERT_TRUE(journalFile.open(QIODevice::ReadOnly));
+    const QByteArray journal = journalFile.readAll();
+    journalFile.close();
+    other.execute("COMMIT; BEGIN IMMEDIATE");
+    auto put = [&journal](const QString& file) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(journal);
+    };
+    put(books + "-journal"); // no hot journal for the books: the other program holds its lock
+    QTemporaryDir dir;
+    const QString copied = dir.path() + "/" + QFileInfo(QFileInfo(books).path()).fileName();
+    QDir().mkpath(copied);
+    ASSERT_TRUE(QFile::copy(books, copied + "/Quillora.db"));
+    put(copied + "/Quillora.db-journal");
+    services.scripted().answerFolder(dir.path());
+    services.scripted().expectConfirm(QDir::toNativeSeparators(copied + "/Quillora.db") +
+                                          " is there already.\r\n\r\nReplace it?",
+                                      ModalResult::Yes);
+
+    form->DeveloperBU->trigger();
+    ASSERT_TRUE(QFile::remove(books + "-journal"));
+    other.execute("ROLLBACK");
+
+    EXPECT_EQ(QDir(copied).entryList({"Quillora.db*"}, QDir::Files | QDir::Hidden),
+              QStringList({"Quillora.db"}));
+    EXPECT_EQ(backupSuppliers(copied + "/Quillora.db"), QStringList({"Tarnwick"}));
+    EXPECT_EQ(backupSuppliers(books), QStringList({"Tarnwick"}));
+}
+
 } // namespace

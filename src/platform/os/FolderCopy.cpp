@@ -177,6 +177,8 @@ bool FolderCopy::Run(const QString& sourceFolder, const QString& targetRoot)
         }
         if (!fs::is_symlink(status) && !fs::is_regular_file(status))
             continue; // sockets and pipes hold nothing to copy
+        if (leaveOut_ && leaveOut_(QString::fromStdString(entry.path().string())))
+            continue;
         if (fs::exists(fs::symlink_status(to))) {
             const Answer answer = askReplace(Native(to));
             if (answer == Answer::Stop)

@@ -22,8 +22,13 @@ public:
     // returns false to have it copied as any other file.
     using OwnCopy = std::function<bool(const QString& source, const QString& target)>;
 
+    // Whether a file stays out of the copy, unasked (one that means
+    // something only beside the original, as an open database's journal).
+    using LeaveOut = std::function<bool(const QString& source)>;
+
     FolderCopy(Dialogs& dlg, QWidget* progressParent);
     void setOwnCopy(OwnCopy ownCopy) { ownCopy_ = std::move(ownCopy); }
+    void setLeaveOut(LeaveOut leaveOut) { leaveOut_ = std::move(leaveOut); }
 
     // source is copied to targetRoot/<source's name>/. True when every file
     // was copied (or skipped at the user's word); false when the copy was
@@ -40,5 +45,6 @@ private:
     Dialogs& dlg_;
     QWidget* progressParent_;
     OwnCopy ownCopy_;
+    LeaveOut leaveOut_;
     bool replaceAll_ = false;
 };
