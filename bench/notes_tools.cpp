@@ -25,7 +25,7 @@
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
-#include "shell/TMsgForm.h"
+#include "shell/windows/TMsgForm.h"
 #include "support/BenchMain.h"
 #include "support/BenchServices.h"
 #include "support/LedgerPages.h"

@@ -23,7 +23,7 @@
 #include "records/selection/SelectionPlan.h"
 #include "records/tagging/DualFilter.h"
 #include "shell/AppState.h"
-#include "shell/RecordCounters.h"
+#include "shell/books/RecordCounters.h"
 #include "support/BenchMain.h"
 #include "support/BenchServices.h"
 #include "support/LedgerPages.h"

@@ -23,7 +23,7 @@
 #include "records/ledgers/IncomePage.h"
 #include "records/ledgers/TTaxnForm.h"
 #include "shell/AppState.h"
-#include "shell/IniSettings.h"
+#include "shell/settings/IniSettings.h"
 #include "support/BenchMain.h"
 #include "support/BenchServices.h"
 #include "support/LedgerPages.h"

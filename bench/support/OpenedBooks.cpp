@@ -2,7 +2,7 @@
 
 #include "common/AppError.h"
 #include "shell/AppState.h"
-#include "shell/DatabaseOpener.h"
+#include "shell/books/DatabaseOpener.h"
 #include "support/BenchServices.h"
 #include "support/BooksGenerator.h"
 

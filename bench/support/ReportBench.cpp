@@ -1,7 +1,7 @@
 #include "support/ReportBench.h"
 
 #include "common/AppError.h"
-#include "shell/DatabaseOpener.h"
+#include "shell/books/DatabaseOpener.h"
 #include "support/ReportFiles.h"
 
 ReportBench::ReportBench(std::initializer_list<const char*> templates, Database database)

@@ -22,10 +22,10 @@
 #include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/AppState.h"
-#include "shell/ColourScheme.h"
-#include "shell/ReportRun.h"
-#include "shell/ToolWindowColours.h"
-#include "shell/ToolWindowFrame.h"
+#include "shell/reportrun/ReportRun.h"
+#include "shell/settings/ColourScheme.h"
+#include "shell/windows/ToolWindowColours.h"
+#include "shell/windows/ToolWindowFrame.h"
 
 const QColor CalculatorFrame::Lime(0x00, 0xFF, 0x00);
 const QColor CalculatorFrame::Blue(0x00, 0x00, 0xFF);

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/NamedControl.h"
-#include "shell/SharedObjects.h"
+#include "shell/reportrun/SharedObjects.h"
+#include "shell/windows/NamedControl.h"
 
 class AppState;
 class Figures;

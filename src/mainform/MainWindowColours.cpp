@@ -16,8 +16,8 @@
 #include "records/diary/DiaryPage.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
-#include "shell/ColourScheme.h"
 #include "shell/OfficePage.h"
+#include "shell/settings/ColourScheme.h"
 
 MainWindowColours::MainWindowColours(DiaryPage& d, ClientsPage& c, ExpensesPage& e, IncomePage& i,
                                      OfficePage& o)

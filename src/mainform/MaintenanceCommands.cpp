@@ -28,9 +28,9 @@
 #include "records/ledgers/IncomePage.h"
 #include "records/pagekit/PageHeader.h"
 #include "shell/AppState.h"
-#include "shell/BackupSettings.h"
-#include "shell/DatabaseCopy.h"
 #include "shell/ExceptionLog.h"
+#include "shell/books/DatabaseCopy.h"
+#include "shell/settings/BackupSettings.h"
 
 namespace {
 // What the system allows for a computer name.

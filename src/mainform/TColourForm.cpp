@@ -14,12 +14,12 @@
 #include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "platform/ui/widgets/WidgetBackground.h"
-#include "shell/ColourScheme.h"
-#include "shell/NamedControl.h"
-#include "shell/NamedShapeButton.h"
-#include "shell/ProgramSettings.h"
-#include "shell/RegistrySettings.h"
-#include "shell/ToolWindowColours.h"
+#include "shell/settings/ColourScheme.h"
+#include "shell/settings/ProgramSettings.h"
+#include "shell/settings/RegistrySettings.h"
+#include "shell/windows/NamedControl.h"
+#include "shell/windows/NamedShapeButton.h"
+#include "shell/windows/ToolWindowColours.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "platform/report/Report.h"
 #include "reports/BillingRules.h"
-#include "shell/ReportRun.h"
-#include "shell/SharedObjects.h"
+#include "shell/reportrun/ReportRun.h"
+#include "shell/reportrun/SharedObjects.h"
 
 class AppState;
 class MemoObject;

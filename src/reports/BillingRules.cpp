@@ -1,6 +1,6 @@
 #include "reports/BillingRules.h"
 
-#include "shell/ProgramSettings.h"
+#include "shell/settings/ProgramSettings.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "platform/report/template/MemoObject.h"
 #include "platform/report/template/PictureObject.h"
 #include "shell/AppState.h"
-#include "shell/EditFont.h"
 #include "shell/OfficePage.h"
+#include "shell/settings/EditFont.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/report/Report.h"
-#include "shell/ReportRun.h"
+#include "shell/reportrun/ReportRun.h"
 
 class OfficePage;
 class ReportComponent;

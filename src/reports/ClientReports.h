@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "platform/report/Report.h"
-#include "shell/ReportRun.h"
-#include "shell/SharedObjects.h"
+#include "shell/reportrun/ReportRun.h"
+#include "shell/reportrun/SharedObjects.h"
 
 class AppState;
 class BusinessCards;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/report/Report.h"
-#include "shell/ReportRun.h"
-#include "shell/SharedObjects.h"
+#include "shell/reportrun/ReportRun.h"
+#include "shell/reportrun/SharedObjects.h"
 
 class AppState;
 class DiaryPage;

@@ -6,7 +6,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
 #include "shell/FixedPaths.h"
-#include "shell/ProgramSettings.h"
+#include "shell/settings/ProgramSettings.h"
 
 // The program-wide state of a run, owned by the main window and handed by
 // reference to the pages and tool windows: the paths, the settings, the

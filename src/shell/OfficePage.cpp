@@ -12,10 +12,10 @@
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "platform/ui/widgets/WidgetBackground.h"
-#include "shell/ColourScheme.h"
-#include "shell/EditFont.h"
-#include "shell/NamedControl.h"
-#include "shell/ProgramSettings.h"
+#include "shell/settings/ColourScheme.h"
+#include "shell/settings/EditFont.h"
+#include "shell/settings/ProgramSettings.h"
+#include "shell/windows/NamedControl.h"
 
 namespace {
 

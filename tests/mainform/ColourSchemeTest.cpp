@@ -20,7 +20,7 @@
 #include "platform/ui/widgets/ShapeButton.h"
 #include "platform/ui/widgets/WidgetBackground.h"
 #include "shell/AppState.h"
-#include "shell/EditFont.h"
+#include "shell/settings/EditFont.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
-#include "shell/TConfigForm.h"
+#include "shell/windows/TConfigForm.h"
 
 namespace {
 

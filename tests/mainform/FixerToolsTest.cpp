@@ -23,7 +23,7 @@
 #include "records/fixer/TSelectionForm.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "shell/AppState.h"
-#include "shell/TMsgForm.h"
+#include "shell/windows/TMsgForm.h"
 #include "support/DatasetRows.h"
 #include "support/ListInput.h"
 

@@ -14,7 +14,7 @@
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/AppState.h"
-#include "shell/TMsgForm.h"
+#include "shell/windows/TMsgForm.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QTabWidget>
 
 #include "MainFormFixture.h"
-#include "mainform/ColumnWidthScaler.h"
 #include "common/RecordSchema.h"
+#include "mainform/ColumnWidthScaler.h"
 #include "platform/data/Schema.h"
 #include "platform/store/IniFile.h"
 #include "platform/store/RegistryKey.h"
@@ -18,7 +18,7 @@
 #include "platform/ui/widgets/GradientPanel.h"
 #include "records/diary/DiaryPage.h"
 #include "shell/AppState.h"
-#include "shell/RegistrySettings.h"
+#include "shell/settings/RegistrySettings.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "records/ledgers/IncomePage.h"
 #include "records/notes/NotesSearch.h"
 #include "shell/AppState.h"
-#include "shell/TMsgForm.h"
+#include "shell/windows/TMsgForm.h"
 #include "support/DatasetRows.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
 #include "shell/OfficePage.h"
-#include "shell/TConfigForm.h"
-#include "shell/TAboutForm.h"
-#include "shell/TPWform.h"
-#include "shell/TPasswordDlg.h"
+#include "shell/windows/TAboutForm.h"
+#include "shell/windows/TConfigForm.h"
+#include "shell/windows/TPWform.h"
+#include "shell/windows/TPasswordDlg.h"
 #include "support/TextOnBackground.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/diary/DiaryPage.h"
 #include "shell/AppState.h"
-#include "shell/PasswordChange.h"
-#include "shell/PasswordHash.h"
-#include "shell/TPasswordDlg.h"
+#include "shell/windows/PasswordChange.h"
+#include "shell/windows/PasswordHash.h"
+#include "shell/windows/TPasswordDlg.h"
 
 namespace {
 

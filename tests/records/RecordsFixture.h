@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/AppState.h"
-#include "shell/DatabaseOpener.h"
-#include "shell/RecordCounters.h"
+#include "shell/books/DatabaseOpener.h"
+#include "shell/books/RecordCounters.h"
 #include "support/TestServices.h"
 
 // A fresh database with the four empty tables, its queries open and new

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/BillingRules.h"
-#include "shell/ProgramSettings.h"
+#include "shell/settings/ProgramSettings.h"
 
 namespace {
 

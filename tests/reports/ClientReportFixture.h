@@ -22,8 +22,8 @@
 #include "reports/ReportDatasets.h"
 #include "reports/ReportQuestions.h"
 #include "shell/AppState.h"
-#include "shell/DatabaseOpener.h"
 #include "shell/OfficePage.h"
+#include "shell/books/DatabaseOpener.h"
 #include "support/DatasetRows.h"
 #include "support/TestServices.h"
 

@@ -19,7 +19,7 @@
 #include "reports/ReportDatasets.h"
 #include "reports/ReportQuestions.h"
 #include "shell/AppState.h"
-#include "shell/DatabaseOpener.h"
+#include "shell/books/DatabaseOpener.h"
 #include "support/DatasetRows.h"
 #include "support/TestServices.h"
 

@@ -4,9 +4,9 @@
 
 #include "platform/ui/widgets/ShapeButton.h"
 #include "platform/ui/widgets/WidgetBackground.h"
-#include "shell/EditFont.h"
 #include "shell/OfficePage.h"
-#include "shell/ProgramSettings.h"
+#include "shell/settings/EditFont.h"
+#include "shell/settings/ProgramSettings.h"
 #include "support/TestServices.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "common/Money.h"
 #include "common/NumberText.h"
 #include "records/clients/ClientFields.h"
-#include "shell/ProgramSettings.h"
+#include "shell/settings/ProgramSettings.h"
 
 BillingPay::Result BillingPay::For(const ClientFields& client, const ProgramSettings& settings)
 {

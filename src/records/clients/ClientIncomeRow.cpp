@@ -1,7 +1,7 @@
 #include "records/clients/ClientIncomeRow.h"
 
 #include "records/clients/ClientFields.h"
-#include "shell/ProgramSettings.h"
+#include "shell/settings/ProgramSettings.h"
 
 const QString ClientIncomeRow::UnpaidWarning = QStringLiteral(
     "PaidDate on Clients Tab shows empty !\r\n\r\n"

@@ -43,18 +43,18 @@
 #include "records/ledgers/IncomePage.h"
 #include "records/ledgers/LedgerTools.h"
 #include "records/ledgers/PeriodStamper.h"
-#include "records/pagekit/StampText.h"
-#include "records/pagekit/WalkThenFinish.h"
+#include "records/notes/NotesTools.h"
 #include "records/pagekit/BindClicks.h"
 #include "records/pagekit/BusyLook.h"
 #include "records/pagekit/ClipboardText.h"
-#include "records/notes/NotesTools.h"
 #include "records/pagekit/PageHeader.h"
+#include "records/pagekit/StampText.h"
+#include "records/pagekit/WalkThenFinish.h"
 #include "records/selection/RecordSelection.h"
 #include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
-#include "shell/NamedControl.h"
 #include "shell/SettingsTargets.h"
+#include "shell/windows/NamedControl.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "platform/ui/widgets/ShapeButton.h"
 #include "platform/ui/widgets/WidgetBackground.h"
 #include "records/diary/CalendarSteps.h"
-#include "shell/ColourScheme.h"
-#include "shell/NamedControl.h"
-#include "shell/ToolWindowColours.h"
+#include "shell/settings/ColourScheme.h"
+#include "shell/windows/NamedControl.h"
+#include "shell/windows/ToolWindowColours.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/fixer/FixerNarrowing.h"
 #include "shell/AppState.h"
-#include "shell/ColourScheme.h"
-#include "shell/NamedControl.h"
-#include "shell/TMsgForm.h"
-#include "shell/ToolWindowColours.h"
-#include "shell/ToolWindowFrame.h"
+#include "shell/settings/ColourScheme.h"
+#include "shell/windows/NamedControl.h"
+#include "shell/windows/TMsgForm.h"
+#include "shell/windows/ToolWindowColours.h"
+#include "shell/windows/ToolWindowFrame.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "records/fixer/FixerNarrowing.h"
 #include "records/fixer/ModifyRecords.h"
 #include "shell/AppState.h"
-#include "shell/ColourScheme.h"
-#include "shell/NamedControl.h"
-#include "shell/ToolWindowColours.h"
-#include "shell/ToolWindowFrame.h"
+#include "shell/settings/ColourScheme.h"
+#include "shell/windows/NamedControl.h"
+#include "shell/windows/ToolWindowColours.h"
+#include "shell/windows/ToolWindowFrame.h"
 
 namespace {
 

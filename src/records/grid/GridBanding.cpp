@@ -2,7 +2,7 @@
 
 #include "platform/ui/db/DBGridCell.h"
 #include "records/grid/GridColour.h"
-#include "shell/ProgramSettings.h"
+#include "shell/settings/ProgramSettings.h"
 
 void GridBanding::DrawColumnCell(const ProgramSettings& settings, const DBGridCell& cell,
                                  DBGridCellStyle& style)

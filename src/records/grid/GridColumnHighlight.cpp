@@ -2,7 +2,7 @@
 
 #include "platform/ui/db/DBGridColumn.h"
 #include "records/grid/GridColour.h"
-#include "shell/ProgramSettings.h"
+#include "shell/settings/ProgramSettings.h"
 
 void GridColumnHighlight::Enter(DBGridColumn& column, const ProgramSettings& settings, bool boldTitle)
 {

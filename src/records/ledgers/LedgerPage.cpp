@@ -34,7 +34,7 @@
 #include "records/selection/RecordSelection.h"
 #include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
-#include "shell/NamedControl.h"
+#include "shell/windows/NamedControl.h"
 
 namespace {
 

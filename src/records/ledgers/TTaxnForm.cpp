@@ -20,11 +20,11 @@
 #include "records/ledgers/IncomePage.h"
 #include "records/ledgers/TotalsText.h"
 #include "shell/AppState.h"
-#include "shell/ColourScheme.h"
-#include "shell/IniSettings.h"
-#include "shell/NamedControl.h"
-#include "shell/ToolWindowColours.h"
-#include "shell/ToolWindowFrame.h"
+#include "shell/settings/ColourScheme.h"
+#include "shell/settings/IniSettings.h"
+#include "shell/windows/NamedControl.h"
+#include "shell/windows/ToolWindowColours.h"
+#include "shell/windows/ToolWindowFrame.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "common/NumberText.h"
 #include "records/ledgers/TotalsText.h"
-#include "shell/IniSettings.h"
+#include "shell/settings/IniSettings.h"
 
 namespace {
 

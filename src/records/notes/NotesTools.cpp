@@ -9,11 +9,11 @@
 #include "platform/data/Dataset.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "records/notes/NotesSearch.h"
 #include "records/pagekit/BusyLook.h"
 #include "records/pagekit/PageHeader.h"
-#include "records/notes/NotesSearch.h"
 #include "shell/AppState.h"
-#include "shell/TMsgForm.h"
+#include "shell/windows/TMsgForm.h"
 
 NotesTools::Buttons NotesTools::Add(QWidget* panel, const char* search, const char* next, const char* list,
                                     const QString& searchHint)

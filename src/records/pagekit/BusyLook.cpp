@@ -1,8 +1,8 @@
 #include "records/pagekit/BusyLook.h"
 
 #include "platform/ui/widgets/ShapeButton.h"
-#include "shell/EditFont.h"
-#include "shell/ProgramSettings.h"
+#include "shell/settings/EditFont.h"
+#include "shell/settings/ProgramSettings.h"
 
 namespace {
 const QColor kSilver(0xC0, 0xC0, 0xC0);

@@ -7,7 +7,7 @@
 #include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/FlowLayout.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "shell/NamedControl.h"
+#include "shell/windows/NamedControl.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/WidgetBackground.h"
-#include "shell/ColourScheme.h"
-#include "shell/NamedControl.h"
-#include "shell/ToolWindowColours.h"
+#include "shell/settings/ColourScheme.h"
+#include "shell/windows/NamedControl.h"
+#include "shell/windows/ToolWindowColours.h"
 
 TFilterForm::TFilterForm(const ProgramSettings& settings, QString& filterField, QString& filterValue,
                          QWidget* parent)

@@ -7,7 +7,7 @@
 #include "records/clients/ClientIncomeRow.h"
 #include "records/clients/ClientReplica.h"
 #include "records/clients/ClientTagRules.h"
-#include "shell/ProgramSettings.h"
+#include "shell/settings/ProgramSettings.h"
 
 namespace {
 

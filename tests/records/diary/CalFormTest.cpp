@@ -7,7 +7,7 @@
 #include "platform/ui/widgets/WidgetBackground.h"
 #include "records/diary/CalendarSteps.h"
 #include "records/diary/TCalForm.h"
-#include "shell/ProgramSettings.h"
+#include "shell/settings/ProgramSettings.h"
 #include "support/TestServices.h"
 
 namespace {

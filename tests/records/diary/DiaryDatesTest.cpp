@@ -21,7 +21,7 @@
 #include "records/pagekit/StampText.h"
 #include "records/selection/DiarySelection.h"
 #include "records/selection/SelectionPlan.h"
-#include "shell/EditFont.h"
+#include "shell/settings/EditFont.h"
 
 namespace {
 

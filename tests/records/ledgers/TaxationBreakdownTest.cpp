@@ -5,7 +5,7 @@
 #include "common/AppError.h"
 #include "records/ledgers/TaxationBreakdown.h"
 #include "records/ledgers/TotalsText.h"
-#include "shell/IniSettings.h"
+#include "shell/settings/IniSettings.h"
 
 namespace {
 

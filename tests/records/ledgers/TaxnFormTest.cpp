@@ -30,7 +30,7 @@
 #include "records/ledgers/IncomePage.h"
 #include "records/ledgers/TTaxnForm.h"
 #include "records/ledgers/TotalsText.h"
-#include "shell/IniSettings.h"
+#include "shell/settings/IniSettings.h"
 #include "support/DatasetRows.h"
 #include "support/TestApplication.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/pagekit/BusyLook.h"
-#include "shell/ProgramSettings.h"
+#include "shell/settings/ProgramSettings.h"
 
 namespace {
 
