@@ -179,9 +179,19 @@ void TMainForm::buildPages()
     TabIncome = new IncomePage(*state_, services_, PageControl);
     TabExpenses->linkLedgers(*PageControl, *TabIncome);
     TabIncome->linkLedgers(*PageControl, *TabExpenses);
-    TabClients->linkPages(*PageControl, *TabDiary, *TabExpenses, *TabIncome);
-    TabExpenses->linkDiary(*PageControl, *TabDiary);
-    TabIncome->linkDiary(*PageControl, *TabDiary);
+    const PageLinks links{
+        .appendDiaryLine =
+            [this](const QString& line) {
+                PageControl->setCurrentWidget(TabDiary);
+                TabDiary->AppendToNote(line);
+            },
+        .showIncome = [this] { PageControl->setCurrentWidget(TabIncome); },
+        .appendIncomeRow = [this](const QVariantMap& values,
+                                  const std::function<void()>& beforePost) { TabIncome->AppendRow(values, beforePost); },
+    };
+    TabClients->linkPages(*PageControl, links);
+    TabExpenses->linkPages(links);
+    TabIncome->linkPages(links);
     PageControl->addTab(TabDiary, "Diary");
     PageControl->addTab(TabClients, "Clients");
     PageControl->addTab(TabExpenses, "Expenses");

@@ -36,18 +36,15 @@
 #include "records/clients/ClientWalks.h"
 #include "records/clients/ContactBlock.h"
 #include "records/clients/PictureDrop.h"
-#include "records/diary/DiaryPage.h"
 #include "records/grid/GridColumnHighlight.h"
 #include "records/grid/GridColumns.h"
-#include "records/ledgers/ExpensesPage.h"
-#include "records/ledgers/IncomePage.h"
 #include "records/ledgers/LedgerTools.h"
-#include "records/ledgers/PeriodStamper.h"
 #include "records/notes/NotesTools.h"
 #include "records/pagekit/BindClicks.h"
 #include "records/pagekit/BusyLook.h"
 #include "records/pagekit/ClipboardText.h"
 #include "records/pagekit/PageHeader.h"
+#include "records/pagekit/RowValues.h"
 #include "records/pagekit/StampText.h"
 #include "records/pagekit/WalkThenFinish.h"
 #include "records/selection/RecordSelection.h"
@@ -112,12 +109,6 @@ constexpr int kPaidDateColumn = 38;
 bool Inside(const QWidget* widget, const QWidget* area)
 {
     return widget && (widget == area || area->isAncestorOf(widget));
-}
-
-void Fill(Dataset& rows, const QVariantMap& values)
-{
-    for (auto it = values.begin(); it != values.end(); ++it)
-        rows.FieldByName(it.key()).setValue(it.value());
 }
 
 } // namespace
@@ -306,14 +297,10 @@ void ClientsPage::buildHeader()
         row->addWidget(w);
 }
 
-void ClientsPage::linkPages(QTabWidget& pageControl, DiaryPage& diary, ExpensesPage& expenses,
-                            IncomePage& income)
+void ClientsPage::linkPages(QTabWidget& pageControl, PageLinks links)
 {
     pageControl_ = &pageControl;
-    diary_ = &diary;
-    income_ = &income;
-    stamper_ = std::make_unique<PeriodStamper>(state_, services_.dlg(), pageControl,
-                                               expenses, income);
+    links_ = std::move(links);
 }
 
 void ClientsPage::TagNamesBtnClick()
@@ -449,24 +436,17 @@ void ClientsPage::SendBtnClick()
     openNames();
     if (!LedgerTools::HoldsRow(state_.Names))
         return; // no client, so no sale to record
-    if (pageControl_)
-        pageControl_->setCurrentWidget(income_);
+    if (links_.showIncome)
+        links_.showIncome();
     // Read after leaving the page, which posts a client still being typed in and numbers it.
     const ClientFields client = ClientFields::Of(state_.Names);
     const ClientIncomeRow::Row row = ClientIncomeRow::From(client, state_.settings, services_.today());
-    Dataset& income = state_.Income;
-    if (!income.active())
-        income.open();
-    income.Append();
-    Fill(income, row.values);
-    if (row.unpaid)
-        services_.dlg().MessageDlg(ClientIncomeRow::UnpaidWarning, MsgType::Warning, mbOK);
-    income.Post();
-    // Period and Year follow the row's own date, whatever row the Income page showed last.
-    if (stamper_)
-        stamper_->StampPeriod();
-    if (income_)
-        income_->IncomeGrid->setFocus();
+    if (!links_.appendIncomeRow)
+        return;
+    links_.appendIncomeRow(row.values, [this, unpaid = row.unpaid] {
+        if (unpaid)
+            services_.dlg().MessageDlg(ClientIncomeRow::UnpaidWarning, MsgType::Warning, mbOK);
+    });
 }
 
 void ClientsPage::RepeatNameBtnClick()
@@ -481,7 +461,7 @@ void ClientsPage::RepeatNameBtnClick()
     if (!Pix->picture().isNull())
         services_.clipboard->setImage(Pix->picture());
     names.Append();
-    Fill(names, ClientReplica::Values(source, services_.today()));
+    RowValues::Fill(names, ClientReplica::Values(source, services_.today()));
     if (!picture.isNull() && !picture.toByteArray().isEmpty())
         names.FieldByName(QStringLiteral("Pix")).setValue(picture);
     names.Post();
@@ -493,12 +473,11 @@ void ClientsPage::ToDiaryBtnClick()
     BusyLook::Toggle(*ToDiaryBtn, state_.settings);
     openNames();
     postEdited();
-    if (!LedgerTools::HoldsRow(state_.Names) || !pageControl_ || !diary_)
+    if (!LedgerTools::HoldsRow(state_.Names) || !links_.appendDiaryLine)
         return; // no client to sum up
     const QStringList lines = ClientDiaryLines::Of(ClientFields::Of(state_.Names), services_.now());
-    pageControl_->setCurrentWidget(diary_);
     // A line of its own holding a line feed sets the summary off from what the note held.
-    diary_->AppendToNote("\n\r\n" + lines.join("\r\n"));
+    links_.appendDiaryLine("\n\r\n" + lines.join("\r\n"));
 }
 
 void ClientsPage::CalcBtnClick()

@@ -5,12 +5,9 @@
 #include <memory>
 
 #include "platform/ui/widgets/DropDownList.h"
+#include "records/pagekit/PageLinks.h"
 
 class AppState;
-class DiaryPage;
-class ExpensesPage;
-class IncomePage;
-class PeriodStamper;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -58,9 +55,9 @@ public:
     // What the selector's "DOB Tool" runs in place of a selection.
     void setBirthdayTool(std::function<void()> tagBirthdayMonth);
 
-    // The pages the billing line and the summary go to; the Income page is
-    // stamped with the period of the row sent.
-    void linkPages(QTabWidget& pageControl, DiaryPage& diary, ExpensesPage& expenses, IncomePage& income);
+    // The page control that shows this page, and what the billing line and
+    // the summary do on the Income and Diary pages.
+    void linkPages(QTabWidget& pageControl, PageLinks links);
 
     // The record tools of the header.
     // The billing line becomes an income row, shown on the Income page.
@@ -166,7 +163,5 @@ private:
     std::unique_ptr<TagTools> tags_;
     std::function<void()> tagBirthdayMonth_;
     QTabWidget* pageControl_ = nullptr;
-    DiaryPage* diary_ = nullptr;
-    IncomePage* income_ = nullptr;
-    std::unique_ptr<PeriodStamper> stamper_;
+    PageLinks links_;
 };

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "common/Services.h"
+#include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/PeriodStamper.h"
@@ -15,6 +16,7 @@
 #include "records/ledgers/graphs/TGraphForm2.h"
 #include "records/pagekit/BindClicks.h"
 #include "records/pagekit/BusyLook.h"
+#include "records/pagekit/RowValues.h"
 #include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
 #include "shell/SettingsTargets.h"
@@ -338,6 +340,21 @@ void IncomePage::ApplyIncChange()
 {
     if (expenses_)
         expenses_->ApplyIncChange();
+}
+
+void IncomePage::AppendRow(const QVariantMap& values, const std::function<void()>& beforePost)
+{
+    Dataset& income = state_.Income;
+    if (!income.active())
+        income.open();
+    income.Append();
+    RowValues::Fill(income, values);
+    if (beforePost)
+        beforePost();
+    income.Post();
+    if (stamper_)
+        stamper_->StampPeriod();
+    IncomeGrid->setFocus();
 }
 
 void IncomePage::IncomeBeforeScroll(Dataset& dataset)

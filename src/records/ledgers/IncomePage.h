@@ -58,6 +58,10 @@ public:
     void WithHoldBtnClick();
     // ApplyInc only mirrors Apply: typing into it snaps back.
     void ApplyIncChange();
+    // Another page's sale: a row of these values appended and posted, its
+    // period stamped from its own date (whatever row the page showed last)
+    // and the grid focused. beforePost runs while the row is being inserted.
+    void AppendRow(const QVariantMap& values, const std::function<void()>& beforePost);
 
     // The record tools of the header and notes.
     void NoteIncDblClick();

@@ -24,7 +24,6 @@
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/db/DBNavigator.h"
 #include "platform/ui/widgets/GradientPanel.h"
-#include "records/diary/DiaryPage.h"
 #include "records/grid/GridColumnHighlight.h"
 #include "records/ledgers/PeriodStamper.h"
 #include "records/ledgers/graphs/GraphPoints.h"
@@ -262,10 +261,9 @@ void LedgerPage::addRecordTools(const ToolNames& names, const LedgerTools::Spec&
     PageHeader::Append(subHead_, {repeatButton_, plusList_, toDiaryButton_});
 }
 
-void LedgerPage::linkDiary(QTabWidget& pageControl, DiaryPage& diary)
+void LedgerPage::linkPages(PageLinks links)
 {
-    pageControl_ = &pageControl;
-    diary_ = &diary;
+    links_ = std::move(links);
 }
 
 void LedgerPage::stampNotes()
@@ -329,11 +327,9 @@ void LedgerPage::sendToDiary()
     Dataset& rows = book_.rows;
     if (!rows.active())
         rows.open();
-    if (!LedgerTools::HoldsRow(rows) || !pageControl_ || !diary_)
+    if (!LedgerTools::HoldsRow(rows) || !links_.appendDiaryLine)
         return; // no row to sum up
-    const QString line = LedgerTools::DiaryLine(rows, *tools_, services_.now());
-    pageControl_->setCurrentWidget(diary_);
-    diary_->AppendToNote(line);
+    links_.appendDiaryLine(LedgerTools::DiaryLine(rows, *tools_, services_.now()));
 }
 
 void LedgerPage::highlightColumn()

@@ -19,12 +19,12 @@
 #include "records/ledgers/TaxAllocation.h"
 #include "records/ledgers/graphs/GraphPoint.h"
 #include "records/notes/NotesTools.h"
+#include "records/pagekit/PageLinks.h"
 #include "records/selection/SelectionMaps.h"
 #include "records/selection/SelectionRunner.h"
 
 class AppState;
 class DBEdit;
-class DiaryPage;
 class DBGrid;
 class DBMemo;
 class DBNavigator;
@@ -204,10 +204,9 @@ protected:
     std::unique_ptr<PeriodStamper> stamper_; // set once the page is linked to the other ledger
 
 public:
-    // The page control and the Diary page the send-to-diary button goes to.
-    void linkDiary(QTabWidget& pageControl, DiaryPage& diary);
+    // What the send-to-diary button does on the Diary page.
+    void linkPages(PageLinks links);
 
-protected:
 private:
     ShapeButton* makeButton(const char* name, const QString& caption, const QString& hint, int column);
     QString graphTitle() const;
@@ -221,8 +220,7 @@ private:
     std::unique_ptr<SelectionRunner> selection_;
     std::function<void()> selectorChanged_;
     const LedgerTools::Spec* tools_ = nullptr;
-    QTabWidget* pageControl_ = nullptr;
-    DiaryPage* diary_ = nullptr;
+    PageLinks links_;
     void focusMoved(QWidget* old, QWidget* now);
     const Names names_;
 };
