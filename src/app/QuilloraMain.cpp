@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     auto* window = new TMainForm(*services);
     app.setMainWindow(window);
     // Every report opens its preview over the main window.
-    PreviewReportViewer preview(*services->dialogs, *services->shell, window);
+    PreviewReportViewer preview(*services->dialogs, *services->shell, *services->clipboard, window);
     services->reportViewer = &preview;
     if (!app.isTerminated()) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())

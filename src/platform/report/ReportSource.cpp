@@ -2,18 +2,23 @@
 
 #include "platform/report/Report.h"
 
-PreparedReport ReportSource::prepareFile(const QString& path) const
+void ReportSource::load(const QString& path) const
 {
     report_.LoadFromFile(path);
     if (afterLoad_)
         afterLoad_();
-    return report_.PrepareReport();
 }
 
-PreparedReport ReportSource::prepareDesign(ReportTemplate design) const
+PreparedReport ReportSource::prepareFile(const QString& path, PreparationProgress* progress) const
+{
+    load(path);
+    return report_.PrepareReport(progress);
+}
+
+PreparedReport ReportSource::prepareDesign(ReportTemplate design, PreparationProgress* progress) const
 {
     report_.LoadDesign(std::move(design));
     if (afterLoad_)
         afterLoad_();
-    return report_.PrepareReport();
+    return report_.PrepareReport(progress);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/report/prepared/PreparedReport.h"
 
+class PreparationProgress;
 class Report;
 class ReportTemplate;
 
@@ -20,10 +21,14 @@ public:
 
     Report& report() const { return report_; }
 
+    // Loads the template file in place of the report's design and runs the
+    // owner's step; raises ReportError.
+    void load(const QString& path) const;
     // Loads the template file (or the design given) in place of the report's,
     // runs the owner's step and prepares; raises ReportError.
-    PreparedReport prepareFile(const QString& path) const;
-    PreparedReport prepareDesign(ReportTemplate design) const;
+    // A progress, when given, shows how it goes and may stop it (ReportCancelled).
+    PreparedReport prepareFile(const QString& path, PreparationProgress* progress = nullptr) const;
+    PreparedReport prepareDesign(ReportTemplate design, PreparationProgress* progress = nullptr) const;
 
 private:
     Report& report_;

@@ -99,7 +99,8 @@ void DesignArrange::setRect(DesignEdit& edit, TemplateNode& node, QRectF rect)
     if (isGrid(node)) {
         const QRectF now = DesignLayout::gridRect(node);
         const QSizeF cell = DesignLayout::cellSize(node);
-        const int columns = std::max(1, node.attribute(QStringLiteral("columns"), QStringLiteral("1")).toInt());
+        const int columns =
+            std::max(1, node.attribute(QStringLiteral("columns"), QStringLiteral("1")).toInt());
         const int rows = std::max(1, node.attribute(QStringLiteral("rows"), QStringLiteral("1")).toInt());
         // What is not cells is the gaps between them, which stay.
         const double gapWidth = now.width() - columns * cell.width();
@@ -118,7 +119,8 @@ void DesignArrange::moveBy(DesignEdit& edit, const std::vector<TemplateNode*>& n
         setPosition(edit, *node, DesignLayout::designedRect(*node).topLeft() + delta);
 }
 
-void DesignArrange::rehome(DesignEdit& edit, const DesignLayout& layout, const std::vector<TemplateNode*>& nodes)
+void DesignArrange::rehome(DesignEdit& edit, const DesignLayout& layout,
+                           const std::vector<TemplateNode*>& nodes)
 {
     for (TemplateNode* node : nodes) {
         if (gridOf(*node))
@@ -189,7 +191,8 @@ void DesignArrange::sameSize(DesignEdit& edit, const std::vector<TemplateNode*>&
     }
 }
 
-void DesignArrange::spread(DesignEdit& edit, const std::vector<TemplateNode*>& nodes, Qt::Orientation direction)
+void DesignArrange::spread(DesignEdit& edit, const std::vector<TemplateNode*>& nodes,
+                           Qt::Orientation direction)
 {
     if (nodes.size() < 3)
         return;

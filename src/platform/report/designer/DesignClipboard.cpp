@@ -69,8 +69,8 @@ std::vector<TemplateNode*> place(DesignEdit& edit, std::vector<std::unique_ptr<T
         QRectF rect = DesignLayout::designedRect(*node);
         for (int tries = 0; tries < 100 && occupied(host, *node, rect); ++tries)
             rect.translate(offset);
-        TemplateNode& in = edit.insert(host, isGrid(host) ? host.childCount() : DesignInsertion::objectIndex(host),
-                                       std::move(node));
+        TemplateNode& in = edit.insert(
+            host, isGrid(host) ? host.childCount() : DesignInsertion::objectIndex(host), std::move(node));
         DesignArrange::setPosition(edit, in, rect.topLeft());
         placed.push_back(&in);
     }
@@ -127,8 +127,8 @@ std::vector<TemplateNode*> DesignClipboard::paste(DesignEdit& edit, const QStrin
     return place(edit, std::move(nodes), host, offset);
 }
 
-std::vector<TemplateNode*> DesignClipboard::duplicate(DesignEdit& edit, const std::vector<TemplateNode*>& nodes,
-                                                      QPointF offset)
+std::vector<TemplateNode*> DesignClipboard::duplicate(DesignEdit& edit,
+                                                      const std::vector<TemplateNode*>& nodes, QPointF offset)
 {
     std::vector<TemplateNode*> copies;
     for (TemplateNode* node : nodes) {

@@ -22,7 +22,8 @@ bool holdsObjects(const QString& text);
 // the loader would refuse.
 std::vector<TemplateNode*> paste(DesignEdit& edit, const QString& text, TemplateNode& host, QPointF offset);
 // Copies of the nodes beside them, moved on by offset.
-std::vector<TemplateNode*> duplicate(DesignEdit& edit, const std::vector<TemplateNode*>& nodes, QPointF offset);
+std::vector<TemplateNode*> duplicate(DesignEdit& edit, const std::vector<TemplateNode*>& nodes,
+                                     QPointF offset);
 // Deletes objects, grids and bands with all that is in them; a data band
 // takes its group headers with it.
 void remove(DesignEdit& edit, const std::vector<TemplateNode*>& nodes);

@@ -82,7 +82,8 @@ struct MoveStep : DesignEdit::Step {
     int fromIndex, toIndex;
     QString fromLeading, toLeading;
 
-    static void shift(TemplateNode* from, int fromIndex, TemplateNode* to, int toIndex, const QString& leading)
+    static void shift(TemplateNode* from, int fromIndex, TemplateNode* to, int toIndex,
+                      const QString& leading)
     {
         auto held = from->takeChild(fromIndex);
         held->setLeading(leading);
@@ -134,7 +135,9 @@ private:
 
 } // namespace
 
-DesignEdit::DesignEdit(DesignDocument& document, QString text) : document_(document), text_(std::move(text)) {}
+DesignEdit::DesignEdit(DesignDocument& document, QString text) : document_(document), text_(std::move(text))
+{
+}
 
 DesignEdit::~DesignEdit()
 {
@@ -158,7 +161,8 @@ void DesignEdit::setAttribute(TemplateNode& node, const QString& name, const std
         step.apply();
         return;
     }
-    const std::optional<QString> before = node.has(name) ? std::optional<QString>(node.attribute(name)) : std::nullopt;
+    const std::optional<QString> before =
+        node.has(name) ? std::optional<QString>(node.attribute(name)) : std::nullopt;
     if (before == value)
         return;
     auto step = std::make_unique<AttributeStep>();

@@ -1,12 +1,12 @@
 #include "platform/report/designer/DesignInsertion.h"
 
+#include "platform/report/designer/DesignDocument.h"
 #include "platform/report/designer/DesignEdit.h"
 #include "platform/report/designer/DesignLayout.h"
 #include "platform/report/designer/DesignNames.h"
 #include "platform/report/designer/DesignNumbers.h"
 #include "platform/report/designer/DesignRefusal.h"
 #include "platform/report/designer/DesignStructure.h"
-#include "platform/report/designer/DesignDocument.h"
 #include "platform/report/template/TemplateLimits.h"
 #include "platform/report/template/TemplateNode.h"
 
@@ -104,7 +104,8 @@ int pageIndex(TemplateNode& page, ReportBand::Type type)
     }
 }
 
-std::unique_ptr<TemplateNode> newBand(const TemplateNode& root, const TemplateNode& page, ReportBand::Type type)
+std::unique_ptr<TemplateNode> newBand(const TemplateNode& root, const TemplateNode& page,
+                                      ReportBand::Type type)
 {
     const QString element = elementName(type);
     auto band = std::make_unique<TemplateNode>(element);
@@ -131,7 +132,8 @@ int DesignInsertion::objectIndex(const TemplateNode& band)
     return band.childCount();
 }
 
-TemplateNode& DesignInsertion::insertObject(DesignEdit& edit, TemplateNode& host, ObjectKind kind, QRectF rect)
+TemplateNode& DesignInsertion::insertObject(DesignEdit& edit, TemplateNode& host, ObjectKind kind,
+                                            QRectF rect)
 {
     if (rect.width() <= 0 && rect.height() <= 0)
         rect.setSize(usualSize(kind));
@@ -144,12 +146,14 @@ TemplateNode& DesignInsertion::insertObject(DesignEdit& edit, TemplateNode& host
         node->setAttribute(QStringLiteral("columns"), QStringLiteral("1"));
         node->setAttribute(QStringLiteral("rows"), QStringLiteral("1"));
         // A cell needs a size: a line drawn as a grid still gets one.
-        node->setAttribute(QStringLiteral("cellWidth"), DesignNumbers::mm(std::max(1.0, clampSize(rect.width()))));
+        node->setAttribute(QStringLiteral("cellWidth"),
+                           DesignNumbers::mm(std::max(1.0, clampSize(rect.width()))));
         node->setAttribute(QStringLiteral("cellHeight"),
                            DesignNumbers::mm(std::max(1.0, clampSize(rect.height()))));
         node->setSelfClosing(true);
     } else {
-        node->setAttribute(QStringLiteral("name"), DesignNames::fresh(root, element, isGrid(host) ? &host : nullptr));
+        node->setAttribute(QStringLiteral("name"),
+                           DesignNames::fresh(root, element, isGrid(host) ? &host : nullptr));
         node->setAttribute(QStringLiteral("left"), DesignNumbers::mm(clampPosition(rect.left())));
         node->setAttribute(QStringLiteral("top"), DesignNumbers::mm(clampPosition(rect.top())));
         node->setAttribute(QStringLiteral("width"), DesignNumbers::mm(clampSize(rect.width())));

@@ -31,7 +31,8 @@ struct BandRequest {
 // (the page's first data band when none is chosen, as the innermost group),
 // a group footer into the chosen group header. Raises DesignRefusal, in the
 // loader's words where it has them.
-TemplateNode& insertBand(DesignEdit& edit, TemplateNode& page, const BandRequest& request, TemplateNode* chosen);
+TemplateNode& insertBand(DesignEdit& edit, TemplateNode& page, const BandRequest& request,
+                         TemplateNode* chosen);
 
 // Where objects go among a band's elements: before its child band and group
 // footer, so a band reads as its objects first.

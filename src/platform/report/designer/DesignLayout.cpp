@@ -125,7 +125,8 @@ std::vector<QPointF> DesignLayout::cellOrigins(const TemplateNode& grid)
     out.reserve(std::size_t(columns * rows));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            out.push_back(origin + QPointF(c * (cell.width() + gap.width()), r * (cell.height() + gap.height())));
+            out.push_back(origin +
+                          QPointF(c * (cell.width() + gap.width()), r * (cell.height() + gap.height())));
     return out;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QRegularExpression>
 #include <cmath>
 
 // How the designer writes the numbers it sets: millimetres to a hundredth,
@@ -16,7 +15,12 @@ inline double round(double mm)
 
 inline QString mm(double value)
 {
-    return QString::number(round(value), 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    QString text = QString::number(round(value), 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
 }
 
 // A millimetre attribute, or the fallback when it is absent or no number

@@ -6,8 +6,8 @@
 namespace {
 
 constexpr ReportBand::Type kTypes[] = {
-    ReportBand::Type::ReportTitle, ReportBand::Type::PageHeader,  ReportBand::Type::MasterData,
-    ReportBand::Type::Child,       ReportBand::Type::GroupHeader, ReportBand::Type::GroupFooter,
+    ReportBand::Type::ReportTitle,   ReportBand::Type::PageHeader,  ReportBand::Type::MasterData,
+    ReportBand::Type::Child,         ReportBand::Type::GroupHeader, ReportBand::Type::GroupFooter,
     ReportBand::Type::ReportSummary, ReportBand::Type::PageFooter,
 };
 const char* const kElements[] = {"ReportTitle", "PageHeader",  "MasterData",    "Child",
@@ -72,9 +72,11 @@ ReportBand::Type DesignStructure::bandType(const TemplateNode& band)
     return type;
 }
 
-const TemplateNode* DesignStructure::pageOf(const TemplateNode& node)
+TemplateNode* DesignStructure::pageOf(const TemplateNode& node)
 {
-    const TemplateNode* n = &node;
+    if (isPage(node))
+        return const_cast<TemplateNode*>(&node); // the design is the caller's to change
+    TemplateNode* n = node.parent();
     while (n && !isPage(*n))
         n = n->parent();
     return n;

@@ -20,7 +20,7 @@ bool isObject(const TemplateNode& node);
 bool isPlaced(const TemplateNode& node);
 ReportBand::Type bandType(const TemplateNode& band);
 
-const TemplateNode* pageOf(const TemplateNode& node);
+TemplateNode* pageOf(const TemplateNode& node);
 // The band an object, grid or band stands in (a band's own parent band for a
 // child band or group footer); null for a page.
 TemplateNode* bandOf(const TemplateNode& node);

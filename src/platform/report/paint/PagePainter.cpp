@@ -54,15 +54,28 @@ QImage gradientStrip(const QColor& start, const QColor& end, Qt::Orientation dir
 
 } // namespace
 
-void PagePainter::paint(QPainter& painter, const PreparedPage& page, double pixelsPerMm, QPointF origin,
-                        const PreparedItem* highlighted)
+void PagePainter::prepare(QPainter& painter, double pixelsPerMm, QPointF origin)
 {
-    painter.save();
     painter.translate(origin);
     painter.scale(pixelsPerMm / ReportUnits::kUnitsPerMm, pixelsPerMm / ReportUnits::kUnitsPerMm);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+void PagePainter::paintItem(QPainter& painter, const PreparedItem& item, double pixelsPerMm, QPointF origin)
+{
+    painter.save();
+    prepare(painter, pixelsPerMm, origin);
+    paintItem(painter, item);
+    painter.restore();
+}
+
+void PagePainter::paint(QPainter& painter, const PreparedPage& page, double pixelsPerMm, QPointF origin,
+                        const PreparedItem* highlighted)
+{
+    painter.save();
+    prepare(painter, pixelsPerMm, origin);
     for (const PreparedItem& item : page.items) {
         if (&item == highlighted)
             painter.fillRect(units(item.rect), QColor(255, 230, 0, 160));

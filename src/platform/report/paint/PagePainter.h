@@ -15,8 +15,11 @@ public:
     // find hit in the preview) gets a marker behind it.
     static void paint(QPainter& painter, const PreparedPage& page, double pixelsPerMm, QPointF origin = {},
                       const PreparedItem* highlighted = nullptr);
+    // One item, its rectangle taken from `origin` (the designer's band).
+    static void paintItem(QPainter& painter, const PreparedItem& item, double pixelsPerMm, QPointF origin);
 
 private:
+    static void prepare(QPainter& painter, double pixelsPerMm, QPointF origin);
     static void paintItem(QPainter& painter, const PreparedItem& item);
     static void paintText(QPainter& painter, const PreparedItem& item);
     static void paintFrame(QPainter& painter, const PreparedItem& item);

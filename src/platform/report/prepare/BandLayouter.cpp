@@ -42,25 +42,7 @@ BandLayout BandLayouter::layout(ReportBand& band)
         hooks_.before(*object);
         if (!object->visible())
             continue;
-        PreparedItem item;
-        switch (object->kind()) {
-        case ReportComponent::Kind::Memo:
-            item = memoItem(static_cast<const MemoObject&>(*object));
-            break;
-        case ReportComponent::Kind::Picture:
-            item = pictureItem(static_cast<const PictureObject&>(*object));
-            break;
-        case ReportComponent::Kind::Line:
-            item = lineItem(static_cast<const LineObject&>(*object));
-            break;
-        case ReportComponent::Kind::Shape:
-            item = shapeItem(static_cast<const ShapeObject&>(*object));
-            break;
-        default:
-            item = gradientItem(static_cast<const GradientObject&>(*object));
-            break;
-        }
-        item.name = object->name();
+        PreparedItem item = itemFor(*object, true);
         const double growth = item.rect.height() - object->rect().height();
         placed.push_back({object.get(), std::move(item), growth});
         hooks_.after(*object);
@@ -108,7 +90,36 @@ BandLayout BandLayouter::layout(ReportBand& band)
     return result;
 }
 
-PreparedItem BandLayouter::memoItem(const MemoObject& memo)
+PreparedItem BandLayouter::designedItem(const ReportObject& object)
+{
+    return itemFor(object, false);
+}
+
+PreparedItem BandLayouter::itemFor(const ReportObject& object, bool stretching)
+{
+    PreparedItem item;
+    switch (object.kind()) {
+    case ReportComponent::Kind::Memo:
+        item = memoItem(static_cast<const MemoObject&>(object), stretching);
+        break;
+    case ReportComponent::Kind::Picture:
+        item = pictureItem(static_cast<const PictureObject&>(object));
+        break;
+    case ReportComponent::Kind::Line:
+        item = lineItem(static_cast<const LineObject&>(object));
+        break;
+    case ReportComponent::Kind::Shape:
+        item = shapeItem(static_cast<const ShapeObject&>(object));
+        break;
+    default:
+        item = gradientItem(static_cast<const GradientObject&>(object));
+        break;
+    }
+    item.name = object.name();
+    return item;
+}
+
+PreparedItem BandLayouter::memoItem(const MemoObject& memo, bool stretching)
 {
     PreparedItem item;
     item.kind = PreparedItem::Kind::Text;
@@ -124,7 +135,7 @@ PreparedItem BandLayouter::memoItem(const MemoObject& memo)
     const bool cutWord = breakLines(item, text, memo, memo.wordWrap());
     if (memo.shrinks() && !fits(item, cutWord, memo))
         shrinkToFit(item, text, memo);
-    if (memo.stretches()) {
+    if (stretching && memo.stretches()) {
         const double needed = item.lines.size() * item.lineHeight + 2 * kPaddingY;
         if (needed > item.rect.height())
             item.rect.setHeight(needed);

@@ -9,6 +9,7 @@ class GradientObject;
 class LineObject;
 class MemoObject;
 class PictureObject;
+class ReportObject;
 class ReportBand;
 class ShapeObject;
 class TextMeasurer;
@@ -24,9 +25,13 @@ public:
     // The band's objects at the given width (mm). Hooks of the band itself are
     // the caller's; an invisible object is skipped after its before-print.
     BandLayout layout(ReportBand& band);
+    // One object as designed, at its own place and size (a memo that
+    // stretches does not grow): what the designer draws of it.
+    PreparedItem designedItem(const ReportObject& object);
 
 private:
-    PreparedItem memoItem(const MemoObject& memo);
+    PreparedItem itemFor(const ReportObject& object, bool stretching);
+    PreparedItem memoItem(const MemoObject& memo, bool stretching);
     bool breakLines(PreparedItem& item, const QString& text, const MemoObject& memo, bool wrap);
     bool fits(const PreparedItem& item, bool cutWord, const MemoObject& memo);
     void shrinkToFit(PreparedItem& item, const QString& text, const MemoObject& memo);

@@ -214,6 +214,10 @@ void ReportPreview::buildToolBar()
                                   QStringLiteral("Show the page thumbnails"));
     toolsButton->setCheckable(true);
     connect(toolsButton, &QToolButton::toggled, thumbnailList_, &QWidget::setVisible);
+    auto* editButton = addButton(bar, QStringLiteral("EditBtn"), QStringLiteral("Edit"),
+                                 QStringLiteral("Edit the report's template in the designer"));
+    editButton->setEnabled(false);
+    connect(editButton, &QToolButton::clicked, this, &ReportPreview::editTemplate);
     bar->addSeparator();
 
     findEdit_->setObjectName(QStringLiteral("FindEdit"));
@@ -421,6 +425,25 @@ void ReportPreview::openReport()
         dialogs_.ShowException(e.message());
         return;
     }
+    // The pages shown are no longer the run's: there is no template to edit.
+    setEditor({});
+    showReport(*opened_);
+}
+
+void ReportPreview::setEditor(Editor editor)
+{
+    editor_ = std::move(editor);
+    findChild<QToolButton*>(QStringLiteral("EditBtn"))->setEnabled(bool(editor_));
+}
+
+void ReportPreview::editTemplate()
+{
+    if (!editor_)
+        return;
+    std::optional<PreparedReport> prepared = editor_(this);
+    if (!prepared)
+        return;
+    opened_ = std::make_unique<PreparedReport>(std::move(*prepared));
     showReport(*opened_);
 }
 

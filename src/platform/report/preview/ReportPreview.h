@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Dialogs;
 class PageView;
@@ -42,6 +43,13 @@ public:
     // Asks for a file name and writes the report in the exporter's format.
     void exportWith(ReportExporter& exporter);
 
+    // What the "edit" button does: the report's template in the designer,
+    // giving the pages prepared anew when the template was saved. Without
+    // one (a saved report opened, a preview inside the designer) the button
+    // is disabled.
+    using Editor = std::function<std::optional<PreparedReport>(QWidget* parent)>;
+    void setEditor(Editor editor);
+
 private:
     using PageProgress = std::function<void(int pagesDone, int pageCount)>;
 
@@ -52,6 +60,7 @@ private:
     QString chooseFile(bool save);
     void saveReport();
     void openReport();
+    void editTemplate();
     void printReport();
     void pageSetup();
     void fitWidth();
@@ -65,7 +74,9 @@ private:
     QPrinter& printer();
 
     const PreparedReport* report_;
+    // Pages the preview holds itself: opened from a file, or prepared again after an edit.
     std::unique_ptr<PreparedReport> opened_;
+    Editor editor_;
     Dialogs& dialogs_;
     Shell& shell_;
     int page_ = 0;

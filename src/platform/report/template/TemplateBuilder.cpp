@@ -27,7 +27,8 @@ QString text(const TemplateNode& node, const char* name, const QString& fallback
 
 bool TemplateBuilder::isObjectElement(const TemplateNode& node)
 {
-    return node.is("Memo") || node.is("Picture") || node.is("Line") || node.is("Shape") || node.is("Gradient");
+    return node.is("Memo") || node.is("Picture") || node.is("Line") || node.is("Shape") ||
+           node.is("Gradient");
 }
 
 bool TemplateBuilder::bandType(const TemplateNode& node, ReportBand::Type& type)
@@ -70,9 +71,9 @@ std::unique_ptr<ReportPage> TemplateBuilder::buildPage(const TemplateNode& node)
     else if (orientation != QLatin1String("portrait"))
         fail(node.line(), QStringLiteral("orientation must be portrait or landscape"));
     page->setPaperSize(size);
-    const QMarginsF margins(number(node, "marginLeft", 10, 0, kMaxMm), number(node, "marginTop", 10, 0, kMaxMm),
-                            number(node, "marginRight", 10, 0, kMaxMm),
-                            number(node, "marginBottom", 10, 0, kMaxMm));
+    const QMarginsF margins(
+        number(node, "marginLeft", 10, 0, kMaxMm), number(node, "marginTop", 10, 0, kMaxMm),
+        number(node, "marginRight", 10, 0, kMaxMm), number(node, "marginBottom", 10, 0, kMaxMm));
     if (margins.left() + margins.right() >= size.width() || margins.top() + margins.bottom() >= size.height())
         fail(node.line(), QStringLiteral("the margins leave no room to print on the page"));
     page->setMargins(margins);
@@ -335,8 +336,9 @@ double TemplateBuilder::number(const TemplateNode& node, const char* name, doubl
     if (!ok || !std::isfinite(result))
         fail(node.line(), QStringLiteral("%1=\"%2\" is not a number").arg(QLatin1String(name), value));
     if (result < lowest || result > highest)
-        fail(node.line(), QStringLiteral("%1=\"%2\" must lie from %3 to %4")
-                              .arg(QLatin1String(name), value, QString::number(lowest), QString::number(highest)));
+        fail(node.line(),
+             QStringLiteral("%1=\"%2\" must lie from %3 to %4")
+                 .arg(QLatin1String(name), value, QString::number(lowest), QString::number(highest)));
     return result;
 }
 

@@ -1,8 +1,21 @@
 #include "platform/report/template/TemplateNode.h"
 
 #include <algorithm>
+#include <atomic>
 
-TemplateNode::TemplateNode(QString element) : element_(std::move(element)) {}
+namespace {
+std::atomic<quint64> lastRevision{0};
+}
+
+TemplateNode::TemplateNode(QString element) : element_(std::move(element))
+{
+    touch();
+}
+
+void TemplateNode::touch()
+{
+    revision_ = ++lastRevision;
+}
 
 bool TemplateNode::has(const QString& name) const
 {
@@ -20,7 +33,7 @@ QString TemplateNode::attribute(const QString& name, const QString& fallback) co
 
 void TemplateNode::setAttribute(const QString& name, const QString& value)
 {
-    ++revision_;
+    touch();
     for (Attribute& a : attributes_)
         if (a.first == name) {
             a.second = value;
@@ -31,7 +44,7 @@ void TemplateNode::setAttribute(const QString& name, const QString& value)
 
 void TemplateNode::removeAttribute(const QString& name)
 {
-    ++revision_;
+    touch();
     std::erase_if(attributes_, [&](const Attribute& a) { return a.first == name; });
 }
 
@@ -45,13 +58,13 @@ int TemplateNode::attributeIndex(const QString& name) const
 
 void TemplateNode::insertAttribute(int index, const QString& name, const QString& value)
 {
-    ++revision_;
+    touch();
     attributes_.insert(attributes_.begin() + std::clamp(index, 0, int(attributes_.size())), {name, value});
 }
 
 void TemplateNode::setText(const QString& text)
 {
-    ++revision_;
+    touch();
     text_ = text;
 }
 

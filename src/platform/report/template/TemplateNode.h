@@ -66,14 +66,17 @@ public:
         endLine_ = end;
     }
 
-    // Counts every change of this node's own attributes or text, so views
-    // can tell which of their copies are out of date.
+    // Changes with every change of this node's own attributes or text, and
+    // no two nodes ever share one, so views can tell which of their copies
+    // are out of date.
     quint64 revision() const { return revision_; }
 
     // A deep copy, children and all, not placed anywhere.
     std::unique_ptr<TemplateNode> clone() const;
 
 private:
+    void touch();
+
     QString element_;
     std::vector<Attribute> attributes_;
     QString text_;

@@ -14,8 +14,9 @@ constexpr int kMaxDepth = 200;
 
 bool isObjectElement(QStringView name)
 {
-    return name == QLatin1String("Memo") || name == QLatin1String("Picture") || name == QLatin1String("Line") ||
-           name == QLatin1String("Shape") || name == QLatin1String("Gradient");
+    return name == QLatin1String("Memo") || name == QLatin1String("Picture") ||
+           name == QLatin1String("Line") || name == QLatin1String("Shape") ||
+           name == QLatin1String("Gradient");
 }
 
 // UTF-8 (or ASCII) unless a byte order mark or the declaration says otherwise.
@@ -60,13 +61,14 @@ void TemplateReader::readProlog(TemplateDocument& into)
         switch (xml_.readNext()) {
         case QXmlStreamReader::StartDocument:
             if (!xml_.documentVersion().isEmpty())
-                into.prolog += QStringLiteral("<?xml version=\"%1\"%2%3?>")
-                                   .arg(xml_.documentVersion(),
-                                        xml_.documentEncoding().isEmpty() ? QString()
-                                                                          : QStringLiteral(" encoding=\"UTF-8\""),
-                                        xml_.isStandaloneDocument() ? QStringLiteral(" standalone=\"yes\"")
-                                                                    : QString()) +
-                               QLatin1Char('\n');
+                into.prolog +=
+                    QStringLiteral("<?xml version=\"%1\"%2%3?>")
+                        .arg(xml_.documentVersion(),
+                             xml_.documentEncoding().isEmpty() ? QString()
+                                                               : QStringLiteral(" encoding=\"UTF-8\""),
+                             xml_.isStandaloneDocument() ? QStringLiteral(" standalone=\"yes\"")
+                                                         : QString()) +
+                    QLatin1Char('\n');
             break;
         case QXmlStreamReader::StartElement:
             if (xml_.name() != QLatin1String("Report"))
@@ -128,7 +130,8 @@ std::unique_ptr<TemplateNode> TemplateReader::readElement(int depth)
         } else
             between += rawToken();
     }
-    fail(xml_.hasError() ? xml_.errorString() : QStringLiteral("the file ends inside <%1>").arg(node->element()));
+    fail(xml_.hasError() ? xml_.errorString()
+                         : QStringLiteral("the file ends inside <%1>").arg(node->element()));
 }
 
 // What follows the <Report> element is kept as it stands; a fault there is
@@ -158,8 +161,8 @@ QString TemplateReader::rawToken() const
     case QXmlStreamReader::ProcessingInstruction:
         return xml_.processingInstructionData().isEmpty()
                    ? QStringLiteral("<?%1?>").arg(xml_.processingInstructionTarget())
-                   : QStringLiteral("<?%1 %2?>").arg(xml_.processingInstructionTarget(),
-                                                     xml_.processingInstructionData());
+                   : QStringLiteral("<?%1 %2?>")
+                         .arg(xml_.processingInstructionTarget(), xml_.processingInstructionData());
     case QXmlStreamReader::DTD:
         return xml_.text().toString();
     case QXmlStreamReader::EntityReference:

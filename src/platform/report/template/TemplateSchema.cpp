@@ -21,8 +21,8 @@ std::vector<Attribute> band(std::vector<Attribute> own)
 
 std::vector<Attribute> object(std::vector<Attribute> own)
 {
-    std::vector<Attribute> out = {{"name", Kind::Text, ""},          {"left", Kind::Millimetres, "0"},
-                                  {"top", Kind::Millimetres, "0"},   {"width", Kind::Millimetres, "0"},
+    std::vector<Attribute> out = {{"name", Kind::Text, ""},           {"left", Kind::Millimetres, "0"},
+                                  {"top", Kind::Millimetres, "0"},    {"width", Kind::Millimetres, "0"},
                                   {"height", Kind::Millimetres, "0"}, {"visible", Kind::Flag, "true"},
                                   {"fillBand", Kind::Flag, "false"}};
     out.insert(out.end(), own.begin(), own.end());
@@ -42,7 +42,8 @@ QHash<QString, std::vector<Attribute>> makeSchema()
                            {"marginBottom", Kind::Millimetres, "10"},
                            {"columns", Kind::Whole, "1"},
                            {"columnWidth", Kind::Millimetres, ""}});
-    for (const char* element : {"ReportTitle", "PageHeader", "Child", "GroupFooter", "ReportSummary", "PageFooter"})
+    for (const char* element :
+         {"ReportTitle", "PageHeader", "Child", "GroupFooter", "ReportSummary", "PageFooter"})
         schema.insert(element, band({}));
     schema.insert("MasterData",
                   band({{"dataset", Kind::Dataset, ""}, {"startNewPage", Kind::Flag, "false"}}));
@@ -68,11 +69,13 @@ QHash<QString, std::vector<Attribute>> makeSchema()
     schema.insert("Picture", object({{"file", Kind::File, ""},
                                      {"keepAspect", Kind::Flag, "true"},
                                      {"center", Kind::Flag, "false"}}));
-    schema.insert("Line", object({{"color", Kind::Colour, "black"}, {"lineWidth", Kind::Millimetres, "0.26"}}));
-    schema.insert("Shape", object({{"shape", Kind::Choice, "rectangle", {"rectangle", "roundRectangle", "ellipse"}},
-                                   {"color", Kind::Colour, "black"},
-                                   {"lineWidth", Kind::Millimetres, "0.26"},
-                                   {"fill", Kind::Colour, ""}}));
+    schema.insert("Line",
+                  object({{"color", Kind::Colour, "black"}, {"lineWidth", Kind::Millimetres, "0.26"}}));
+    schema.insert("Shape",
+                  object({{"shape", Kind::Choice, "rectangle", {"rectangle", "roundRectangle", "ellipse"}},
+                          {"color", Kind::Colour, "black"},
+                          {"lineWidth", Kind::Millimetres, "0.26"},
+                          {"fill", Kind::Colour, ""}}));
     schema.insert("Gradient", object({{"startColor", Kind::Colour, "white"},
                                       {"endColor", Kind::Colour, "white"},
                                       {"direction", Kind::Choice, "vertical", {"vertical", "horizontal"}}}));

@@ -20,8 +20,8 @@ void writeElement(const TemplateNode& node, QString& out)
         const QChar quote = value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\''))
                                 ? QLatin1Char('\'')
                                 : QLatin1Char('"');
-        out += QLatin1Char(' ') + name + QLatin1Char('=') + quote + TemplateWriter::escapeAttribute(value, quote) +
-               quote;
+        out += QLatin1Char(' ') + name + QLatin1Char('=') + quote +
+               TemplateWriter::escapeAttribute(value, quote) + quote;
     }
     const bool empty = node.children().empty() && node.text().isEmpty() && node.trailing().isEmpty();
     if (empty && node.selfClosing()) {

@@ -61,7 +61,9 @@ TEST_P(DesignEdits, TakeEffectUndoAndRedoAsOneStep)
 
 const EditCase kEdits[] = {
     {"a memo drawn on a band",
-     [](Fix& f, DesignEdit& e) { DesignInsertion::insertObject(e, f.node("ReportTitle1"), Kind::Memo, {5, 22, 30, 6}); },
+     [](Fix& f, DesignEdit& e) {
+         DesignInsertion::insertObject(e, f.node("ReportTitle1"), Kind::Memo, {5, 22, 30, 6});
+     },
      [](Fix& f) {
          EXPECT_EQ(element(f.node("Memo1")),
                    R"(<Memo name="Memo1" left="5" top="22" width="30" height="6"></Memo>)");
@@ -74,22 +76,25 @@ const EditCase kEdits[] = {
      [](Fix& f) {
          EXPECT_EQ(childNames(f.node("PageHeader1")),
                    QStringList({"HeadName", "Picture2", "Line1", "Shape1", "Gradient1"}));
-         EXPECT_EQ(element(f.node("Line1")), R"(<Line name="Line1" left="1.5" top="2" width="30" height="0"/>)");
+         EXPECT_EQ(element(f.node("Line1")),
+                   R"(<Line name="Line1" left="1.5" top="2" width="30" height="0"/>)");
          EXPECT_EQ(f.node("Gradient1").attribute("endColor"), "skyblue");
      }},
     {"a grid, and a memo in a grid's cells named for every cell",
      [](Fix& f, DesignEdit& e) {
          DesignInsertion::insertObject(e, f.node("Grid"), Kind::Memo, {1, 1, 10, 4});
-         TemplateNode& grid = DesignInsertion::insertObject(e, f.node("ReportTitle1"), Kind::Grid, {0, 21, 20, 8});
+         TemplateNode& grid =
+             DesignInsertion::insertObject(e, f.node("ReportTitle1"), Kind::Grid, {0, 21, 20, 8});
          DesignInsertion::insertObject(e, grid, Kind::Memo, {1, 1, 10, 4});
      },
      [](Fix& f) {
          // The summary's grid has two cells: its memo stands for Memo11 and Memo12.
          EXPECT_EQ(childNames(*f.node("ReportSummary1").child(2)), QStringList({"T", "Memo1"}));
          const TemplateNode& added = *f.node("ReportTitle1").child(3);
-         EXPECT_EQ(element(added), "<Grid left=\"0\" top=\"21\" columns=\"1\" rows=\"1\" cellWidth=\"20\" "
-                                   "cellHeight=\"8\">\n      <Memo name=\"Memo2\" left=\"1\" top=\"1\" width=\"10\" "
-                                   "height=\"4\"></Memo>\n    </Grid>");
+         EXPECT_EQ(element(added),
+                   "<Grid left=\"0\" top=\"21\" columns=\"1\" rows=\"1\" cellWidth=\"20\" "
+                   "cellHeight=\"8\">\n      <Memo name=\"Memo2\" left=\"1\" top=\"1\" width=\"10\" "
+                   "height=\"4\"></Memo>\n    </Grid>");
      }},
     {"a drag of two objects over many mouse moves",
      [](Fix& f, DesignEdit& e) {
@@ -133,15 +138,20 @@ const EditCase kEdits[] = {
          EXPECT_EQ(f.node("PageFooter1").attribute("height"), "297");
      }},
     {"deleting a data band takes its group headers",
-     [](Fix& f, DesignEdit& e) { DesignClipboard::remove(e, {&f.node("MasterData1"), &f.node("Name")}); },
+     [](Fix& f, DesignEdit& e) {
+         DesignClipboard::remove(e, {&f.node("MasterData1"), &f.node("Name")});
+     },
      [](Fix& f) {
          EXPECT_EQ(childNames(f.page()),
                    QStringList({"ReportTitle1", "PageHeader1", "ReportSummary1", "PageFooter1"}));
      }},
     {"duplicating keeps free names and offsets from the original",
-     [](Fix& f, DesignEdit& e) { DesignClipboard::duplicate(e, {&f.node("Info"), &f.node("Grid")}, {2, 2}); },
+     [](Fix& f, DesignEdit& e) {
+         DesignClipboard::duplicate(e, {&f.node("Info"), &f.node("Grid")}, {2, 2});
+     },
      [](Fix& f) {
-         EXPECT_EQ(element(f.node("Memo1")), R"(<Memo name="Memo1" left="152" top="2" width="40" height="5"></Memo>)");
+         EXPECT_EQ(element(f.node("Memo1")),
+                   R"(<Memo name="Memo1" left="152" top="2" width="40" height="5"></Memo>)");
          const TemplateNode& copy = *f.node("ReportSummary1").child(3);
          EXPECT_EQ(copy.attribute("left"), "102");
          EXPECT_EQ(copy.child(0)->attribute("name"), "Memo2"); // "T" is taken
@@ -182,7 +192,8 @@ TEST_F(DesignFixture, EveryBandKindGoesWhereItPrintsAndAsksForWhatItNeeds)
     using Type = ReportBand::Type;
     const auto insert = [&](Type type, const char* chosen, QString dataset = {}, QString condition = {}) {
         DesignEdit edit(*document, "Insert");
-        DesignInsertion::insertBand(edit, page(), {type, dataset, condition}, chosen ? &node(chosen) : nullptr);
+        DesignInsertion::insertBand(edit, page(), {type, dataset, condition},
+                                    chosen ? &node(chosen) : nullptr);
         edit.commit();
     };
     insert(Type::PageFooter, nullptr);
@@ -199,8 +210,9 @@ TEST_F(DesignFixture, EveryBandKindGoesWhereItPrintsAndAsksForWhatItNeeds)
     QStringList printed;
     for (const TemplateNode* band : DesignStructure::bandsInPrintOrder(page()))
         printed << band->attribute("name");
-    EXPECT_EQ(printed, QStringList({"ReportTitle1", "PageHeader1", "GroupHeader1", "GroupHeader2", "MasterData1",
-                                    "Child1", "Child2", "GroupFooter1", "ReportSummary1", "PageFooter1"}));
+    EXPECT_EQ(printed,
+              QStringList({"ReportTitle1", "PageHeader1", "GroupHeader1", "GroupHeader2", "MasterData1",
+                           "Child1", "Child2", "GroupFooter1", "ReportSummary1", "PageFooter1"}));
     EXPECT_EQ(element(node("MasterData1")).toStdString(),
               "<MasterData name=\"MasterData1\" height=\"10\" dataset=\"DS\">\n    <Child name=\"Child1\" "
               "height=\"10\">\n      <Child name=\"Child2\" height=\"10\"/>\n    </Child>\n  </MasterData>");
@@ -253,7 +265,8 @@ TEST_F(DesignFixture, CopiedObjectsPasteIntoAnotherDesignKeepingFreeNames)
 {
     const QString copied = DesignClipboard::copy({&node("CoLab"), &node("Grid"), &node("ReportTitle1")});
     ASSERT_TRUE(DesignClipboard::holdsObjects(copied));
-    auto other = openText(R"(<Report><Page><ReportTitle name="T1" height="20"><Memo name="colab"/></ReportTitle>
+    auto other =
+        openText(R"(<Report><Page><ReportTitle name="T1" height="20"><Memo name="colab"/></ReportTitle>
 <MasterData name="M" dataset="X" height="50"/></Page></Report>)");
     std::swap(document, other);
     DesignEdit edit(*document, "Paste");

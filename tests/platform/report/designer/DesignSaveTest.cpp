@@ -7,7 +7,6 @@
 #include <set>
 
 #include "DesignFixture.h"
-#include "platform/store/FileSizeLimit.h"
 #include "common/TimeSource.h"
 #include "platform/report/Report.h"
 #include "platform/report/designer/DesignAttributes.h"
@@ -18,6 +17,7 @@
 #include "platform/report/template/ReportPage.h"
 #include "platform/report/template/ReportTemplate.h"
 #include "platform/report/template/TemplateLoader.h"
+#include "platform/store/FileSizeLimit.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ public:
             walk(band->footer());
         };
         for (const auto& page : design.pages()) {
-            for (const auto* band : {page->title.get(), page->pageHeader.get(), page->summary.get(),
-                                     page->pageFooter.get()})
+            for (const auto* band :
+                 {page->title.get(), page->pageHeader.get(), page->summary.get(), page->pageFooter.get()})
                 walk(band);
             for (const DataSection& section : page->sections) {
                 for (const auto& header : section.groupHeaders)
@@ -131,7 +131,8 @@ TEST_F(DesignFixture, ValuesTheLoaderWouldRefuseAreRefusedInItsWordsAndChangeNot
         {"CoLab", "bold", "yes", R"(bold="yes" must be true or false)"},
         {"CoLab", "name", "info", R"(Duplicate name "info" in the report template.)"},
         {"T", "name", "Name", R"(Duplicate name "Name" in the report template.)"},
-        {"T", "name", "child", R"(Duplicate name "child1" in the report template.)"}, // the grid makes child1, child2
+        {"T", "name", "child",
+         R"(Duplicate name "child1" in the report template.)"}, // the grid makes child1, child2
         {"PageHeader1", "height", "300", R"(height="300" must lie from 0 to 297)"},
         {"MasterData1", "dataset", std::nullopt, "<MasterData> needs a dataset"},
         {"GroupHeader1", "condition", "", "<GroupHeader> needs a condition"},
@@ -150,7 +151,8 @@ TEST_F(DesignFixture, ValuesTheLoaderWouldRefuseAreRefusedInItsWordsAndChangeNot
     EXPECT_EQ(document->undoStack().count(), 0);
 
     // Taken values, several objects at once, as one step.
-    EXPECT_EQ(DesignAttributes::set(*document, {&node("CoLab"), &node("Info")}, "bold", "true").toStdString(), "");
+    EXPECT_EQ(DesignAttributes::set(*document, {&node("CoLab"), &node("Info")}, "bold", "true").toStdString(),
+              "");
     EXPECT_EQ(DesignAttributes::set(*document, {&node("CoLab")}, "name", "COLAB").toStdString(), "");
     EXPECT_EQ(document->undoStack().count(), 2);
     EXPECT_EQ(node("Info").attribute("bold"), "true");

@@ -11,6 +11,7 @@
 #include "platform/report/preview/PreviewReportViewer.h"
 #include "platform/report/preview/RecordingReportViewer.h"
 #include "platform/report/template/ReportBand.h"
+#include "support/MemoryClipboard.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WhenModal.h"
@@ -128,7 +129,8 @@ TEST_F(PreparationTest, TheProgramsPreviewPreparesUnderTheWindow)
 {
     ScriptedDialogs dialogs;
     RecordingShell shell;
-    PreviewReportViewer preview(dialogs, shell);
+    MemoryClipboard clipboard;
+    PreviewReportViewer preview(dialogs, shell, clipboard);
     EXPECT_NE(dynamic_cast<PreparationWindow*>(preview.preparing().get()), nullptr);
 }
 

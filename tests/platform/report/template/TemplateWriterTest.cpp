@@ -1,6 +1,8 @@
 // Templates read into their elements and written back: every shipped
 // template comes back byte for byte, and what a hand-written file may hold
 // (comments, quotes, entities, unknown attributes) keeps its value and place.
+#include <gtest/gtest.h>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +42,8 @@ TEST(TemplateWriter, EveryShippedTemplateComesBackByteForByte)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray original = file.readAll();
-        EXPECT_EQ(TemplateWriter::write(readBytes(original)).toStdString(), original.toStdString()) << path.toStdString();
+        EXPECT_EQ(TemplateWriter::write(readBytes(original)).toStdString(), original.toStdString())
+            << path.toStdString();
     }
 }
 
@@ -75,7 +78,8 @@ TEST(TemplateWriter, HandWrittenDetailsKeepTheirValueAndPlace)
 
 TEST(TemplateWriter, ChangedAttributesStayInPlaceAndNewOnesFollow)
 {
-    TemplateDocument document = readBytes(R"(<Report><Page><ReportTitle height="5"><Memo name="A" left="1" top="2" width="3"></Memo></ReportTitle></Page></Report>)");
+    TemplateDocument document = readBytes(
+        R"(<Report><Page><ReportTitle height="5"><Memo name="A" left="1" top="2" width="3"></Memo></ReportTitle></Page></Report>)");
     TemplateNode& memo = *document.root->child(0)->child(0)->child(0);
     memo.setAttribute("left", "12.5");
     memo.setAttribute("bold", "true");
