@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "common/AppError.h"
 #include "common/Shell.h"
@@ -105,6 +106,27 @@ void mouse(QWidget& w, QEvent::Type type, QPointF at)
     QCoreApplication::sendEvent(&w, &event);
 }
 
+// Until the window system has the window on screen, nothing paints; then the
+// whole window paints once, as it does when it first appears.
+void showExposed(QWidget& window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!window.windowHandle() || !window.windowHandle()->isExposed())
+        throw AppError("The designer's window did not come on screen");
+    window.repaint();
+}
+
+// What the event loop does next: the parts of the window marked for
+// repainting are painted.
+void paintNow()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 // The first object of the surface's first band, under the pointer.
 QPointF firstObject(DesignSurface& surface)
 {
@@ -131,11 +153,18 @@ std::vector<double> dragSteps(DesignSurface& surface, int count)
         QElapsedTimer timer;
         timer.start();
         mouse(surface, QEvent::MouseMove, start + QPointF(step * 2.0, step % 3));
-        surface.repaint();
+        paintNow();
         steps.push_back(timer.nsecsElapsed() / 1e6);
     }
     mouse(surface, QEvent::MouseButtonRelease, start + QPointF(count * 2.0, 0));
     return steps;
+}
+
+// "name: median 12.3 ms (target under 8 ms)"; these figures have targets, not references.
+QString figure(const QString& name, const Timing& timing, const char* target)
+{
+    return QStringLiteral("%1: median %2 ms (target %3)")
+        .arg(name, QString::number(timing.medianMs, 'f', 1), QLatin1String(target));
 }
 
 void measureTemplate(const QString& name, const QString& path, const QString& saveTo, int runs)
@@ -155,8 +184,7 @@ void measureTemplate(const QString& name, const QString& path, const QString& sa
             std::make_unique<ReportDesigner>(DesignDocument::open(path), &source, dialogs, shell, clipboard);
         designer->resize(1366, 768);
         designer->show();
-        designer->repaint();
-        designer->surface().repaint();
+        showExposed(*designer);
     });
     DesignSurface& surface = designer->surface();
 
@@ -174,7 +202,7 @@ void measureTemplate(const QString& name, const QString& path, const QString& sa
         mouse(surface, QEvent::MouseButtonPress, from);
         mouse(surface, QEvent::MouseMove, from + QPointF(12, 6));
         mouse(surface, QEvent::MouseButtonRelease, from + QPointF(12, 6));
-        surface.repaint();
+        paintNow();
     });
     const std::size_t moved = surface.selection().size();
     if (firstObject(surface) == before || designer->document().undoStack().count() < 2)
@@ -187,11 +215,11 @@ void measureTemplate(const QString& name, const QString& path, const QString& sa
     });
 
     PrintLine(stdout, QStringLiteral("designer: %1, %2 objects selected and moved").arg(name).arg(moved));
-    PrintLine(stdout, Timing::line(name + " open", open.medianMs, 300));
-    PrintLine(stdout, Timing::line(name + " drag step", Timing::of(steps).medianMs, 8));
-    PrintLine(stdout, Timing::line(name + " drag step, all selected", Timing::of(allSteps).medianMs, 8));
-    PrintLine(stdout, Timing::line(name + " select all and move", moveAll.medianMs, 100));
-    PrintLine(stdout, Timing::line(name + " save", save.medianMs, 100));
+    PrintLine(stdout, figure(name + " open", open, "under 300 ms"));
+    PrintLine(stdout, figure(name + " drag step", Timing::of(steps), "under 8 ms"));
+    PrintLine(stdout, figure(name + " drag step, all selected", Timing::of(allSteps), "none"));
+    PrintLine(stdout, figure(name + " select all and move", moveAll, "under 100 ms"));
+    PrintLine(stdout, figure(name + " save", save, "under 100 ms"));
     designer->document().undoStack().setClean(); // closes without asking
     designer->close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <memory>
 #include <unordered_map>
@@ -27,6 +28,11 @@ public:
     const PreparedItem* item(const TemplateNode& object);
     // A memo whose text holds an expression that does not parse.
     bool broken(const TemplateNode& object);
+    // The item painted at a scale, kept as a picture so that moving it, or
+    // painting it again, does not lay out its text anew. `pad` pixels of it
+    // lie outside the item's rectangle on each side (half its lines' width).
+    // Null for an item too large to keep so: it is painted as it is.
+    const QPixmap* picture(const TemplateNode& object, double pixelsPerMm, qreal ratio, double& pad);
     // Drops what was kept for elements no longer in the design.
     void forgetAllBut(std::size_t liveObjects);
 
@@ -39,7 +45,10 @@ private:
         QString text;
         std::unique_ptr<PreparedItem> item;
         bool broken = false;
+        QPixmap picture;
+        double pictureScale = 0, pad = 0;
     };
+    static bool sameShape(const TemplateNode& object, const Kept& kept);
     Kept& keep(const TemplateNode& object);
 
     QString folder_;

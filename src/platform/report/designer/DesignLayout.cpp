@@ -109,6 +109,11 @@ QRectF DesignLayout::designedRect(const TemplateNode& node)
     return QRectF(number(node, "left"), number(node, "top"), number(node, "width"), number(node, "height"));
 }
 
+QPointF DesignLayout::positionOf(const TemplateNode& node)
+{
+    return QPointF(number(node, "left"), number(node, "top"));
+}
+
 QSizeF DesignLayout::cellSize(const TemplateNode& grid)
 {
     return QSizeF(number(grid, "cellWidth"), number(grid, "cellHeight"));
@@ -146,14 +151,22 @@ QSizeF DesignLayout::paperOf(const TemplateNode& page)
     return geometry(page)->paperSize();
 }
 
-QRectF DesignLayout::rectOf(const TemplateNode& node) const
+QPointF DesignLayout::originOf(const TemplateNode& node) const
 {
     const TemplateNode* band = DesignStructure::bandOf(node);
     const Strip* strip = band ? stripOf(*band) : nullptr;
     if (!strip)
         return {};
-    QRectF rect = designedRect(node);
+    QPointF origin = strip->rect.topLeft();
     if (const TemplateNode* grid = DesignStructure::gridOf(node))
-        rect.translate(number(*grid, "left"), number(*grid, "top"));
-    return rect.translated(strip->rect.topLeft());
+        origin += QPointF(number(*grid, "left"), number(*grid, "top"));
+    return origin;
+}
+
+QRectF DesignLayout::rectOf(const TemplateNode& node) const
+{
+    const TemplateNode* band = DesignStructure::bandOf(node);
+    if (!band || !stripOf(*band))
+        return {};
+    return designedRect(node).translated(originOf(node));
 }

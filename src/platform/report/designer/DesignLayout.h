@@ -49,8 +49,12 @@ public:
     // An object or grid on the surface: where its band puts it, and a grid
     // object in the grid's first cell.
     QRectF rectOf(const TemplateNode& node) const;
+    // Where the node's own position counts from: its band's strip, or its grid's first cell.
+    QPointF originOf(const TemplateNode& node) const;
     // The rectangle of an object or grid in its band (or grid cell), as written.
     static QRectF designedRect(const TemplateNode& node);
+    // Its top left corner alone, as written.
+    static QPointF positionOf(const TemplateNode& node);
     // Each cell's top left corner, relative to the band, row by row.
     static std::vector<QPointF> cellOrigins(const TemplateNode& grid);
     static QSizeF cellSize(const TemplateNode& grid);

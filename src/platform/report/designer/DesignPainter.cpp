@@ -156,11 +156,14 @@ void paintObject(QPainter& p, const DesignPaintContext& c, const TemplateNode& n
         p.save();
         if (hidden)
             p.setOpacity(0.4);
-        // An expression as written is mostly longer than what it prints; it
-        // stays within its memo rather than run over its neighbours.
-        if (item->kind == PreparedItem::Kind::Text)
-            p.setClipRect(toPixels(c, mm.translated(bandOrigin)), Qt::IntersectClip);
-        PagePainter::paintItem(p, *item, c.pixelsPerMm, c.origin + bandOrigin * c.pixelsPerMm);
+        double pad = 0;
+        if (const QPixmap* picture = c.items.picture(node, c.pixelsPerMm, c.pixelRatio, pad))
+            p.drawPixmap(toPixels(c, mm.translated(bandOrigin)).topLeft() - QPointF(pad, pad), *picture);
+        else {
+            if (item->kind == PreparedItem::Kind::Text)
+                p.setClipRect(toPixels(c, mm.translated(bandOrigin)), Qt::IntersectClip);
+            PagePainter::paintItem(p, *item, c.pixelsPerMm, c.origin + bandOrigin * c.pixelsPerMm);
+        }
         p.restore();
     }
     paintDecoration(p, c, node, item, toPixels(c, mm.translated(bandOrigin)));
@@ -190,6 +193,11 @@ void paintSelection(QPainter& p, const DesignPaintContext& c)
         if (DesignStructure::isBand(*node)) {
             if (const DesignLayout::Strip* strip = c.layout.stripOf(*node))
                 mm = strip->rect;
+        } else if (const PreparedItem* item =
+                       DesignStructure::isObject(*node) ? c.items.item(*node) : nullptr) {
+            // The item knows where it stands: reading the element again for
+            // each of thousands of selected objects would cost the repaint.
+            mm = item->rect.translated(c.layout.originOf(*node));
         } else
             mm = c.layout.rectOf(*node);
         if (mm.isNull() && !DesignStructure::isPlaced(*node))

@@ -17,9 +17,10 @@ struct DesignPaintContext {
     const DesignLayout& layout;
     DesignItems& items;
     double pixelsPerMm;
-    QPointF origin;  // where the surface's millimetre 0,0 is, in pixels
-    int gutter;      // pixels left of the pages for the band labels
-    double gridStep; // mm; 0 for no grid
+    qreal pixelRatio; // the device's pixels to the widget's
+    QPointF origin;   // where the surface's millimetre 0,0 is, in pixels
+    int gutter;       // pixels left of the pages for the band labels
+    double gridStep;  // mm; 0 for no grid
     const std::vector<TemplateNode*>& selection;
     QRect exposed;
 };

@@ -261,6 +261,8 @@ double DesignSurface::snapped(double mm, bool free) const
 std::vector<QRectF> DesignSurface::pixelRects(const std::vector<TemplateNode*>& nodes) const
 {
     std::vector<QRectF> out;
+    if (nodes.size() > kManyRects)
+        return out; // the whole surface repaints
     out.reserve(nodes.size());
     const double margin = DesignPainter::kHandle + 2;
     for (const TemplateNode* node : nodes) {
@@ -275,7 +277,7 @@ std::vector<QRectF> DesignSurface::pixelRects(const std::vector<TemplateNode*>& 
 
 void DesignSurface::updateAround(const std::vector<QRectF>& before)
 {
-    if (before.size() > kManyRects) {
+    if (before.size() > kManyRects || before.empty()) {
         update();
         return;
     }
@@ -290,9 +292,15 @@ void DesignSurface::updateAround(const std::vector<QRectF>& before)
 void DesignSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const DesignPaintContext context{
-        layout_,    items_,       pixelsPerMm(), QPointF(kGutter, kPad), kGutter, gridShown_ ? gridStep_ : 0,
-        selection_, event->rect()};
+    const DesignPaintContext context{layout_,
+                                     items_,
+                                     pixelsPerMm(),
+                                     devicePixelRatioF(),
+                                     QPointF(kGutter, kPad),
+                                     kGutter,
+                                     gridShown_ ? gridStep_ : 0,
+                                     selection_,
+                                     event->rect()};
     DesignPainter::paint(painter, context);
     if (drag_.kind == DragKind::Rubber || drag_.kind == DragKind::Draw) {
         painter.setPen(QPen(QColor(30, 100, 220), 1, Qt::DashLine));
