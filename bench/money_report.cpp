@@ -3,7 +3,9 @@
 // each run as the button runs it (the notes question answered No, the page
 // re-selected for the grouped one, every row walked with the query's own
 // cursor), then written to PDF. Prints the median of several runs of each
-// step.
+// step, when the progress window appeared after the click, the preview over
+// the pages (opened, the last page, a find through every page, its PDF
+// button) and the process's peak memory.
 //
 //   bench_money_report [--smoke] [--scale N]
 
@@ -20,6 +22,8 @@
 #include "support/BenchMain.h"
 #include "support/BenchServices.h"
 #include "support/ExpenseRows.h"
+#include "support/PeakMemory.h"
+#include "support/PreviewTiming.h"
 #include "support/PrintLine.h"
 #include "support/QuietDialogs.h"
 #include "support/ReportBench.h"
@@ -35,7 +39,7 @@ void measure(const BenchArguments& arguments)
 
     ReportBench bench({"RptExp.fr3", "RptExpGrp.fr3"});
     BenchServices& services = bench.services;
-    RecordingReportViewer& viewer = bench.viewer;
+    PreviewBenchViewer& viewer = bench.viewer;
     AppState& state = bench.state;
     SeededRandom random(20150101);
     ExpenseRows(state.FDCon, random).write(rows);
@@ -48,21 +52,31 @@ void measure(const BenchArguments& arguments)
     expenses.ExpendCombo->setCurrentIndex(4);
     expenses.ExpendSelChange();
     if (state.Expend.RecordCount() != rows)
-        throw AppError(
-            QString("The page holds %1 rows, not %2.").arg(state.Expend.RecordCount()).arg(rows));
+        throw AppError(QString("The page holds %1 rows, not %2.").arg(state.Expend.RecordCount()).arg(rows));
 
-    PrintLine(stdout, QString("money_report: %1 expense rows").arg(rows));
+    PrintLine(stdout, QString("money_report: %1 expense rows, peak memory %2 MB before the reports")
+                          .arg(rows)
+                          .arg(PeakResidentMegabytes(), 0, 'f', 0));
     struct Case {
         const char* name;
         void (MoneyReports::*click)();
     };
     for (const Case& c : {Case{"RptExp", &MoneyReports::ExpensesBtnClick},
                           Case{"RptExpGrp", &MoneyReports::ExpGrpBtnClick}}) {
-        const ReportTiming timing =
-            ReportTiming::measure(c.name, runs, viewer, [&] { (reports.*c.click)(); },
-                                  services.filePath(QString("%1.pdf").arg(c.name)));
+        viewer.progressShownMs.clear();
+        const ReportTiming timing = ReportTiming::measure(
+            c.name, runs, viewer,
+            [&] {
+                viewer.clicked();
+                (reports.*c.click)();
+            },
+            services.filePath(QString("%1.pdf").arg(c.name)));
         PrintLine(stdout, timing.line(c.name, 2000));
+        PrintLine(stdout, viewer.progressLine(runs));
+        PrintLine(stdout,
+                  PreviewTiming::measure(viewer.last(), runs, services.filePath("Preview.pdf")).line());
     }
+    PrintLine(stdout, QString("  peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
     // Every question of a run is the notes question; anything else is a warning the run should not give.
     services.expectDialogs(2 * runs);
 }

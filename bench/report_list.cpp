@@ -1,6 +1,9 @@
 // Loads and prepares a two-band list (a row and its notes) of 10,000 rows
 // held in memory (200 with --smoke; either times the scale) and writes it to
-// PDF. Prints the median of several runs of each step.
+// PDF. Prints the median of several runs of each step, when the progress
+// window appeared after the click, the preview over the pages (opened, the
+// last page, a find through every page, its PDF button) and the process's
+// peak memory.
 //
 //   bench_report_list [--smoke] [--scale N]
 #include <QApplication>
@@ -10,9 +13,11 @@
 #include "common/AppError.h"
 #include "platform/report/Report.h"
 #include "platform/report/prepare/MemoryReportSource.h"
-#include "platform/report/preview/RecordingReportViewer.h"
 #include "support/BenchArguments.h"
 #include "support/BenchMain.h"
+#include "support/PeakMemory.h"
+#include "support/PreviewBenchViewer.h"
+#include "support/PreviewTiming.h"
 #include "support/PrintLine.h"
 #include "support/ReportTiming.h"
 #include "support/SeededRandom.h"
@@ -82,10 +87,12 @@ void measure(const BenchArguments& arguments)
                        random.between(100, 500000) / 100.0, notes.trimmed()});
     }
 
-    RecordingReportViewer viewer;
+    const double rowsMemory = PeakResidentMegabytes();
+    PreviewBenchViewer viewer;
     const ReportTiming timing = ReportTiming::measure(
         "RptExp", runs, viewer,
         [&] {
+            viewer.clicked();
             Report report("RptExp");
             report.AddDataset("ExpDataset2", &source);
             if (!report.LoadFromFile(templatePath))
@@ -93,8 +100,13 @@ void measure(const BenchArguments& arguments)
             report.ShowReport(viewer);
         },
         dir.filePath("RptExp.pdf"));
-    PrintLine(stdout, QString("report_list: %1 rows").arg(rows));
+    PrintLine(stdout, QString("report_list: %1 rows, peak memory %2 MB before the report")
+                          .arg(rows)
+                          .arg(rowsMemory, 0, 'f', 0));
     PrintLine(stdout, timing.line("RptExp", 2000));
+    PrintLine(stdout, viewer.progressLine(runs));
+    PrintLine(stdout, PreviewTiming::measure(viewer.last(), runs, dir.filePath("Preview.pdf")).line());
+    PrintLine(stdout, QString("  peak memory %1 MB").arg(PeakResidentMegabytes(), 0, 'f', 0));
 }
 
 } // namespace
