@@ -15,8 +15,11 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+# A run stopped half way through an install leaves dpkg asking to be finished
+# before anything else is installed (CI's package round trip included).
+[ -z "$(dpkg --audit 2>/dev/null)" ] || $sudo dpkg --configure -a
+[ ${#missing[@]} -eq 0 ] && exit 0
 $sudo apt-get update
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
