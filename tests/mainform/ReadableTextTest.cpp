@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -9,6 +10,7 @@
 #include "common/TextContrast.h"
 #include "mainform/TColourForm.h"
 #include "platform/os/SystemInfo.h"
+#include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "records/diary/DiaryPage.h"
 #include "records/ledgers/ExpensesPage.h"
@@ -25,27 +27,42 @@ namespace {
 
 // The default colours run from blue to lime, so neither black nor white
 // reads on the whole width; every label and caption of ours must, wherever
-// the window's layout puts it.
+// the window's layout puts it, and change colour only between its words.
 class ReadableText : public StartedMainForm {
 protected:
-    static void expectReadable(GradientPanel& panel, int least, const std::string& where)
+    // `filling`: texts as wide as their room, which cannot move a space to
+    // where both colours read and so change colour between two letters.
+    static void expectReadable(GradientPanel& panel, int least, const std::string& where,
+                               const QStringList& filling = {})
     {
-        // Labels with a face of their own do not stand on the gradient.
+        // Labels with a face of their own do not stand on the gradient; blinking ones show the window's
+        // colours.
         QList<QLabel*> labels = panel.findChildren<QLabel*>();
-        labels.removeIf([](const QLabel* label) { return label->autoFillBackground(); });
+        labels.removeIf([](const QLabel* label) {
+            return label->autoFillBackground() || qobject_cast<const BlinkLabel*>(label);
+        });
         EXPECT_GE(labels.size(), least) << where;
-        for (const QLabel* label : labels)
-            EXPECT_GE(LowestContrast(*label, panel), TextContrast::Readable)
-                << where << " " << label->objectName().toStdString() << " \"" << label->text().toStdString()
-                << "\"";
+        for (QLabel* label : labels) {
+            const std::string name =
+                where + " " + label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"";
+            EXPECT_GE(LowestContrast(*label, panel), TextContrast::Readable) << name;
+            const QStringList split = WordsInTwoColours(*label, panel);
+            EXPECT_TRUE(split.isEmpty() || filling.contains(label->text()))
+                << name << " changes colour in " << split.join(' ').toStdString();
+        }
         if (panel.caption().isEmpty())
             return;
         const QBrush caption = panel.captionBrush();
         const QRect text = panel.captionTextRect();
         const QString shown = panel.caption();
+        const QImage withCaption = panel.grab().toImage();
         panel.setCaption(QString()); // the gradient alone under the text
         EXPECT_GE(LowestContrast(caption, text, panel, QPoint()), TextContrast::Readable)
             << where << " caption \"" << shown.toStdString() << "\"";
+        const QStringList split = WordsInTwoColours(withCaption, panel.grab().toImage(), shown, panel.font(),
+                                                    text.left(), text.top(), text.bottom());
+        EXPECT_TRUE(split.isEmpty() || filling.contains(shown))
+            << where << " caption changes colour in " << split.join(' ').toStdString();
         panel.setCaption(shown);
     }
 };
@@ -58,7 +75,8 @@ TEST_F(ReadableText, OfficeLabelsAndFooterCaptionsReadOnTheDefaultColoursAtEvery
         form->PageControl->setCurrentWidget(form->TabDiary);
         QCoreApplication::processEvents();
         expectReadable(*form->TabDiary->TealPanel, 1, "Diary" + at);
-        expectReadable(*form->TabDiary->CalHead, 0, "Diary heading" + at);
+        expectReadable(*form->TabDiary->CalHead, 0, "Diary heading" + at,
+                       {size.width() == 1280 ? "Todays Date Monday 14 December 2026" : ""});
         form->PageControl->setCurrentWidget(form->TabOffice);
         QCoreApplication::processEvents();
         expectReadable(*form->TabOffice->OwnerPanel, 17, "Office" + at);

@@ -1,10 +1,13 @@
 #include "support/TextOnBackground.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "common/TextContrast.h"
 
@@ -37,14 +40,22 @@ QColor ColourAt(const QBrush& brush, const QPointF& point)
     return stops.last().second;
 }
 
+// The widget's own painting, its children left out.
+QImage Bare(QWidget& background)
+{
+    QImage painted(background.size(), QImage::Format_RGB32);
+    painted.fill(Qt::magenta);
+    background.render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return painted;
+}
+
 } // namespace
 
 double LowestContrast(QBrush text, const QRect& area, QWidget& background, QPoint origin)
 {
-    // A copy: painting the background may place a label still waiting for its layout, and so give it a new brush.
-    QImage painted(background.size(), QImage::Format_RGB32);
-    painted.fill(Qt::magenta);
-    background.render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    // A copy: painting the background may place a label still waiting for its layout, and so give it a new
+    // brush.
+    const QImage painted = Bare(background);
     double lowest = 21;
     const QRect inside = area & painted.rect();
     for (int x = inside.left(); x <= inside.right(); ++x)
@@ -60,4 +71,54 @@ double LowestContrast(const QLabel& label, QWidget& background)
     const QPoint at = label.mapTo(&background, QPoint(0, 0));
     return LowestContrast(label.palette().brush(QPalette::WindowText), QRect(at, label.size()), background,
                           at);
+}
+
+QStringList WordsInTwoColours(const QImage& shown, const QImage& bare, const QString& text, const QFont& font,
+                              qreal left, int top, int bottom)
+{
+    const QFontMetricsF metrics(font);
+    const auto at = [&](qsizetype i) { return left + metrics.horizontalAdvance(text.left(i)); };
+    QStringList twoColours;
+    for (qsizetype start = 0, end = 0; start < text.size(); start = end) {
+        end = start + 1;
+        if (text[start].isSpace())
+            continue;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        bool lighter = false;
+        bool darker = false;
+        for (int x = int(std::floor(at(start))); x < int(std::ceil(at(end))); ++x)
+            for (int y = top; y <= bottom; ++y) {
+                if (!shown.rect().contains(x, y))
+                    continue;
+                const double change = TextContrast::Luminance(shown.pixelColor(x, y)) -
+                                      TextContrast::Luminance(bare.pixelColor(x, y));
+                lighter = lighter || change > 0;
+                darker = darker || change < 0;
+            }
+        if (lighter && darker)
+            twoColours << text.mid(start, end - start);
+    }
+    return twoColours;
+}
+
+QStringList WordsInTwoColours(QLabel& label, QWidget& background)
+{
+    const QImage bare = Bare(background);
+    QImage shown = bare;
+    const QPoint at = label.mapTo(&background, QPoint(0, 0));
+    label.render(&shown, at, QRegion(), {});
+    // Where QLabel puts one line of plain text.
+    const QFontMetricsF metrics(label.font());
+    const int margin = label.margin();
+    const QRect inside = label.contentsRect().adjusted(margin, margin, -margin, -margin).translated(at);
+    const qreal indent = label.indent() >= 0      ? label.indent()
+                         : label.frameWidth() > 0 ? metrics.horizontalAdvance('x') / 2
+                                                  : 0;
+    const qreal width = metrics.horizontalAdvance(label.text());
+    const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    const qreal left = align & Qt::AlignRight     ? inside.left() + inside.width() - indent - width
+                       : align & Qt::AlignHCenter ? inside.left() + (inside.width() - width) / 2
+                                                  : inside.left() + indent;
+    return WordsInTwoColours(shown, bare, label.text(), label.font(), left, inside.top(), inside.bottom());
 }

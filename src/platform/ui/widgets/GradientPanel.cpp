@@ -80,9 +80,7 @@ QBrush GradientPanel::textBrush(const QRectF& area, const QPointF& origin,
     std::vector<TextOnGradient::Pixel> under;
     for (int i = first; i < first + count; ++i)
         under.push_back(all[std::size_t(std::clamp(i, 0, int(all.size()) - 1))]);
-    // Cuts lie along the text's line, which only a horizontal gradient crosses.
-    const TextOnGradient::Plan plan =
-        TextOnGradient::PlanOver(under, first, across ? cuts : decltype(cuts){});
+    const TextOnGradient::Plan plan = TextOnGradient::PlanOver(under, first, cuts);
     return TextOnGradient::Brush(plan, first, count, across ? Qt::Horizontal : Qt::Vertical, origin);
 }
 
@@ -105,23 +103,30 @@ QRect GradientPanel::captionRect() const
     return contentsRect().marginsRemoved(captionMargins_);
 }
 
-int GradientPanel::captionMove() const
+bool GradientPanel::captionOnOneLine() const
 {
-    const qreal width = QFontMetricsF(font()).horizontalAdvance(caption_);
-    const QRect area = captionRect();
-    if (fontColor_.isValid() || direction_ != Direction::Horizontal || width > area.width())
-        return 0;
-    // Off centre by no more than a few letters and never out of its room.
-    const qreal left = area.left() + (area.width() - width) / 2;
-    const int most = std::min(int((area.width() - width) / 2), 3 * fontMetrics().height());
-    return TextOnGradient::Nudge(pixels(), left, left + width, TextOnGradient::Cuts(caption_, font(), left),
-                                 -most, most);
+    return QFontMetricsF(font()).horizontalAdvance(caption_) <= captionRect().width();
 }
 
 QRect GradientPanel::captionTextRect() const
 {
-    const QRect area = captionRect().translated(captionMove(), 0);
-    return fontMetrics().boundingRect(area, CaptionFlags, caption_);
+    const QRect area = captionRect();
+    if (!captionOnOneLine())
+        return fontMetrics().boundingRect(area, CaptionFlags, caption_);
+    // From a whole pixel, so that the text lies where its colours were chosen.
+    const qreal width = QFontMetricsF(font()).horizontalAdvance(caption_);
+    const int height = fontMetrics().height();
+    const int left = area.left() + int(std::floor((area.width() - width) / 2));
+    const QRect text(left, area.top() + (area.height() - height) / 2, int(std::ceil(width)), height);
+    if (fontColor_.isValid() || direction_ != Direction::Horizontal)
+        return text;
+    // Off centre as little as gives it one colour (a few letters at most) or
+    // else changes its colour between words, never out of its room.
+    const int room = std::max(0, std::min(left - area.left(), area.right() - text.right()));
+    const int move =
+        TextOnGradient::Nudge(pixels(), left, left + width, TextOnGradient::Cuts(caption_, font(), left),
+                              -room, room, 3 * fontMetrics().height());
+    return text.translated(move, 0);
 }
 
 QSize GradientPanel::minimumSizeHint() const
@@ -149,9 +154,11 @@ QBrush GradientPanel::captionBrush() const
     if (fontColor_.isValid())
         return fontColor_;
     const QRect text = captionTextRect();
-    // A caption on one line may change colour between its words.
+    // A wrapped caption has no one line to change colour along.
     std::vector<TextOnGradient::Cut> cuts;
-    if (QFontMetricsF(font()).horizontalAdvance(caption_) <= captionRect().width())
+    if (direction_ == Direction::Vertical)
+        cuts = TextOnGradient::Ends(text.top(), text.top() + text.height());
+    else if (captionOnOneLine())
         cuts = TextOnGradient::Cuts(caption_, font(), text.left());
     return textBrush(text, QPointF(), cuts);
 }
@@ -195,7 +202,11 @@ void GradientPanel::paintEvent(QPaintEvent* event)
         if (!caption_.isEmpty()) {
             painter.setPen(QPen(captionBrush(), 0));
             painter.setFont(font());
-            painter.drawText(captionRect().translated(captionMove(), 0), CaptionFlags, caption_);
+            if (captionOnOneLine())
+                painter.drawText(captionTextRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                                 caption_);
+            else
+                painter.drawText(captionRect(), CaptionFlags, caption_);
         }
     }
     // The frame (a bevel where a window asks for one) goes on top of the gradient.

@@ -36,8 +36,8 @@ public:
     // Which of white and black reads on each pixel along the gradient.
     const std::vector<TextOnGradient::Pixel>& pixels() const;
     // What text standing over `area` (panel coordinates) is painted with to
-    // read at every point of it (TextOnGradient); `cuts` are where its line
-    // may change colour. The brush's coordinates have their origin at
+    // read at every point of it (TextOnGradient); `cuts` are where it may
+    // change colour along the gradient. The brush's coordinates have their origin at
     // `origin` of the panel (a label's own top left).
     QBrush textBrush(const QRectF& area, const QPointF& origin = QPointF(),
                      const std::vector<TextOnGradient::Cut>& cuts = {}) const;
@@ -53,8 +53,8 @@ public:
     // Where the caption's text is drawn.
     QRect captionTextRect() const;
 
-    // The labels that stand on the panel (not those on a panel within it nor
-    // those with a background of their own) read on it wherever the layout
+    // The labels that stand on the panel (not those on a panel within it,
+    // those with a background of their own nor blinking ones) read on it wherever the layout
     // puts them and whatever colours the panel takes (ReadableLabels). For
     // windows whose labels have no colour of their own.
     void setLabelsReadable(bool readable);
@@ -74,7 +74,7 @@ protected:
 
 private:
     void coloursChanged();
-    int captionMove() const;
+    bool captionOnOneLine() const;
 
     QColor start_;
     QColor end_;

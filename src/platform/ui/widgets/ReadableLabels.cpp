@@ -4,40 +4,112 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QStyle>
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
 
+#include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/GradientPanel.h"
 
 namespace {
 
-// Where the label keeps the indent it had of its own before any move, and
-// the text its colours were chosen for.
+// Where the label keeps the indent and margins it had of its own before
+// any move, and the text its colours were chosen for.
 constexpr char OwnIndent[] = "readableOwnIndent";
+constexpr char OwnMargins[] = "readableOwnMargins";
 constexpr char ChosenFor[] = "readableChosenFor";
 
-// One line of plain text as QLabel draws it, in the label's coordinates.
+struct Own {
+    int indent;
+    QMargins margins; // a frame's width among them
+};
+
+Own OwnPlacement(QLabel& label)
+{
+    if (!label.property(OwnIndent).isValid()) {
+        label.setProperty(OwnIndent, label.indent());
+        const QMargins m = label.contentsMargins();
+        label.setProperty(OwnMargins, QRect(m.left(), m.top(), m.right(), m.bottom()));
+    }
+    const QRect m = label.property(OwnMargins).toRect();
+    return {label.property(OwnIndent).toInt(), QMargins(m.x(), m.y(), m.width(), m.height())};
+}
+
+enum class Side { Left, Right, Centre };
+
+// One line of plain text as QLabel draws it where the label is placed as
+// its own, in the label's coordinates.
 struct Line {
     qreal left;
     qreal width;
-    bool leftAligned;
+    qreal top;
+    qreal height;
+    Side side;
+    qreal in;    // the indent from that side
+    qreal spare; // the width of the room beside the text
 };
 
-std::optional<Line> LineOf(const QLabel& label, int indent)
+std::optional<Line> LineOf(const QLabel& label, const Own& own)
 {
     const QString text = label.text();
     if (label.wordWrap() || text.contains('\n') || label.textFormat() == Qt::RichText)
         return std::nullopt;
     // QLabel's own rule: a negative indent means half an 'x' where it has a frame.
     const QFontMetricsF metrics(label.font());
-    const qreal in = indent >= 0 ? indent : label.frameWidth() > 0 ? metrics.horizontalAdvance('x') / 2 : 0;
-    const QRectF inside = QRectF(label.contentsRect()).adjusted(label.margin(), 0, -label.margin(), 0);
+    const qreal in = own.indent >= 0          ? own.indent
+                     : label.frameWidth() > 0 ? metrics.horizontalAdvance('x') / 2
+                                              : 0;
+    const int margin = label.margin();
+    const QRectF inside =
+        QRectF(label.rect().marginsRemoved(own.margins)).adjusted(margin, margin, -margin, -margin);
     const qreal width = metrics.horizontalAdvance(text);
+    const qreal height = metrics.height();
     const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    const qreal top = align & Qt::AlignTop      ? inside.top()
+                      : align & Qt::AlignBottom ? inside.bottom() - height
+                                                : inside.top() + (inside.height() - height) / 2;
+    const qreal spare = inside.width() - in - width;
     if (align & Qt::AlignRight)
-        return Line{inside.right() - in - width, width, false};
+        return Line{inside.right() - in - width, width, top, height, Side::Right, in, spare};
     if (align & Qt::AlignHCenter)
-        return Line{inside.left() + (inside.width() - width) / 2, width, false};
-    return Line{inside.left() + in, width, true};
+        return Line{inside.left() + (inside.width() - width) / 2,
+                    width,
+                    top,
+                    height,
+                    Side::Centre,
+                    0,
+                    inside.width() - width};
+    return Line{inside.left() + in, width, top, height, Side::Left, in, spare};
+}
+
+// How far the text may move: a centred line within its room, one against
+// a side a few letters inwards, and only where the label may grow.
+std::pair<int, int> MoveRange(const QLabel& label, const Line& line)
+{
+    if (line.side == Side::Centre) {
+        const int room = std::max(0, int(line.spare / 2));
+        return {-room, room};
+    }
+    const int most = std::max(0, label.maximumWidth() < QWIDGETSIZE_MAX ? int(line.spare)
+                                                                        : 3 * label.fontMetrics().height());
+    return line.side == Side::Left ? std::pair(0, most) : std::pair(-most, 0);
+}
+
+// Moves the text from where it stands as placed by its own: by its indent
+// against a side, by a wider margin on one side where it is centred.
+void Place(QLabel& label, const Line& line, const Own& own, int move)
+{
+    int indent = own.indent;
+    QMargins margins = own.margins;
+    if (move != 0 && line.side == Side::Centre)
+        margins += move > 0 ? QMargins(2 * move, 0, 0, 0) : QMargins(0, 0, -2 * move, 0);
+    else if (move != 0)
+        indent = int(std::lround(line.in)) + (line.side == Side::Left ? move : -move);
+    if (label.indent() != indent)
+        label.setIndent(indent);
+    if (label.contentsMargins() != margins)
+        label.setContentsMargins(margins);
 }
 
 } // namespace
@@ -57,7 +129,8 @@ bool ReadableLabels::standsOnPanel(const QLabel& label) const
     const QWidget* panel = label.parentWidget();
     while (panel && !qobject_cast<const GradientPanel*>(panel))
         panel = panel->parentWidget();
-    return panel == &panel_ && !label.autoFillBackground();
+    // A blinking label shows the two colours its window gives it.
+    return panel == &panel_ && !label.autoFillBackground() && !qobject_cast<const BlinkLabel*>(&label);
 }
 
 void ReadableLabels::keep(QLabel& label)
@@ -71,29 +144,20 @@ void ReadableLabels::keep(QLabel& label)
 
     label.setProperty(ChosenFor, label.text());
     const QPointF at = label.mapTo(&panel_, QPoint(0, 0));
-    if (!label.property(OwnIndent).isValid())
-        label.setProperty(OwnIndent, label.indent());
-    const int ownIndent = label.property(OwnIndent).toInt();
+    const Own own = OwnPlacement(label);
     std::vector<TextOnGradient::Cut> cuts;
-    if (const std::optional<Line> line = LineOf(label, ownIndent)) {
-        const qreal left = at.x() + line->left;
-        cuts = TextOnGradient::Cuts(label.text(), label.font(), left);
-        int move = 0;
-        if (line->leftAligned && panel_.direction() == GradientPanel::Direction::Horizontal) {
-            // A few letters at most, and only where the label may grow.
-            const int most = label.maximumWidth() < QWIDGETSIZE_MAX
-                                 ? int(label.contentsRect().width() - line->left - line->width)
-                                 : 3 * label.fontMetrics().height();
-            move =
-                TextOnGradient::Nudge(panel_.pixels(), left, left + line->width, cuts, 0, std::max(0, most));
+    if (const std::optional<Line> line = LineOf(label, own)) {
+        if (panel_.direction() == GradientPanel::Direction::Vertical) {
+            cuts = TextOnGradient::Ends(at.y() + line->top, at.y() + line->top + line->height);
+        } else {
+            const qreal left = at.x() + line->left;
+            cuts = TextOnGradient::Cuts(label.text(), label.font(), left);
+            const auto [least, most] = MoveRange(label, *line);
+            const int move = TextOnGradient::Nudge(panel_.pixels(), left, left + line->width, cuts, least,
+                                                   most, 3 * label.fontMetrics().height());
+            Place(label, *line, own, move);
+            cuts = TextOnGradient::Moved(cuts, move);
         }
-        const int indent =
-            move > 0 ? int(std::lround(line->left - label.contentsRect().left() - label.margin())) + move
-                     : ownIndent;
-        if (label.indent() != indent)
-            label.setIndent(indent);
-        for (TextOnGradient::Cut& cut : cuts)
-            cut.at += move;
     }
     const QBrush brush = panel_.textBrush(QRectF(at, label.size()), at, cuts);
     if (label.palette().brush(QPalette::WindowText) == brush)
@@ -108,7 +172,8 @@ bool ReadableLabels::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     // A new text repaints the label, often without moving it.
     if (type == QEvent::Paint)
-        if (auto* label = qobject_cast<QLabel*>(watched); label && label->text() != label->property(ChosenFor))
+        if (auto* label = qobject_cast<QLabel*>(watched);
+            label && label->text() != label->property(ChosenFor))
             keep(*label);
     if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) {
         if (auto* label = qobject_cast<QLabel*>(watched))

@@ -8,9 +8,11 @@ class QLabel;
 // Keeps the labels that stand on a gradient panel readable on it: each
 // label's text takes the panel's text brush over the label (white on the
 // dark part, black on the light part), again whenever the label, a box it
-// lies in, or the panel moves or changes, and when the label's text does. A left-aligned line of text may
-// stand a few pixels further in, so that it needs one colour only or
-// changes colour between words rather than inside one.
+// lies in, or the panel moves or changes, and when the label's text does.
+// A line of text may stand a few pixels off where its alignment puts it (a
+// centred one within its room, one against a side further in), so that it
+// needs one colour only or changes colour between words rather than inside
+// one.
 class ReadableLabels : public QObject {
     Q_OBJECT
 public:

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
 #include "common/TextContrast.h"
 
@@ -19,24 +21,43 @@ bool Reads(const Pixel& pixel, const QColor& colour)
     return colour == QColor(Qt::white) ? pixel.white : pixel.black;
 }
 
+// The pixels (pixel 0 lying at `first`) that may take the right colour
+// first at a cut: those that leave the letters on either side of a space or
+// beyond an end of the text wholly in one colour, even if the text is drawn
+// half a pixel off, or the first whose centre lies past a place between two
+// letters.
+std::pair<int, int> PixelsAt(const Cut& cut, int first)
+{
+    const auto whole = [first](qreal at) { return std::clamp(at - first, -1e6, 1e6); };
+    if (cut.to > cut.from)
+        return {int(std::ceil(whole(cut.from) + 0.5)), int(std::floor(whole(cut.to) - 0.5))};
+    const int pixel = int(std::ceil(whole(cut.from) - 0.5));
+    return {pixel, pixel};
+}
+
 // The first pixel that the right colour takes where a run of one colour
-// meets one of the other at `meet`, chosen in [from, to]: a cut at a space
-// nearest to `meet`, else a cut between letters, else `meet` itself.
+// meets one of the other at `meet`, chosen in [from, to]: the nearest to
+// `meet` in a space (or outside the text), else between two letters, else
+// `meet` itself.
 int ChooseCut(int meet, int from, int to, int first, const std::vector<Cut>& cuts, bool& atSpace)
 {
     for (const bool spaces : {true, false}) {
-        int best = -1;
+        std::optional<int> best;
         for (const Cut& cut : cuts) {
             if (cut.atSpace != spaces)
                 continue;
-            // Pixels whose centres lie before the cut keep the left colour.
-            const int pixel = int(std::ceil(cut.at - first - 0.5));
-            if (pixel >= from && pixel <= to && (best < 0 || std::abs(pixel - meet) < std::abs(best - meet)))
+            const auto [firstPixel, lastPixel] = PixelsAt(cut, first);
+            const int lo = std::max(from, firstPixel);
+            const int hi = std::min(to, lastPixel);
+            if (lo > hi)
+                continue;
+            const int pixel = std::clamp(meet, lo, hi);
+            if (!best || std::abs(pixel - meet) < std::abs(*best - meet))
                 best = pixel;
         }
-        if (best >= 0) {
+        if (best) {
             atSpace = spaces;
-            return best;
+            return *best;
         }
     }
     atSpace = false;
@@ -59,13 +80,29 @@ std::vector<Pixel> TextOnGradient::Pixels(const std::vector<QColor>& under)
 std::vector<Cut> TextOnGradient::Cuts(const QString& text, const QFont& font, qreal left)
 {
     const QFontMetricsF metrics(font);
-    std::vector<Cut> cuts;
-    // Before and after the text the colour may change as freely as at a space.
-    cuts.push_back({left, true});
-    for (qsizetype i = 1; i < text.size(); ++i)
-        cuts.push_back(
-            {left + metrics.horizontalAdvance(text.left(i)), text[i - 1].isSpace() || text[i].isSpace()});
-    cuts.push_back({left + metrics.horizontalAdvance(text), true});
+    const auto at = [&](qsizetype i) { return left + metrics.horizontalAdvance(text.left(i)); };
+    std::vector<Cut> cuts = Ends(left, at(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isSpace())
+            cuts.push_back({at(i), at(i + 1), true});
+        else if (i > 0 && !text[i - 1].isSpace())
+            cuts.push_back({at(i), at(i), false});
+    }
+    return cuts;
+}
+
+std::vector<Cut> TextOnGradient::Ends(qreal from, qreal to)
+{
+    constexpr qreal Far = std::numeric_limits<qreal>::infinity();
+    return {{-Far, from, true}, {to, Far, true}};
+}
+
+std::vector<Cut> TextOnGradient::Moved(std::vector<Cut> cuts, qreal by)
+{
+    for (Cut& cut : cuts) {
+        cut.from += by;
+        cut.to += by;
+    }
     return cuts;
 }
 
@@ -130,25 +167,24 @@ QBrush TextOnGradient::Brush(const Plan& plan, int first, int count, Qt::Orienta
 }
 
 int TextOnGradient::Nudge(std::span<const Pixel> all, qreal left, qreal right, const std::vector<Cut>& cuts,
-                          int least, int most)
+                          int least, int most, int reach)
 {
     if (all.empty())
         return 0;
     const auto planAt = [&](int move) {
-        const int first = int(std::floor(left + move));
-        const int last = int(std::ceil(right + move));
+        // A pixel more on each side: a change beside the text keeps half a pixel off it.
+        const int first = int(std::floor(left + move)) - 1;
+        const int last = int(std::ceil(right + move)) + 1;
         std::vector<Pixel> under;
         for (int p = first; p < last; ++p)
             under.push_back(all[std::size_t(std::clamp(p, 0, int(all.size()) - 1))]);
-        std::vector<Cut> moved = cuts;
-        for (Cut& cut : moved)
-            cut.at += move;
-        return PlanOver(under, first, moved);
+        return PlanOver(under, first, Moved(cuts, move));
     };
     // One colour if a move within reach gives it (a column of labels keeps
     // its edge where it can), else a change between words.
     for (const bool oneColour : {true, false})
-        for (int distance = 0; distance <= std::max(-least, most); ++distance)
+        for (int distance = 0; distance <= std::max(-least, most) && (!oneColour || distance <= reach);
+             ++distance)
             for (const int move : {distance, -distance})
                 if (move >= least && move <= most) {
                     const Plan plan = planAt(move);

@@ -81,6 +81,13 @@ TEST(GradientPanel, LabelsStandingOnItReadWellWhereverTheyStandAndWhateverItsCol
     middle.setGeometry(220, 40, 200, 20);
     QLabel light("Tax Free", &panel);
     light.setGeometry(500, 10, 90, 20);
+    // Centred and right-aligned across the middle: they move within their room.
+    QLabel centred("Rate of Interest ( % )", &panel);
+    centred.setAlignment(Qt::AlignCenter);
+    centred.setGeometry(190, 95, 240, 20);
+    QLabel right("Average Annual Interest", &panel);
+    right.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    right.setGeometry(100, 10, 225, 20);
     QWidget box(&panel);
     box.setGeometry(250, 70, 300, 40);
     QLabel inBox("Rate %", &box);
@@ -95,9 +102,11 @@ TEST(GradientPanel, LabelsStandingOnItReadWellWhereverTheyStandAndWhateverItsCol
     const QPalette untouched = ownFace.palette();
 
     const auto expectReadable = [&](const char* when) {
-        for (QLabel* label : {&dark, &middle, &light, &inBox})
+        for (QLabel* label : {&dark, &middle, &light, &inBox, &centred, &right}) {
             EXPECT_GE(LowestContrast(*label, panel), TextContrast::Readable)
                 << label->text().toStdString() << " " << when;
+            EXPECT_EQ(WordsInTwoColours(*label, panel).join(' ').toStdString(), "") << when;
+        }
         EXPECT_EQ(ownFace.palette(), untouched) << when;
         EXPECT_EQ(onInner.palette(), inner.palette()) << when;
     };
@@ -136,4 +145,43 @@ TEST(GradientPanel, LabelsStandingOnItReadWellWhereverTheyStandAndWhateverItsCol
     const QRect text = panel.captionTextRect();
     panel.setCaption(QString());
     EXPECT_GE(LowestContrast(caption, text, panel, QPoint()), TextContrast::Readable);
+}
+
+TEST(GradientPanel, ACentredCaptionChangesColourOnlyBetweenItsWordsAtEveryWidth)
+{
+    GradientPanel panel;
+    panel.setStartColor(Qt::blue);
+    panel.setEndColor(QColor(0x00, 0xFF, 0x00));
+    const QString caption = "Wednesday 16 December 2026";
+    panel.setCaption(caption);
+    panel.show();
+    int changing = 0;
+    for (int width = 250; width <= 1950; width += 29) {
+        panel.resize(width, 28);
+        QCoreApplication::processEvents();
+        const QRect text = panel.captionTextRect();
+        const QBrush brush = panel.captionBrush();
+        changing += brush.style() != Qt::SolidPattern;
+        const QImage shown = panel.grab().toImage();
+        panel.setCaption(QString());
+        const QImage bare = panel.grab().toImage();
+        EXPECT_GE(LowestContrast(brush, text, panel, QPoint()), TextContrast::Readable) << width;
+        panel.setCaption(caption);
+
+        EXPECT_EQ(WordsInTwoColours(shown, bare, caption, panel.font(), text.left(), text.top(), text.bottom())
+                      .join(' ')
+                      .toStdString(),
+                  "")
+            << width;
+        // The text is painted where its colours were chosen for, a little off centre at most.
+        int ink = width;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = 0; x < ink; ++x)
+                if (shown.pixelColor(x, y) != bare.pixelColor(x, y))
+                    ink = x;
+        EXPECT_GE(ink, text.left()) << width;
+        EXPECT_LE(ink, text.left() + 2) << width;
+        EXPECT_LE(std::abs(text.center().x() - width / 2), 3 * panel.fontMetrics().height()) << width;
+    }
+    EXPECT_GT(changing, 30) << "most widths need the colour to change";
 }

@@ -33,9 +33,15 @@ TEST(TextOnGradient, TheColourChangesAtASpaceWhereBothReadElseBetweenLetters)
         int end;    // the first pixel in black
         bool clean; // changes only at a space
     } cases[] = {
-        {{{45, false}, {52.5, false}, {57.5, true}, {65, true}}, 57, true},
-        {{{45, true}, {52.5, false}, {65, true}}, 52, false},
+        {{{45, 45, false}, {52.5, 52.5, false}, {57.5, 57.5, true}, {65, 65, true}}, 57, true},
+        {{{45, 45, true}, {52.5, 52.5, false}, {65, 65, true}}, 52, false},
         {{}, 55, false},
+        // Anywhere in a space: as near as it lets to where the better colour turns.
+        {{{52.5, 52.5, false}, {40, 53.7, true}}, 53, true},
+        {{{52.5, 52.5, false}, {40, 70, true}}, 55, true},
+        // Before or after the text, wherever it lies.
+        {TextOnGradient::Ends(20, 45), 55, true},
+        {TextOnGradient::Moved(TextOnGradient::Ends(56.7, 90), -5), 51, true},
     };
     for (const auto& c : cases) {
         const TextOnGradient::Plan plan = TextOnGradient::PlanOver(pixels, 0, c.cuts);
@@ -62,12 +68,17 @@ TEST(TextOnGradient, ALineMovesTheLeastThatGivesItOneColourElseAChangeBetweenWor
 {
     const std::vector<Pixel> pixels = Turning(50, 10, 40);
     // A 20-pixel word starting at 45 runs into the light part, where white
-    // fails from 60 and black reads from 50 on.
-    const std::vector<Cut> word = {{45, true}, {55, false}, {65, true}};
-    EXPECT_EQ(TextOnGradient::Nudge(pixels, 45, 65, word, 0, 30), 5);   // all black from 50
-    EXPECT_EQ(TextOnGradient::Nudge(pixels, 45, 65, word, -10, 3), -5); // all white up to 60
-    EXPECT_EQ(TextOnGradient::Nudge(pixels, 45, 65, word, 0, 3), 0);    // out of reach: stays
+    // fails from 60 and black reads from 50 on; a pixel beside the text reads too.
+    const std::vector<Cut> word = {{45, 45, true}, {55, 55, false}, {65, 65, true}};
+    EXPECT_EQ(TextOnGradient::Nudge(pixels, 45, 65, word, 0, 30, 30), 6);   // all black from 50
+    EXPECT_EQ(TextOnGradient::Nudge(pixels, 45, 65, word, -10, 3, 30), -6); // all white up to 60
+    EXPECT_EQ(TextOnGradient::Nudge(pixels, 45, 65, word, 0, 3, 30), 0);    // out of reach: stays
     // Two words too wide for either side: the space between them moves into the band.
-    const std::vector<Cut> words = {{10, true}, {41, true}, {90, true}};
-    EXPECT_EQ(TextOnGradient::Nudge(pixels, 10, 90, words, -20, 20), 9);
+    const std::vector<Cut> words = {{10, 10, true}, {41, 41, true}, {90, 90, true}};
+    EXPECT_EQ(TextOnGradient::Nudge(pixels, 10, 90, words, -20, 20, 20), 9);
+    // Over [35, 75) with a space at [66, 70): one colour 16 away, a change
+    // in the space 7 away; a line may go further to be clean than to be one colour.
+    const std::vector<Cut> spaced = {{35, 35, true}, {50, 50, false}, {66, 70, true}, {75, 75, true}};
+    EXPECT_EQ(TextOnGradient::Nudge(pixels, 35, 75, spaced, -20, 20, 20), 16);
+    EXPECT_EQ(TextOnGradient::Nudge(pixels, 35, 75, spaced, -20, 20, 10), -7);
 }
