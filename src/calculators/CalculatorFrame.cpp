@@ -102,6 +102,8 @@ CalculatorFrame::CalculatorFrame(AppState& state, Services& services, const char
     BodyPanel = parts.body;
     StatusBar = parts.statusBar;
     HeadPanel->setMinimumHeight(48);
+    HeadPanel->setLabelsReadable(true);
+    BodyPanel->setLabelsReadable(true);
     QFont headFont = HeadPanel->font();
     headFont.setPointSize(14);
     headFont.setBold(true);
@@ -113,9 +115,6 @@ CalculatorFrame::CalculatorFrame(AppState& state, Services& services, const char
     heading_->setObjectName("Heading");
     heading_->setAlignment(Qt::AlignCenter);
     heading_->setFont(headFont);
-    QPalette headingPalette = heading_->palette();
-    headingPalette.setColor(QPalette::WindowText, Qt::white);
-    heading_->setPalette(headingPalette);
     head_->addWidget(heading_, 1);
     CloseBtn = withHint(DesignedButton(new ShapeButton(HeadPanel), "Close "), "CloseBtn", "Close Form");
     QFont closeFont = CloseBtn->font();

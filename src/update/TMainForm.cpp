@@ -57,6 +57,7 @@ void TMainForm::BuildControls()
     BodyPanel = new GradientPanel(this);
     BodyPanel->setObjectName("BodyPanel");
     setCentralWidget(BodyPanel);
+    BodyPanel->setLabelsReadable(true);
     auto* layout = new QVBoxLayout(BodyPanel);
     layout->setContentsMargins(24, 16, 24, 16);
     layout->setSpacing(10);

@@ -7,11 +7,13 @@
 
 #include "MainFormFixture.h"
 #include "ModalWindow.h"
+#include "calculators/CalculatorFrame.h"
 #include "common/TextContrast.h"
 #include "mainform/TColourForm.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/GradientPanel.h"
+#include "records/clients/ClientsPage.h"
 #include "records/diary/DiaryPage.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
@@ -77,6 +79,9 @@ TEST_F(ReadableText, OfficeLabelsAndFooterCaptionsReadOnTheDefaultColoursAtEvery
         expectReadable(*form->TabDiary->TealPanel, 1, "Diary" + at);
         expectReadable(*form->TabDiary->CalHead, 0, "Diary heading" + at,
                        {size.width() == 1280 ? "Todays Date Monday 14 December 2026" : ""});
+        form->PageControl->setCurrentWidget(form->TabClients);
+        QCoreApplication::processEvents();
+        expectReadable(*form->TabClients->ClientHead, 1, "Clients heading" + at);
         form->PageControl->setCurrentWidget(form->TabOffice);
         QCoreApplication::processEvents();
         expectReadable(*form->TabOffice->OwnerPanel, 17, "Office" + at);
@@ -109,6 +114,18 @@ TEST_F(ReadableText, ToolWindowsReadOnTheDefaultColours)
                                             [](TColourForm& colours) {
                                                 expectReadable(*colours.HeadPanel, 1, "colours head");
                                             }));
+
+    for (QAction* calculator :
+         {form->Borrow1, form->BorrowDetail1, form->Invest1, form->RisingAnnuity1, form->SinkingAnnuity1})
+        EXPECT_TRUE(UseModalWindow<CalculatorFrame>(
+            [calculator] { calculator->trigger(); },
+            [](CalculatorFrame& window) {
+                const std::string title = window.windowTitle().toStdString();
+                expectReadable(*window.HeadPanel, 1, title + " head",
+                               {title == " Borrowings" ? "Reducing  Interest" : ""});
+                expectReadable(*window.BodyPanel, 8, title);
+            }))
+            << calculator->text().toStdString();
 
     ProgramSettings& settings = form->state().settings;
     TPasswordDlg password(settings, services.dlg(), form);

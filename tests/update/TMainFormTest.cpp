@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -15,11 +16,13 @@
 
 #include "LocalHttpServer.h"
 #include "TestSigner.h"
+#include "common/TextContrast.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "support/ListInput.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TestServices.h"
+#include "support/TextOnBackground.h"
 #include "update/TMainForm.h"
 
 namespace {
@@ -381,6 +384,23 @@ TEST_F(TMainFormTest, CancelClosesTheWindow)
     ASSERT_TRUE(form->isVisible());
     Control<ShapeButton>("CancelBtn")->click();
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(TMainFormTest, TheLabelReadsOnTheGradientAndTheVersionKeepsItsOwnColours)
+{
+    Open();
+    QCoreApplication::processEvents();
+    auto* label = Control<QLabel>("Label1");
+    auto* panel = Control<QWidget>("BodyPanel");
+    EXPECT_GE(LowestContrast(*label, *panel), TextContrast::Readable);
+    EXPECT_EQ(WordsInTwoColours(*label, *panel).join(' ').toStdString(), "");
+
+    // White blinking to black, as the window paints it, wherever it stands.
+    auto* version = Control<BlinkLabel>("CurVer");
+    version->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(version->palette().color(QPalette::WindowText),
+              version->textLit() ? QColor(Qt::white) : QColor(Qt::black));
 }
 
 } // namespace

@@ -119,6 +119,7 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
     Named(this, "TabClients");
     ClientHead = Named(new GradientPanel(this), "ClientHead");
     ClientHead->setMinimumHeight(28);
+    ClientHead->setLabelsReadable(true);
     ClientSubHead = Named(new GradientPanel(this), "ClientSubHead");
 
     NamesSel = PageHeader::FieldSelector(ClientSubHead, "NamesSel", SelectorTexts(RecordPage::Clients));
