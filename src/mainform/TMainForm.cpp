@@ -67,6 +67,7 @@
 #include "reports/RecordPageReports.h"
 #include "reports/ReportDatasets.h"
 #include "reports/ReportQuestions.h"
+#include "reports/ReportWiring.h"
 #include "shell/AppState.h"
 #include "shell/ExceptionLog.h"
 #include "shell/OfficePage.h"
@@ -220,11 +221,25 @@ void TMainForm::buildPages()
         {TabIncome->IncomeBtn, &MoneyReports::IncomeBtnClick},
         {TabIncome->IncGrpBtn, &MoneyReports::IncGrpBtnClick},
     };
-    for (const auto& [button, handler] : reportButtons)
-        connect(button, &ShapeButton::clicked, this,
-                [this, handler = handler] { (moneyReports_.get()->*handler)(); });
-    recordPageReports_ = std::make_unique<RecordPageReports>(*state_, services_, *reportDatasets_, *TabClients,
-                                                             *TabDiary, *TabOffice);
+    for (const auto& [button, handler] : reportButtons) {
+        auto run = [this, handler = handler] { (moneyReports_.get()->*handler)(); };
+        // The grouped income report's button shows that it was pressed, as the page's own buttons do.
+        if (button == TabIncome->IncGrpBtn)
+            ReportWiring::ConnectMarkedButton(*button, state_->settings, run);
+        else
+            ReportWiring::ConnectButton(*button, *this, run);
+    }
+    recordPageReports_ = std::make_unique<RecordPageReports>(
+        *state_, services_, *reportDatasets_, *TabClients, *TabDiary, *TabOffice,
+        RecordPageReports::Controls{.homeReports = *TabClients->HomeRptCombo,
+                                    .workReports = *TabClients->WorkRptCombo,
+                                    .otherReports = *TabClients->OtherCombo,
+                                    .financeReports = *TabClients->FinanceRptPicker,
+                                    .afterPick = *TabClients->NamesGrid,
+                                    .diaryReport = *TabDiary->DiaryBtn,
+                                    .toDoReport = *TabDiary->PrintToDoBtn,
+                                    .cards = *TabDiary->BusCardBtn,
+                                    .officeCards = *TabOffice->BusCardBtn2});
 
     TabExpenses->addSettingsTargets(targets_);
     TabIncome->addSettingsTargets(targets_);

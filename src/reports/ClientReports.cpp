@@ -6,8 +6,6 @@
 #include "common/Dialogs.h"
 #include "common/Services.h"
 #include "platform/report/template/MemoObject.h"
-#include "platform/ui/widgets/DropDownList.h"
-#include "records/clients/ClientsPage.h"
 #include "reports/BusinessCards.h"
 #include "reports/ReportDatasets.h"
 #include "reports/ReportQuestions.h"
@@ -32,7 +30,7 @@ struct ClientReports::PickerItem {
 };
 
 ClientReports::ClientReports(AppState& state, Services& services, ReportDatasets& datasets,
-                             ClientsPage& clients, OfficePage& office, BusinessCards& cards)
+                             const RecordPageView& clients, OfficePage& office, BusinessCards& cards)
     : state_(state), services_(services), clients_(clients), office_(office), cards_(cards), run_(services)
 {
     auto before = [this](Report& report, void (ClientReports::*filler)(ReportComponent&)) {
@@ -106,8 +104,7 @@ void ClientReports::OtherComboChange(int item)
 
 QString ClientReports::sortLine() const
 {
-    return SortLine::Text(state_.NamesSortField, clients_.NamesSel->currentText(), clients_.NamesFilter->text(),
-                          clients_.NamesCombo->currentText());
+    return SortLine::Text(state_.NamesSortField, clients_.headerTexts());
 }
 
 void ClientReports::setMemo(const Report& report, const char* name, const QString& text) const

@@ -6,9 +6,10 @@
 #include "shell/reportrun/ReportRun.h"
 #include "shell/reportrun/SharedObjects.h"
 
+#include "records/pagekit/PageViews.h"
+
 class AppState;
 class BusinessCards;
-class ClientsPage;
 class OfficePage;
 class ReportComponent;
 class ReportDatasets;
@@ -20,7 +21,7 @@ class Services;
 // other-reports picker prints the business cards.
 class ClientReports {
 public:
-    ClientReports(AppState& state, Services& services, ReportDatasets& datasets, ClientsPage& clients,
+    ClientReports(AppState& state, Services& services, ReportDatasets& datasets, const RecordPageView& clients,
                   OfficePage& office, BusinessCards& cards);
 
     // A picker's item chosen: its message, the notes question where the item
@@ -61,7 +62,7 @@ private:
 
     AppState& state_;
     Services& services_;
-    ClientsPage& clients_;
+    const RecordPageView& clients_;
     OfficePage& office_;
     BusinessCards& cards_;
     ReportRun run_;

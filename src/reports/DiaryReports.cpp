@@ -1,14 +1,11 @@
 #include "reports/DiaryReports.h"
 
-#include <QPlainTextEdit>
-
 #include "platform/report/template/MemoObject.h"
-#include "records/diary/DiaryPage.h"
-#include "records/pagekit/BusyLook.h"
 #include "reports/ReportDatasets.h"
 #include "shell/AppState.h"
 
-DiaryReports::DiaryReports(AppState& state, Services& services, ReportDatasets& datasets, DiaryPage& diary)
+DiaryReports::DiaryReports(AppState& state, Services& services, ReportDatasets& datasets,
+                           const DiaryPageView& diary)
     : state_(state), diary_(diary), run_(services)
 {
     RptDiary.OnBeforePrint = [this](ReportComponent& c) { RptDiaryBeforePrint(c); };
@@ -28,7 +25,6 @@ void DiaryReports::DiaryBtnClick()
 
 void DiaryReports::PrintToDoBtnClick()
 {
-    BusyLook::Toggle(*diary_.PrintToDoBtn, state_.settings);
     run(RptToDo);
 }
 
@@ -40,7 +36,7 @@ void DiaryReports::RptDiaryBeforePrint(ReportComponent&)
 void DiaryReports::RptToDoBeforePrint(ReportComponent&)
 {
     if (auto* note = RptToDo.FindObjectAs<MemoObject>(QStringLiteral("ToDoNote")))
-        note->setText(diary_.ToDo->toPlainText());
+        note->setText(diary_.toDoText());
     objects_.SetBackgroundsVisible(state_.settings.PrintAllowStr == QStringLiteral("Yes"));
     objects_.LoadLogo(state_.paths.LogoFileName);
 }

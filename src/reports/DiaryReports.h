@@ -4,8 +4,9 @@
 #include "shell/reportrun/ReportRun.h"
 #include "shell/reportrun/SharedObjects.h"
 
+#include "records/pagekit/PageViews.h"
+
 class AppState;
-class DiaryPage;
 class ReportComponent;
 class ReportDatasets;
 class Services;
@@ -14,7 +15,7 @@ class Services;
 // to-do memo.
 class DiaryReports {
 public:
-    DiaryReports(AppState& state, Services& services, ReportDatasets& datasets, DiaryPage& diary);
+    DiaryReports(AppState& state, Services& services, ReportDatasets& datasets, const DiaryPageView& diary);
 
     void DiaryBtnClick();
     void PrintToDoBtnClick();
@@ -29,7 +30,7 @@ private:
     void run(Report& report);
 
     AppState& state_;
-    DiaryPage& diary_;
+    const DiaryPageView& diary_;
     ReportRun run_;
     SharedObjects objects_;
 };

@@ -1,13 +1,7 @@
 #include "reports/MoneyReports.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
 #include "common/Services.h"
 #include "platform/report/template/ReportBand.h"
-#include "records/pagekit/BusyLook.h"
-#include "records/ledgers/ExpensesPage.h"
-#include "records/ledgers/IncomePage.h"
 #include "reports/ReportDatasets.h"
 #include "reports/ReportQuestions.h"
 #include "reports/SortLine.h"
@@ -26,7 +20,7 @@ void PostEditedRow(Dataset& query)
 } // namespace
 
 MoneyReports::MoneyReports(AppState& state, Services& services, ReportDatasets& datasets,
-                           ExpensesPage& expenses, IncomePage& income)
+                           LedgerPageView& expenses, LedgerPageView& income)
     : state_(state), services_(services), expenses_(expenses), income_(income), run_(services)
 {
     struct Hooks {
@@ -70,8 +64,7 @@ void MoneyReports::ExpGrpBtnClick()
 {
     PostEditedRow(state_.Expend);
     askOmitNotes();
-    expenses_.ExpendCombo->setCurrentIndex(0);
-    expenses_.ExpendSelChange();
+    expenses_.showInAccountingOrder();
     run(RptExpGrp);
 }
 
@@ -83,24 +76,20 @@ void MoneyReports::IncomeBtnClick()
 
 void MoneyReports::IncGrpBtnClick()
 {
-    BusyLook::Toggle(*income_.IncGrpBtn, state_.settings);
     askOmitNotes();
     PostEditedRow(state_.Income);
-    income_.IncomeCombo->setCurrentIndex(0);
-    income_.IncomeSelChange();
+    income_.showInAccountingOrder();
     run(RptIncGrp);
 }
 
 QString MoneyReports::expenseSortLine() const
 {
-    return SortLine::Text(state_.ExpendSortField, expenses_.ExpendSel->currentText(),
-                          expenses_.ExpendFilter->text(), expenses_.ExpendCombo->currentText());
+    return SortLine::Text(state_.ExpendSortField, expenses_.headerTexts());
 }
 
 QString MoneyReports::incomeSortLine() const
 {
-    return SortLine::Text(state_.IncomeSortField, income_.IncomeSel->currentText(),
-                          income_.IncomeFilter->text(), income_.IncomeCombo->currentText());
+    return SortLine::Text(state_.IncomeSortField, income_.headerTexts());
 }
 
 void MoneyReports::fillExpense()

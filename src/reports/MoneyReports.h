@@ -4,9 +4,9 @@
 #include "shell/reportrun/ReportRun.h"
 #include "shell/reportrun/SharedObjects.h"
 
+#include "records/pagekit/PageViews.h"
+
 class AppState;
-class ExpensesPage;
-class IncomePage;
 class ReportComponent;
 class ReportDatasets;
 class Services;
@@ -17,8 +17,8 @@ class Services;
 // rows that share all three.
 class MoneyReports {
 public:
-    MoneyReports(AppState& state, Services& services, ReportDatasets& datasets, ExpensesPage& expenses,
-                 IncomePage& income);
+    MoneyReports(AppState& state, Services& services, ReportDatasets& datasets, LedgerPageView& expenses,
+                 LedgerPageView& income);
 
     void ExpensesBtnClick();
     void ExpGrpBtnClick();
@@ -51,8 +51,8 @@ private:
 
     AppState& state_;
     Services& services_;
-    ExpensesPage& expenses_;
-    IncomePage& income_;
+    LedgerPageView& expenses_;
+    LedgerPageView& income_;
     ReportRun run_;
     SharedObjects objects_;
 };

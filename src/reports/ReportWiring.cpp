@@ -4,10 +4,21 @@
 
 #include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "records/pagekit/BusyLook.h"
 
 void ReportWiring::ConnectButton(ShapeButton& button, QObject& context, std::function<void()> run)
 {
     QObject::connect(&button, &ShapeButton::clicked, &context, [run = std::move(run)] { run(); });
+}
+
+void ReportWiring::ConnectMarkedButton(ShapeButton& button, const ProgramSettings& settings,
+                                       std::function<void()> run)
+{
+    QObject::connect(&button, &ShapeButton::clicked, &button,
+                     [&button, &settings, run = std::move(run)] {
+                         BusyLook::Toggle(button, settings);
+                         run();
+                     });
 }
 
 void ReportWiring::ConnectPicker(DropDownList& picker, QWidget& focusAfter,

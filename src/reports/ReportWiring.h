@@ -6,6 +6,7 @@ class DropDownList;
 class QObject;
 class QWidget;
 class ShapeButton;
+struct ProgramSettings;
 
 // How the main window hands the pages' report controls to the report
 // families: the pages own the buttons and pickers, the families own the runs.
@@ -13,6 +14,9 @@ class ReportWiring {
 public:
     // A click of the button runs the report.
     static void ConnectButton(ShapeButton& button, QObject& context, std::function<void()> run);
+    // A click of the button swaps its busy look, then runs the report.
+    static void ConnectMarkedButton(ShapeButton& button, const ProgramSettings& settings,
+                                    std::function<void()> run);
 
     // A report picker (a list whose items start reports). Picking an item
     // runs choose with the item's index; whatever happens, the focus then

@@ -10,6 +10,11 @@ QString SortLine::Text(const QString& sortField, const QString& selector, const 
     return selector + QStringLiteral(" = ") + filter + QStringLiteral("    Sorted by ") + sortList;
 }
 
+QString SortLine::Text(const QString& sortField, const HeaderTexts& header)
+{
+    return Text(sortField, header.selector, header.filter, header.sort);
+}
+
 void SortLine::SpendAfterBand(const ReportComponent& component, QString& sortField)
 {
     if (component.kind() == ReportComponent::Kind::Band)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "records/pagekit/PageViews.h"
+
 class ReportComponent;
 
 // The second heading line of a list report: how the page's rows were chosen
@@ -11,6 +13,8 @@ class SortLine {
 public:
     static QString Text(const QString& sortField, const QString& selector, const QString& filter,
                         const QString& sortList);
+    // The same from the texts the page's header shows.
+    static QString Text(const QString& sortField, const HeaderTexts& header);
 
     // The title prints first and holds the sort line; only once it has
     // printed is a title-click sort spent. Objects inside the title raise the

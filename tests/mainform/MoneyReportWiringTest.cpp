@@ -44,27 +44,30 @@ TEST_F(MoneyReportWiring, EachReportButtonRunsItsReportAndTheFirstNamesTheStartS
     struct Case {
         ShapeButton* button;
         const char *objectName, *report, *hint, *sortLine;
+        bool marked; // the button takes the busy look and keeps it until the next click swaps it back
     };
     const Case cases[] = {
         {form->TabExpenses->ExpensesBtn, "ExpensesBtn", "RptExp", "Expense Report - sorted as per Grid.",
-         "All Records   Sorted by Date;Bus;Expense;Supplier;Invoice"},
+         "All Records   Sorted by Date;Bus;Expense;Supplier;Invoice", false},
         {form->TabExpenses->ExpGrpBtn, "ExpGrpBtn", "RptExpGrp",
          "Grouped Expense Report - Use for Accounting - sorted by Accounting Order.",
-         "All = y    Sorted by Bus;Code;Cat;Date"},
+         "All = y    Sorted by Bus;Code;Cat;Date", false},
         {form->TabIncome->IncomeBtn, "IncomeBtn", "RptInc", "Income Report - sorted as per Grid.",
-         "All Records   Sorted by Date;Bus;Income;Source;Invoice"},
+         "All Records   Sorted by Date;Bus;Income;Source;Invoice", false},
         {form->TabIncome->IncGrpBtn, "IncGrpBtn", "RptIncGrp",
          "Grouped Income Report - Use for Accounting - sorted by Accounting Order.",
-         "All = y    Sorted by Bus,Code,Cat,Date"},
+         "All = y    Sorted by Bus,Code,Cat,Date", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.report);
         EXPECT_EQ(c.button->objectName(), c.objectName);
         EXPECT_EQ(c.button->toolTip(), c.hint);
         services.scripted().expectConfirm(ReportQuestions::OmitNotesText, ModalResult::No);
+        const QColor before = c.button->startColor();
         c.button->click();
         ASSERT_EQ(viewer.last().name, c.report);
         EXPECT_EQ(info2(), c.sortLine);
+        EXPECT_EQ(c.button->startColor() != before, c.marked);
     }
     EXPECT_EQ(viewer.count(), 4);
 }

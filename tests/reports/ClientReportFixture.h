@@ -119,7 +119,21 @@ protected:
     DiaryPage diary{state, services, impt};
     ClientsPage clients{state, services};
     ReportDatasets datasets{state};
-    RecordPageReports pageReports{state, services, datasets, clients, diary, office};
+    RecordPageReports pageReports{state,
+                                  services,
+                                  datasets,
+                                  clients,
+                                  diary,
+                                  office,
+                                  {.homeReports = *clients.HomeRptCombo,
+                                   .workReports = *clients.WorkRptCombo,
+                                   .otherReports = *clients.OtherCombo,
+                                   .financeReports = *clients.FinanceRptPicker,
+                                   .afterPick = *clients.NamesGrid,
+                                   .diaryReport = *diary.DiaryBtn,
+                                   .toDoReport = *diary.PrintToDoBtn,
+                                   .cards = *diary.BusCardBtn,
+                                   .officeCards = *office.BusCardBtn2}};
     ClientReports& reports = pageReports.clients;
     DiaryReports& diaryReports = pageReports.diary;
 };

@@ -175,12 +175,8 @@ TEST_F(MoneyReportFixture, GroupedIncomeReportPostsTheEditedRowAndGroupsInAccoun
     state.Income.First();
     state.Income.Edit();
     state.Income.FieldByName("Sourc").setAsString("City Council Grants");
-    const QColor start = income.IncGrpBtn->startColor();
     answerOmitNotes(ModalResult::No);
     reports.IncGrpBtnClick();
-
-    // The button takes the busy look and keeps it until the next click swaps it back.
-    EXPECT_NE(income.IncGrpBtn->startColor(), start);
 
     EXPECT_EQ(income.IncomeCombo->currentText(), "Bus,Code,Cat,Date");
     EXPECT_EQ(printed("Head"), QStringList{"Grouped Income Report"});

@@ -407,6 +407,11 @@ void ClientsPage::NamesCopyNotesBtnClick()
         [&client](const QString& field) { return client.FieldByName(field).AsString(); }, notes));
 }
 
+HeaderTexts ClientsPage::headerTexts() const
+{
+    return {NamesSel->currentText(), NamesFilter->text(), NamesCombo->currentText()};
+}
+
 void ClientsPage::addSettingsTargets(SettingsTargets& targets)
 {
     targets.NamesGridTitle = GridColumns::TitleAt(*NamesGrid);

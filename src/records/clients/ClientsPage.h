@@ -6,6 +6,7 @@
 
 #include "platform/ui/widgets/DropDownList.h"
 #include "records/pagekit/PageLinks.h"
+#include "records/pagekit/PageViews.h"
 
 class AppState;
 class QLabel;
@@ -28,11 +29,14 @@ struct SettingsTargets;
 // The Clients page (tab sheet TabClients): the client list of query Names in
 // NamesGrid, the client's notes, picture and name, the selector, filter and
 // sort list of its header and the report pickers of its sub-header.
-class ClientsPage : public QWidget {
+class ClientsPage : public QWidget, public RecordPageView {
     Q_OBJECT
 public:
     ClientsPage(AppState& state, Services& services, QWidget* parent = nullptr);
     ~ClientsPage() override;
+
+    // What the client reports name in their sort line.
+    HeaderTexts headerTexts() const override;
 
     // The grid titles that the settings file fills.
     void addSettingsTargets(SettingsTargets& targets);

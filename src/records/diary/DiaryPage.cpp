@@ -577,6 +577,11 @@ void DiaryPage::EventDblClick()
     Event->setText(settings.Estr + "  In " + QString::number(days) + " Days");
 }
 
+QString DiaryPage::toDoText() const
+{
+    return ToDo->toPlainText();
+}
+
 void DiaryPage::LoadToDo()
 {
     ShowFile(*ToDo, state_.paths.ToDoFileName);

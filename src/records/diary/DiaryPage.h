@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "records/diary/DiaryView.h"
+#include "records/pagekit/PageViews.h"
 
 class AppState;
 class BlinkLabel;
@@ -24,7 +25,7 @@ class ShapeButton;
 // Diary, the calendar that picks the day, the to-do memo and the event
 // reminder. It also keeps the files of the to-do memo and of the important
 // memo, which sits on the Office page.
-class DiaryPage : public QWidget {
+class DiaryPage : public QWidget, public DiaryPageView {
     Q_OBJECT
 public:
     DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, QWidget* parent = nullptr);
@@ -94,6 +95,9 @@ public:
     void ReplaceBtnClick();
     // What holds a shown hit on screen; tests put one that takes no time.
     void setSearchPause(std::function<void()> pause);
+
+    // What the to-do report prints.
+    QString toDoText() const override;
 
     void LoadToDo();
     void LoadImpt();

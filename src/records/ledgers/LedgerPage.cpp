@@ -217,6 +217,17 @@ const char* LedgerPage::Hint(Button button)
     return "";
 }
 
+HeaderTexts LedgerPage::headerTexts() const
+{
+    return {selector_->currentText(), filter_->text(), sort_->currentText()};
+}
+
+void LedgerPage::showInAccountingOrder()
+{
+    sort_->setCurrentIndex(0);
+    selectorChanged_();
+}
+
 void LedgerPage::runSelection()
 {
     selection_->run();

@@ -20,6 +20,7 @@
 #include "records/ledgers/graphs/GraphPoint.h"
 #include "records/notes/NotesTools.h"
 #include "records/pagekit/PageLinks.h"
+#include "records/pagekit/PageViews.h"
 #include "records/selection/SelectionMaps.h"
 #include "records/selection/SelectionRunner.h"
 
@@ -47,8 +48,13 @@ class TagTools;
 // buttons; and both select, search a date, sum, chart and allocate the same
 // way. The pages name their controls, add the fields, captions and buttons
 // that are theirs and keep the steps that differ.
-class LedgerPage : public QWidget {
+class LedgerPage : public QWidget, public LedgerPageView {
     Q_OBJECT
+public:
+    // What the money reports read of the page and ask of it.
+    HeaderTexts headerTexts() const override;
+    void showInAccountingOrder() override;
+
 protected:
     // What the shared steps need to know of the page's ledger.
     struct Book {
