@@ -54,6 +54,7 @@
 #include "records/clients/ClientsPage.h"
 #include "records/diary/DiaryPage.h"
 #include "records/diary/TCalForm.h"
+#include "records/grid/GridColumns.h"
 #include "records/fixer/ModifyRecords.h"
 #include "records/fixer/TFixerForm.h"
 #include "records/fixer/TSelectionForm.h"
@@ -147,8 +148,8 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
     demos_ = std::make_unique<GuidedDemos>(*this, *state_, services_.dlg());
     grids_ =
         std::make_unique<GridEvents>(*state_, services_, *TabDiary, *TabClients, *TabExpenses, *TabIncome);
-    iniSettings_ = std::make_unique<IniSettings>(state_->settings, *TabOffice, targets_, services_.dlg(),
-                                                 *services_.clock, state_->paths.ProgramFolder);
+    iniSettings_ = std::make_unique<IniSettings>(state_->settings, services_.dlg(), *services_.clock,
+                                                 state_->paths.ProgramFolder);
     // As on the desktop the program comes from, an error that escapes the
     // creation is reported and the window goes on without the steps after it.
     guarded([this] { FormCreate(); });
@@ -241,9 +242,6 @@ void TMainForm::buildPages()
                                     .cards = *TabDiary->BusCardBtn,
                                     .officeCards = *TabOffice->BusCardBtn2});
 
-    TabExpenses->addSettingsTargets(targets_);
-    TabIncome->addSettingsTargets(targets_);
-    TabClients->addSettingsTargets(targets_);
 
     TabOffice->installEventFilter(this);
     for (QWidget* heading :
@@ -403,8 +401,9 @@ void TMainForm::FormCreate()
     s.LastSearchText.clear();
     {
         const IniFile ini(s.paths.IniFileName);
-        iniSettings_->LoadIniSettings(ini);
+        const bool detailRead = iniSettings_->LoadIniSettings(ini);
         iniSettings_->LoadFontSettings(ini);
+        showSettingsFile(detailRead);
     }
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { OnActiveFormChange(); });
     TabDiary->LoadToDo();
@@ -426,11 +425,12 @@ void TMainForm::FormCreate()
     colours_->PaintAtCreation(scheme);
 
     TabOffice->ShowSettings(s.settings);
-    for (QLabel* taxFree : {targets_.LabF[6], targets_.Spare[4]})
-        taxFree->setText(QStringLiteral("Tax Free"));
-    targets_.ExpendGridTitle(22, QStringLiteral("Tax Free"));
-    targets_.IncomeGridTitle(22, QStringLiteral("Tax Free"));
-    targets_.NamesGridTitle(9, QStringLiteral("ABN"));
+    const QString taxFree = QStringLiteral("Tax Free");
+    for (QLabel* caption : {TabExpenses->LabF[6], TabIncome->Spare[4]})
+        caption->setText(taxFree);
+    GridColumns::SetTitle(*TabExpenses->ExpendGrid, QStringLiteral("F7"), taxFree);
+    GridColumns::SetTitle(*TabIncome->IncomeGrid, QStringLiteral("F5"), taxFree);
+    GridColumns::SetTitle(*TabClients->NamesGrid, QStringLiteral("ABN"), QStringLiteral("ABN"));
     TabClients->Pix->setAutoDisplay(s.settings.PixStr == QLatin1String("Yes"));
     // Files dropped on the picture panel, its picture or its notes come to PanelWindowProc.
     TabClients->Panel2->setAcceptDrops(true);
@@ -439,6 +439,26 @@ void TMainForm::FormCreate()
 
     if (DatabaseOpener(s, services_.dlg()).OpenDatabase())
         colours_->PaintCalendar(scheme.Grad3());
+}
+
+void TMainForm::showSettingsFile(bool detailRead)
+{
+    const ProgramSettings& s = state_->settings;
+    if (detailRead) {
+        TabExpenses->ShowSettings(s);
+        TabIncome->ShowSettings(s);
+        TabClients->ShowCaptions(s);
+        TabOffice->ShowDetail(s);
+    }
+    TabOffice->ShowFonts(s);
+}
+
+void TMainForm::showCaptions()
+{
+    const ProgramSettings& s = state_->settings;
+    TabExpenses->ShowCaptions(s);
+    TabIncome->ShowCaptions(s);
+    TabClients->ShowCaptions(s);
 }
 
 void TMainForm::FormShow()
@@ -566,6 +586,8 @@ void TMainForm::writeTypedTexts()
 
 void TMainForm::writeSettingsFile()
 {
+    TabOffice->StoreDetailInto(state_->settings);
+    TabExpenses->StoreRateInto(state_->settings);
     IniFile ini(state_->paths.IniFileName);
     iniSettings_->SaveFontSettings(ini);
     iniSettings_->SaveIniSettings(ini, state_->TempDate1, state_->TempDate2);
@@ -631,7 +653,7 @@ void TMainForm::Colors1Click()
 
 void TMainForm::Program1Click()
 {
-    ToolWindowLauncher(*this).Show<TConfigForm>(*state_, targets_, services_);
+    ToolWindowLauncher(*this).Show<TConfigForm>(*state_, [this] { showCaptions(); }, services_);
     services_.dlg().MessageDlg(
         QStringLiteral(
             "If Grid Columns were previously moved, or if you have made configuration changes, then it "

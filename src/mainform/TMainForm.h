@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "shell/SettingsTargets.h"
 
 class AppState;
 class ClientsPage;
@@ -205,6 +204,11 @@ private:
     // one a field refuses raises and nothing is kept yet.
     void writeTypedTexts();
     void writeSettingsFile();
+    // What the settings file gave, on the pages: the rates, captions and
+    // Office texts when its "Detail" keys were read, and the Office fonts.
+    void showSettingsFile(bool detailRead);
+    // The captions the settings give the ledger and client pages.
+    void showCaptions();
     // File > "Exit" and the update commands: the settings file, each pending
     // edit and each memo file, every one of them on its own.
     void keepEachOnItsOwn();
@@ -226,7 +230,6 @@ private:
     std::unique_ptr<MaintenanceCommands> maintenance_;
     std::unique_ptr<GuidedDemos> demos_;
     std::unique_ptr<RecordPageReports> recordPageReports_;
-    SettingsTargets targets_;
     bool shown_ = false;
     // The tab the user's press on the tab bar is changing to; -1 for none.
     int userTab_ = -1;

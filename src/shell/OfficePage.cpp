@@ -34,6 +34,17 @@ void ApplyFont(QLineEdit* edit, const QFont& font, const QColor& colour)
     EditFont::Apply(edit, font.family(), font.pointSize(), colour, FontStyleBits(font));
 }
 
+void ApplyFont(QLineEdit* edit, const ProgramSettings::EditFontValue& font)
+{
+    EditFont::Apply(edit, font.name, font.size, font.colour, font.style);
+}
+
+ProgramSettings::EditFontValue FontOf(const QLineEdit* edit)
+{
+    const QFont font = edit->font();
+    return {font.family(), font.pointSize(), EditFont::Colour(edit), FontStyleBits(font)};
+}
+
 } // namespace
 
 OfficePage::OfficePage(const ProgramSettings& settings, Dialogs& dialogs, QWidget* parent)
@@ -224,4 +235,25 @@ void OfficePage::StoreInto(ProgramSettings& s) const
     s.ServicesFontStr = Services->font().family();
     s.ServicesFontStyleStr = QString::number(FontStyleBits(Services->font()));
     s.ServicesSizeStr = QString::number(Services->font().pointSize());
+}
+
+void OfficePage::ShowDetail(const ProgramSettings& s)
+{
+    Co->setText(s.Company);
+    ABN->setText(s.ABN);
+}
+
+void OfficePage::ShowFonts(const ProgramSettings& s)
+{
+    ApplyFont(Co, s.CompanyFont);
+    for (QLineEdit* edit : OtherEdits())
+        ApplyFont(edit, s.OthersFont);
+}
+
+void OfficePage::StoreDetailInto(ProgramSettings& s) const
+{
+    s.Company = Co->text();
+    s.ABN = ABN->text();
+    s.CompanyFont = FontOf(Co);
+    s.OthersFont = FontOf(CoDet);
 }

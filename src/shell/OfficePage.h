@@ -29,6 +29,12 @@ public:
     // registry write. Does nothing while ShowSettings has not run, so a
     // start that stopped early writes no empty edits over stored values.
     void StoreInto(ProgramSettings& settings) const;
+    // What the settings file keeps: the company name and tax number, and the
+    // company font and the font the other edits share.
+    void ShowDetail(const ProgramSettings& settings);
+    void ShowFonts(const ProgramSettings& settings);
+    // Those back into the settings, for the settings file's write.
+    void StoreDetailInto(ProgramSettings& settings) const;
     bool settingsShown() const { return shown_; }
 
     // The edits that share the "Others" font of the settings file.

@@ -50,7 +50,6 @@
 #include "records/selection/RecordSelection.h"
 #include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
-#include "shell/SettingsTargets.h"
 #include "shell/windows/NamedControl.h"
 
 namespace {
@@ -412,9 +411,12 @@ HeaderTexts ClientsPage::headerTexts() const
     return {NamesSel->currentText(), NamesFilter->text(), NamesCombo->currentText()};
 }
 
-void ClientsPage::addSettingsTargets(SettingsTargets& targets)
+void ClientsPage::ShowCaptions(const ProgramSettings& s)
 {
-    targets.NamesGridTitle = GridColumns::TitleAt(*NamesGrid);
+    GridColumns::SetTitle(*NamesGrid, QStringLiteral("N1"), s.AlphaCaption);
+    GridColumns::SetTitle(*NamesGrid, QStringLiteral("N2"), s.NumberCaption);
+    GridColumns::SetTitle(*NamesGrid, QStringLiteral("N3"), s.MoneyCaption);
+    GridColumns::SetTitle(*NamesGrid, QStringLiteral("Tax"), s.TaxLabel);
 }
 
 void ClientsPage::openNames()

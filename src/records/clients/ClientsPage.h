@@ -24,7 +24,7 @@ class SelectionRunner;
 class TagTools;
 class Services;
 class ShapeButton;
-struct SettingsTargets;
+struct ProgramSettings;
 
 // The Clients page (tab sheet TabClients): the client list of query Names in
 // NamesGrid, the client's notes, picture and name, the selector, filter and
@@ -38,8 +38,8 @@ public:
     // What the client reports name in their sort line.
     HeaderTexts headerTexts() const override;
 
-    // The grid titles that the settings file fills.
-    void addSettingsTargets(SettingsTargets& targets);
+    // The captions the settings give the grid: the spare columns' and the tax word.
+    void ShowCaptions(const ProgramSettings& settings);
 
     // The selection of the header's selector, filter and sort list.
     void NamesSelChange();

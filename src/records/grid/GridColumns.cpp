@@ -18,10 +18,9 @@ int GridColumns::DesignedPosition(const DBGrid& grid, const QString& field)
     return -1;
 }
 
-std::function<void(int, const QString&)> GridColumns::TitleAt(DBGrid& grid)
+void GridColumns::SetTitle(DBGrid& grid, const QString& field, const QString& title)
 {
-    return [&grid](int position, const QString& title) {
-        if (position >= 0 && position < grid.columnCount())
-            grid.column(position).setTitle(title);
-    };
+    const int position = DesignedPosition(grid, field);
+    if (position >= 0)
+        grid.column(position).setTitle(title);
 }

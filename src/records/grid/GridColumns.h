@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <vector>
 
 class DBGrid;
@@ -19,7 +18,7 @@ public:
     // The position the field's column was designed at; -1 when the grid has
     // no column of that field.
     static int DesignedPosition(const DBGrid& grid, const QString& field);
-    // Sets the title of the column designed at a position, wherever the user
-    // has dragged it since: the captions belong to the fields, not to places.
-    static std::function<void(int, const QString&)> TitleAt(DBGrid& grid);
+    // Sets the title of the field's column, wherever the user has dragged it
+    // since: the captions belong to the fields, not to places.
+    static void SetTitle(DBGrid& grid, const QString& field, const QString& title);
 };

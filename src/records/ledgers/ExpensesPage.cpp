@@ -1,6 +1,7 @@
 #include "records/ledgers/ExpensesPage.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -17,7 +18,6 @@
 #include "records/pagekit/BindClicks.h"
 #include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
-#include "shell/SettingsTargets.h"
 
 namespace {
 
@@ -30,6 +30,7 @@ const std::vector<GridColumns::Column> kColumns = {
 };
 
 constexpr int kDateColumn = 4;
+const QString kTaxFree = QStringLiteral("Tax Free");
 
 } // namespace
 
@@ -306,10 +307,25 @@ void ExpensesPage::ExpendBeforeScroll(Dataset& dataset)
                                services_.dlg());
 }
 
-void ExpensesPage::addSettingsTargets(SettingsTargets& targets)
+void ExpensesPage::ShowSettings(const ProgramSettings& settings)
 {
-    targets.Apply = Apply;
-    targets.LabF = LabF;
-    targets.ExpTaxLabel = ExpTaxLabel;
-    targets.ExpendGridTitle = GridColumns::TitleAt(*ExpendGrid);
+    Apply->setText(settings.ApplyRate);
+    ShowCaptions(settings);
+}
+
+void ExpensesPage::ShowCaptions(const ProgramSettings& s)
+{
+    const QString captions[] = {s.E1, s.E2, s.E3, s.E4, s.E5, s.E6, s.E7};
+    for (std::size_t i = 0; i < LabF.size(); ++i) {
+        LabF[i]->setText(captions[i]);
+        const QString field = "F" + QString::number(i + 1);
+        GridColumns::SetTitle(*ExpendGrid, field, i + 1 < LabF.size() ? captions[i] : kTaxFree);
+    }
+    ExpTaxLabel->setText(s.TaxLabel);
+    GridColumns::SetTitle(*ExpendGrid, QStringLiteral("Tax"), s.TaxLabel);
+}
+
+void ExpensesPage::StoreRateInto(ProgramSettings& settings) const
+{
+    settings.ApplyRate = Apply->text();
 }

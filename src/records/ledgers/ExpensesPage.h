@@ -7,7 +7,7 @@
 
 class IncomePage;
 class QTabWidget;
-struct SettingsTargets;
+struct ProgramSettings;
 
 // The Expenses page (tab sheet TabExpenses): the expense ledger of query
 // Expend in ExpendGrid, the row's notes and main fields, the selector, filter
@@ -20,8 +20,13 @@ public:
     // The summary check of the expense row that Expend is about to leave.
     void ExpendBeforeScroll(Dataset& dataset);
 
-    // The rate edit, captions and grid titles that the settings file fills.
-    void addSettingsTargets(SettingsTargets& targets);
+    // What the settings file gave: the rate, and the captions.
+    void ShowSettings(const ProgramSettings& settings);
+    // The captions of the amount columns (LabF and the grid's F1 ... F7,
+    // the last always "Tax Free" on the grid) and the tax word.
+    void ShowCaptions(const ProgramSettings& settings);
+    // The rate the settings file keeps, as the Apply edit holds it.
+    void StoreRateInto(ProgramSettings& settings) const;
 
     // The page control that shows this page and the Income page, which the
     // rate edits, "Taxation" and the period stamp reach across to.

@@ -1,6 +1,7 @@
 #include "records/ledgers/IncomePage.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -19,7 +20,6 @@
 #include "records/pagekit/RowValues.h"
 #include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
-#include "shell/SettingsTargets.h"
 
 namespace {
 
@@ -33,6 +33,7 @@ const std::vector<GridColumns::Column> kColumns = {
 };
 
 constexpr int kDateColumn = 5;
+const QString kTaxFree = QStringLiteral("Tax Free");
 
 } // namespace
 
@@ -363,10 +364,20 @@ void IncomePage::IncomeBeforeScroll(Dataset& dataset)
                                services_.dlg());
 }
 
-void IncomePage::addSettingsTargets(SettingsTargets& targets)
+void IncomePage::ShowSettings(const ProgramSettings& settings)
 {
-    targets.ApplyInc = ApplyInc;
-    targets.Spare = Spare;
-    targets.IncTaxLabel = IncTaxLabel;
-    targets.IncomeGridTitle = GridColumns::TitleAt(*IncomeGrid);
+    ApplyInc->setText(settings.ApplyRate);
+    ShowCaptions(settings);
+}
+
+void IncomePage::ShowCaptions(const ProgramSettings& s)
+{
+    const QString captions[] = {s.I1, s.I2, s.I3, s.I4, s.I5};
+    for (std::size_t i = 0; i < Spare.size(); ++i) {
+        Spare[i]->setText(captions[i]);
+        const QString field = "F" + QString::number(i + 1);
+        GridColumns::SetTitle(*IncomeGrid, field, i + 1 < Spare.size() ? captions[i] : kTaxFree);
+    }
+    IncTaxLabel->setText(s.TaxLabel);
+    GridColumns::SetTitle(*IncomeGrid, QStringLiteral("Tax"), s.TaxLabel);
 }

@@ -8,7 +8,7 @@
 
 class ExpensesPage;
 class QTabWidget;
-struct SettingsTargets;
+struct ProgramSettings;
 
 // The Income page (tab sheet TabIncome): the income ledger of query Income in
 // IncomeGrid, the row's notes and main fields, the selector, filter and sort
@@ -21,8 +21,11 @@ public:
     // The summary check of the income row that Income is about to leave.
     void IncomeBeforeScroll(Dataset& dataset);
 
-    // The rate edit, captions and grid titles that the settings file fills.
-    void addSettingsTargets(SettingsTargets& targets);
+    // What the settings file gave: the rate, and the captions.
+    void ShowSettings(const ProgramSettings& settings);
+    // The captions of the amount columns (Spare and the grid's F1 ... F5,
+    // the last always "Tax Free" on the grid) and the tax word.
+    void ShowCaptions(const ProgramSettings& settings);
 
     // The page control that shows this page and the Expenses page, whose
     // totals Balance and GSTBal are taken against and whose Apply holds the rate.

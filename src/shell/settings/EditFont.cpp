@@ -41,7 +41,12 @@ QColor EditFont::Colour(const QLineEdit* edit)
 
 QString EditFont::ColourText(const QLineEdit* edit)
 {
-    return ColorToString(QColorToTColor(Colour(edit)));
+    return ColourText(Colour(edit));
+}
+
+QString EditFont::ColourText(const QColor& colour)
+{
+    return ColorToString(QColorToTColor(colour));
 }
 
 QColor EditFont::ColourOf(const QString& text, const QString& fallback)

@@ -1,19 +1,14 @@
 #include "shell/settings/IniSettings.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 #include "common/DateTimeText.h"
 #include "common/Dialogs.h"
-#include "common/FontStyle.h"
 #include "common/FormatSettings.h"
 #include "common/NumberText.h"
 #include "common/TimeSource.h"
 #include "platform/store/IniFile.h"
-#include "shell/OfficePage.h"
-#include "shell/SettingsTargets.h"
 #include "shell/settings/EditFont.h"
 #include "shell/settings/ProgramSettings.h"
+#include "shell/settings/SettingKeys.h"
 #include "shell/settings/SettingsRepair.h"
 
 const QString IniSettings::Detail = QStringLiteral("Detail");
@@ -21,13 +16,7 @@ const QString IniSettings::Font = QStringLiteral("Font");
 
 namespace {
 
-const QString kTaxFree = QStringLiteral("Tax Free");
-
-void SetText(QLineEdit* edit, const QString& text)
-{
-    if (edit)
-        edit->setText(text);
-}
+using S = ProgramSettings;
 
 // IIntStr, RIntStr and SIntStr: an empty text stands for 1. A text that is
 // no whole number (a hand-edited file) counts as 1 too.
@@ -37,6 +26,17 @@ void WholeNumber(QString& text, int& number)
         text = QStringLiteral("1");
     if (!TryStrToInt(text, number))
         number = 1;
+}
+
+// The whole number a calculator's interval text stands for, if the key holds one.
+void WholeNumberOf(QString S::*member, ProgramSettings& s)
+{
+    if (member == &S::IIntStr)
+        WholeNumber(s.IIntStr, s.IInt);
+    else if (member == &S::RIntStr)
+        WholeNumber(s.RIntStr, s.RInt);
+    else if (member == &S::SIntStr)
+        WholeNumber(s.SIntStr, s.SInt);
 }
 
 } // namespace
@@ -53,10 +53,9 @@ const QList<QPair<QString, QString>>& IniSettings::PercentageKeys()
     return keys;
 }
 
-IniSettings::IniSettings(ProgramSettings& settings, OfficePage& office, SettingsTargets& targets,
-                         Dialogs& dialogs, const TimeSource& clock, QString programFolder)
-    : s_(settings), office_(office), targets_(targets), dialogs_(dialogs), clock_(clock),
-      programFolder_(std::move(programFolder))
+IniSettings::IniSettings(ProgramSettings& settings, Dialogs& dialogs, const TimeSource& clock,
+                         QString programFolder)
+    : s_(settings), dialogs_(dialogs), clock_(clock), programFolder_(std::move(programFolder))
 {
 }
 
@@ -67,100 +66,38 @@ void IniSettings::ApplyDateFormat(QString& dateFormat)
     FormatSettings::setShortDateFormat(dateFormat);
 }
 
-void IniSettings::LoadIniSettings(const IniFile& ini)
+bool IniSettings::LoadIniSettings(const IniFile& ini)
 {
     try {
         readDetail(ini);
+        return true;
     } catch (const IniFileError&) {
         dialogs_.MessageDlg(QStringLiteral("Exception : Failed to load from IniFile."), MsgType::Error, mbOK);
     }
+    return false;
 }
 
 void IniSettings::readDetail(const IniFile& ini)
 {
-    auto read = [&](const char* key, const QString& defaultValue) {
-        return ini.ReadString(Detail, QString::fromLatin1(key), defaultValue);
+    const std::vector<SettingKey> keys = SettingKeys::Of(SettingKey::Store::Detail, programFolder_);
+    auto read = [&](const SettingKey& key, const QString& today) {
+        s_.*key.member = ini.ReadString(Detail, key.key, SettingKeys::DefaultOf(key, s_, today));
     };
     // The user's date order first, so that today's date texts below are
     // written in it.
-    s_.DateFormat = read("DateFormat", "dd/mm/yyyy");
+    for (const SettingKey& key : keys)
+        if (key.member == &S::DateFormat)
+            read(key, QString());
     ApplyDateFormat(s_.DateFormat);
     const QString today = DateToStr(clock_.today());
 
-    s_.ApplyRate = read("ApplyRate", "10");
-    SetText(targets_.Apply, s_.ApplyRate);
-    SetText(targets_.ApplyInc, s_.ApplyRate);
-    s_.BAmtStr = read("BAmtStr", "");
-    s_.BRateStr = read("BRateStr", "");
-    s_.BTermStr = read("BTermStr", "");
-    s_.StartDateStr = read("StartDateStr", "");
+    for (const SettingKey& key : keys)
+        if (key.member != &S::DateFormat) {
+            read(key, today);
+            WholeNumberOf(key.member, s_);
+        }
     if (s_.StartDateStr.isEmpty())
         s_.StartDateStr = today;
-    s_.IAmtStr = read("IAmtStr", "");
-    s_.IRateStr = read("IRateStr", "");
-    s_.ITermStr = read("ITermStr", "");
-    s_.IIntStr = read("IIntStr", "");
-    WholeNumber(s_.IIntStr, s_.IInt);
-    s_.RRateStr = read("RRateStr", "");
-    s_.RTermStr = read("RTermStr", "");
-    s_.RPMTStr = read("RPMTStr", "");
-    s_.RIntStr = read("RIntStr", "");
-    WholeNumber(s_.RIntStr, s_.RInt);
-    s_.SFVStr = read("SFVStr", "");
-    s_.SRateStr = read("SRateStr", "");
-    s_.STermStr = read("STermStr", "");
-    s_.SIntStr = read("SIntStr", "");
-    WholeNumber(s_.SIntStr, s_.SInt);
-    s_.Company = read("Company", "Your Company");
-    office_.Co->setText(s_.Company);
-    office_.ABN->setText(read("ABN", ""));
-
-    s_.E1 = read("E1", "100%");
-    s_.E2 = read("E2", "80%");
-    s_.E3 = read("E3", "60%");
-    s_.E4 = read("E4", "40%");
-    s_.E5 = read("E5", "20%");
-    s_.E6 = read("E6", s_.E5);
-    s_.E7 = read("E7", kTaxFree);
-    const QString expense[] = {s_.E1, s_.E2, s_.E3, s_.E4, s_.E5, s_.E6};
-    for (int i = 0; i < 6; ++i)
-        targets_.ExpenseCaption(i, expense[i]);
-    SettingsTargets::SetCaption(targets_.LabF[6], s_.E7);
-    SettingsTargets::SetTitle(targets_.ExpendGridTitle, 22, kTaxFree);
-
-    s_.I1 = read("I1", s_.I1);
-    s_.I2 = read("I2", s_.I2);
-    s_.I3 = read("I3", s_.I3);
-    s_.I4 = read("I4", s_.I4);
-    s_.I5 = read("I5", kTaxFree);
-    const QString income[] = {s_.I1, s_.I2, s_.I3, s_.I4};
-    for (int i = 0; i < 4; ++i)
-        targets_.IncomeCaption(i, income[i]);
-    SettingsTargets::SetCaption(targets_.Spare[4], s_.I5);
-    SettingsTargets::SetTitle(targets_.IncomeGridTitle, 22, kTaxFree);
-
-    s_.AlphaCaption = read("Alpha", "Alpha");
-    s_.NumberCaption = read("Number", "Number");
-    s_.MoneyCaption = read("Money", "Money");
-    targets_.ClientCaptions(s_.AlphaCaption, s_.NumberCaption, s_.MoneyCaption);
-
-    s_.TaxLabel = read("VAT", "VatStr");
-    targets_.TaxWord(s_.TaxLabel);
-
-    s_.FiscalYr = read("FiscalYr", "Cal");
-    s_.PeriodMonths = read("Period", "3");
-    s_.PrintAllowStr = read("PrintAllowStr", "Yes");
-    s_.Estr = read("Estr", s_.Estr);
-    s_.Ehint = read("Ehint", s_.Ehint);
-    s_.Finda = read("Finda", s_.Finda);
-    s_.Replaca = read("Replaca", s_.Replaca);
-    s_.FindStr = read("FindStr", "");
-    s_.ReplaceStr = read("ReplaceStr", "");
-    s_.TempDate1Str = read("TempDate1Str", today);
-    s_.TempDate2Str = read("TempDate2Str", today);
-    s_.ExpDateStr = read("ExpDateStr", today);
-    s_.IncDateStr = read("IncDateStr", today);
-    s_.ClientPictureFolder = read("ClientPictureFolder", programFolder_ + "NamesPix/");
     for (const auto& [key, defaultValue] : PercentageKeys())
         s_.TaxationPercentages[key] = ini.ReadString(Detail, key, defaultValue);
 }
@@ -198,78 +135,46 @@ void IniSettings::readFonts(const FontKeyReader& read)
     };
 
     // The company style starts bold and the stored bits then decide.
-    const QString company = read("CompanyFont", "Arial");
-    const int companySize = number("CompanySize", 10, SettingsRepair::SizeReadable);
-    const QColor companyColour = colour("CompanyColor", "clBlue");
-    const int companyStyle = number("CompanyFontStyle", 0, SettingsRepair::StyleReadable);
-    EditFont::Apply(office_.Co, company, companySize, companyColour, companyStyle);
+    s_.CompanyFont.name = read("CompanyFont", "Arial");
+    s_.CompanyFont.size = number("CompanySize", 10, SettingsRepair::SizeReadable);
+    s_.CompanyFont.colour = colour("CompanyColor", "clBlue");
+    s_.CompanyFont.style = number("CompanyFontStyle", 0, SettingsRepair::StyleReadable);
 
-    const QString others = read("OthersFont", "Arial");
-    const int othersSize = number("OthersSize", 10, SettingsRepair::SizeReadable);
-    const QColor othersColour = colour("OthersColor", "clBlack");
-    const int othersStyle = number("OthersFontStyle", 0, SettingsRepair::StyleReadable);
-    for (QLineEdit* edit : office_.OtherEdits())
-        EditFont::Apply(edit, others, othersSize, othersColour, othersStyle);
+    s_.OthersFont.name = read("OthersFont", "Arial");
+    s_.OthersFont.size = number("OthersSize", 10, SettingsRepair::SizeReadable);
+    s_.OthersFont.colour = colour("OthersColor", "clBlack");
+    s_.OthersFont.style = number("OthersFontStyle", 0, SettingsRepair::StyleReadable);
 }
 
 void IniSettings::SaveFontSettings(IniFile& ini)
 {
-    const QFont company = office_.Co->font();
-    ini.WriteString(Font, "CompanyFont", company.family());
-    ini.WriteInteger(Font, "CompanySize", company.pointSize());
-    ini.WriteString(Font, "CompanyColor", EditFont::ColourText(office_.Co));
-    ini.WriteInteger(Font, "CompanyFontStyle", FontStyleBits(company));
+    const ProgramSettings::EditFontValue& company = s_.CompanyFont;
+    ini.WriteString(Font, "CompanyFont", company.name);
+    ini.WriteInteger(Font, "CompanySize", company.size);
+    ini.WriteString(Font, "CompanyColor", EditFont::ColourText(company.colour));
+    ini.WriteInteger(Font, "CompanyFontStyle", company.style);
 
-    const QFont others = office_.CoDet->font();
-    ini.WriteString(Font, "OthersFont", others.family());
-    ini.WriteInteger(Font, "OthersSize", others.pointSize());
-    ini.WriteString(Font, "OthersColor", EditFont::ColourText(office_.CoDet));
-    ini.WriteInteger(Font, "OthersFontStyle", FontStyleBits(others));
+    const ProgramSettings::EditFontValue& others = s_.OthersFont;
+    ini.WriteString(Font, "OthersFont", others.name);
+    ini.WriteInteger(Font, "OthersSize", others.size);
+    ini.WriteString(Font, "OthersColor", EditFont::ColourText(others.colour));
+    ini.WriteInteger(Font, "OthersFontStyle", others.style);
 }
 
 void IniSettings::SaveIniSettings(IniFile& ini, const QDate& tempDate1, const QDate& tempDate2)
 {
-    auto write = [&](const char* key, const QString& value) {
-        ini.WriteString(Detail, QString::fromLatin1(key), value);
-    };
-    write("ABN", office_.ABN->text());
-    if (targets_.Apply)
-        s_.ApplyRate = targets_.Apply->text();
-    write("ApplyRate", s_.ApplyRate);
-    write("BAmtStr", s_.BAmtStr);
-    write("BRateStr", s_.BRateStr);
-    write("BTermStr", s_.BTermStr);
-    write("StartDateStr", s_.StartDateStr);
-    if (s_.StartDateStr.isEmpty())
-        s_.StartDateStr = DateToStr(clock_.today());
-    write("IAmtStr", s_.IAmtStr);
-    write("IRateStr", s_.IRateStr);
-    write("ITermStr", s_.ITermStr);
-    WholeNumber(s_.IIntStr, s_.IInt);
-    write("IIntStr", s_.IIntStr);
-    write("RRateStr", s_.RRateStr);
-    write("RTermStr", s_.RTermStr);
-    write("RPMTStr", s_.RPMTStr);
-    WholeNumber(s_.RIntStr, s_.RInt);
-    write("RIntStr", s_.RIntStr);
-    write("SFVStr", s_.SFVStr);
-    write("SRateStr", s_.SRateStr);
-    write("STermStr", s_.STermStr);
-    WholeNumber(s_.SIntStr, s_.SInt);
-    write("SIntStr", s_.SIntStr);
-    s_.Company = office_.Co->text();
-    write("Company", s_.Company);
-    write("DateFormat", s_.DateFormat);
-    write("Estr", s_.Estr);
-    write("Ehint", s_.Ehint);
-    write("Finda", s_.Finda);
-    write("FindStr", s_.FindStr);
-    write("PrintAllowStr", s_.PrintAllowStr);
-    write("Replaca", s_.Replaca);
-    write("ReplaceStr", s_.ReplaceStr);
-    write("TempDate1Str", DateToStr(tempDate1));
-    write("TempDate2Str", DateToStr(tempDate2));
-    write("ExpDateStr", s_.ExpDateStr);
-    write("IncDateStr", s_.IncDateStr);
-    write("ClientPictureFolder", s_.ClientPictureFolder);
+    for (const SettingKey& key : SettingKeys::Of(SettingKey::Store::Detail, programFolder_)) {
+        if (!(key.writers & SettingKey::AtEnd))
+            continue;
+        WholeNumberOf(key.member, s_);
+        QString value = s_.*key.member;
+        if (key.member == &S::TempDate1Str)
+            value = DateToStr(tempDate1);
+        else if (key.member == &S::TempDate2Str)
+            value = DateToStr(tempDate2);
+        ini.WriteString(Detail, key.key, value);
+        // Written empty as the run held it; the run goes on with today.
+        if (key.member == &S::StartDateStr && s_.StartDateStr.isEmpty())
+            s_.StartDateStr = DateToStr(clock_.today());
+    }
 }

@@ -10,36 +10,34 @@
 class TimeSource;
 class Dialogs;
 class IniFile;
-class OfficePage;
 struct ProgramSettings;
-struct SettingsTargets;
 
 // The settings-file half of the settings store: section "Detail" (program
 // values, captions, the company name and tax number) and section "Font" (the
-// fonts of the Office page edits). Read while the main window is created,
-// written when the user closes it.
+// fonts of the Office page edits). Read into the settings while the main
+// window is created, written from them when the user closes it; the pages
+// show what was read and hand back what they hold before the write.
 class IniSettings {
 public:
     static const QString Detail; // "Detail"
     static const QString Font;   // "Font"
 
-    IniSettings(ProgramSettings& settings, OfficePage& office, SettingsTargets& targets, Dialogs& dialogs,
-                const TimeSource& clock, QString programFolder);
+    IniSettings(ProgramSettings& settings, Dialogs& dialogs, const TimeSource& clock, QString programFolder);
 
-    // Reads "Detail" key by key and puts each value where it goes. A file
-    // that cannot be read shows "Exception : Failed to load from IniFile."
-    // and leaves the keys after it as they were. The stored DateFormat takes
-    // effect before any of today's date texts is made.
-    void LoadIniSettings(const IniFile& ini);
-    // The Company font onto Co, the Others font onto the other Office edits.
-    // A colour, size or style text that does not convert takes its default;
-    // a file that cannot be read gives every font its default, unreported
+    // Reads every "Detail" key into the settings; false when the file could
+    // not be read: "Exception : Failed to load from IniFile." is shown and
+    // the settings stay as they were. The stored DateFormat takes effect
+    // before any of today's date texts is made.
+    bool LoadIniSettings(const IniFile& ini);
+    // The Company font and the font the other Office edits share. A colour,
+    // size or style text that does not convert takes its default; a file
+    // that cannot be read gives every font its default, unreported
     // (LoadIniSettings reports it, on the same file object).
     void LoadFontSettings(const IniFile& ini);
     // The keys LoadFontSettings replaced by their defaults, in reading order.
     const QStringList& UnreadableFontKeys() const { return unreadableFontKeys_; }
     void SaveFontSettings(IniFile& ini);
-    // The keys the main window owns; TempDate1Str and TempDate2Str are written
+    // The keys the close writes; TempDate1Str and TempDate2Str are written
     // from the run's two diary dates (the zero date when the run set none).
     void SaveIniSettings(IniFile& ini, const QDate& tempDate1, const QDate& tempDate2);
 
@@ -55,11 +53,8 @@ private:
     using FontKeyReader = std::function<QString(const char* key, const QString& defaultText)>;
     void readDetail(const IniFile& ini);
     void readFonts(const FontKeyReader& read);
-    void setCaptions();
 
     ProgramSettings& s_;
-    OfficePage& office_;
-    SettingsTargets& targets_;
     Dialogs& dialogs_;
     const TimeSource& clock_;
     QString programFolder_;

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QColor>
 #include <QMap>
 #include <QString>
 
 // Every value of the settings store, held as text for the whole run. The
 // registry values are read while the main window is created and written when
-// it is destroyed; the "Detail" keys of the settings file are read at creation
-// and written at close. The Office page texts and fonts live in their edits
-// while the window runs; these members hold what was read and, at the end,
-// what is written.
+// it is destroyed; the "Detail" and "Font" keys of the settings file are read
+// at creation and written at close. The pages show what was read; the Office
+// page texts and fonts live in their edits while the window runs and are
+// handed back here before each write. SettingKeys describes every key.
 struct ProgramSettings {
     // Registry values: the owner's particulars shown on the Office page.
     QString NameStr, CoDetStr;
@@ -31,7 +32,7 @@ struct ProgramSettings {
     QString RRateStr, RTermStr, RPMTStr, RIntStr;
     QString SFVStr, SRateStr, STermStr, SIntStr;
     int IInt = 0, RInt = 0, SInt = 0;
-    QString Company;
+    QString Company, ABN;
     QString DateFormat;
     QString E1, E2, E3, E4, E5, E6, E7;
     QString I1, I2, I3, I4, I5;
@@ -45,4 +46,14 @@ struct ProgramSettings {
     // The seventeen business-use percentages, by their key ("Expense%1",
     // "Income%Salary", ...).
     QMap<QString, QString> TaxationPercentages;
+
+    // Section "Font": the font of the Office page's company edit and the one
+    // its other edits share.
+    struct EditFontValue {
+        QString name;
+        int size = 0; // in points
+        QColor colour;
+        int style = 0; // the style bits
+    };
+    EditFontValue CompanyFont, OthersFont;
 };

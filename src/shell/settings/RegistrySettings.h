@@ -3,7 +3,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <vector>
+
+#include "shell/settings/SettingKeys.h"
 
 struct ProgramSettings;
 class Dialogs;
@@ -16,15 +17,7 @@ class RegistrySettings {
 public:
     static const QString SettingsKey; // "\Software\Corvane\Quillora"
 
-    struct Entry {
-        QString name;
-        QString ProgramSettings::*member;
-        QString whenEmpty;    // taken for an empty read; empty: the value stays empty
-        QString errorDefault; // taken when the value cannot be read
-    };
-    // Every value, in the order they are read.
-    static std::vector<Entry> Table(const QString& programFolder);
-    // The values FormDestroy writes, in its order.
+    // The values FormDestroy writes, in its order (SettingKeys describes them).
     static const QStringList& WriteOrder();
 
     RegistrySettings(Dialogs& dialogs, QString configFolder, QString programFolder);
@@ -44,7 +37,7 @@ public:
 
 private:
     enum class Status { NotRead, Read, Failed };
-    bool mayWrite(const Entry& entry, const ProgramSettings& settings) const;
+    bool mayWrite(const SettingKey& key, const ProgramSettings& settings) const;
 
     Dialogs& dialogs_;
     QString configFolder_;

@@ -4,7 +4,7 @@
 #include "common/NumberText.h"
 #include "shell/settings/ColourScheme.h"
 #include "shell/settings/ProgramSettings.h"
-#include "shell/settings/RegistrySettings.h"
+#include "shell/settings/SettingKeys.h"
 
 bool SettingsRepair::ColourReadable(const QString& text)
 {
@@ -43,14 +43,14 @@ QStringList SettingsRepair::RepairRegistryTexts(ProgramSettings& settings)
         {"ServicesSizeStr", SizeReadable},
     };
     QStringList replaced;
-    for (const RegistrySettings::Entry& entry : RegistrySettings::Table(QString())) {
+    for (const SettingKey& entry : SettingKeys::Of(SettingKey::Store::Registry, QString())) {
         for (const auto& c : checked) {
-            if (entry.name != QLatin1String(c.name))
+            if (entry.key != QLatin1String(c.name))
                 continue;
             QString& value = settings.*entry.member;
             if (!c.readable(value)) {
-                value = entry.whenEmpty;
-                replaced << entry.name;
+                value = entry.text;
+                replaced << entry.key;
             }
         }
     }

@@ -17,10 +17,10 @@
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/AppState.h"
 #include "shell/ExceptionLog.h"
-#include "shell/SettingsTargets.h"
 #include "shell/settings/ColourScheme.h"
 #include "shell/settings/IniSettings.h"
 #include "shell/settings/RegistrySettings.h"
+#include "shell/settings/SettingKeys.h"
 #include "shell/windows/NamedControl.h"
 #include "shell/windows/ToolWindowColours.h"
 #include "shell/windows/ToolWindowFrame.h"
@@ -167,17 +167,18 @@ const std::vector<TConfigForm::Selector>& TConfigForm::Selectors()
     return selectors;
 }
 
-TConfigForm::TConfigForm(AppState& state, SettingsTargets& targets, Services& services, QWidget* parent)
-    : TConfigForm(state, targets, services, parent, DeferredCreation{})
+TConfigForm::TConfigForm(AppState& state, std::function<void()> showCaptions, Services& services,
+                         QWidget* parent)
+    : TConfigForm(state, std::move(showCaptions), services, parent, DeferredCreation{})
 {
     FormCreate();
 }
 
-TConfigForm::TConfigForm(AppState& state, SettingsTargets& targets, Services& services, QWidget* parent,
-                         DeferredCreation)
+TConfigForm::TConfigForm(AppState& state, std::function<void()> showCaptions, Services& services,
+                         QWidget* parent, DeferredCreation)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      state_(state), settings_(state.settings), targets_(targets), services_(services)
+      state_(state), settings_(state.settings), showCaptions_(std::move(showCaptions)), services_(services)
 {
     build();
 }
@@ -371,50 +372,32 @@ void TConfigForm::FormClose()
         return;
     for (const TextField& f : TextFields())
         settings_.*f.value = (this->*f.control)->text();
-    try {
-        applyCaptions();
-    } catch (const std::exception& e) {
-        // The captions may be half done; the user's choices below still hold and are stored.
-        logAndShow(MessageOf(e));
-    }
+    // The tax-free columns keep their caption, whatever the file said.
+    settings_.E7 = kTaxFree;
+    settings_.I5 = kTaxFree;
     for (const Selector& s : Selectors())
         if (s.value)
             settings_.*s.value = chosen(*(this->*s.control));
+    try {
+        if (showCaptions_)
+            showCaptions_();
+    } catch (const std::exception& e) {
+        // The captions may be half done; the user's choices still hold and are stored.
+        logAndShow(MessageOf(e));
+    }
     writeRegistry();
     writeIniFile();
 }
 
-void TConfigForm::applyCaptions()
-{
-    const QString expense[] = {settings_.E1, settings_.E2, settings_.E3,
-                               settings_.E4, settings_.E5, settings_.E6};
-    for (int i = 0; i < 6; ++i)
-        targets_.ExpenseCaption(i, expense[i]);
-    settings_.E7 = kTaxFree;
-    targets_.ExpenseCaption(6, kTaxFree);
-    const QString income[] = {settings_.I1, settings_.I2, settings_.I3, settings_.I4};
-    for (int i = 0; i < 4; ++i)
-        targets_.IncomeCaption(i, income[i]);
-    settings_.I5 = kTaxFree;
-    targets_.IncomeCaption(4, kTaxFree);
-    targets_.ClientCaptions(settings_.AlphaCaption, settings_.NumberCaption, settings_.MoneyCaption);
-    targets_.TaxWord(VatSel->currentText());
-}
-
 void TConfigForm::writeRegistry()
 {
-    static const std::pair<const char*, QString ProgramSettings::*> values[] = {
-        {"I6Str", &ProgramSettings::I6Str}, {"I7Str", &ProgramSettings::I7Str},
-        {"I8Str", &ProgramSettings::I8Str}, {"I9Str", &ProgramSettings::I9Str},
-        {"R1Str", &ProgramSettings::R1Str}, {"R2Str", &ProgramSettings::R2Str},
-        {"R3Str", &ProgramSettings::R3Str},
-    };
     try {
         RegistryKey key(state_.paths.ConfigFolder);
         if (!key.OpenKey(RegistrySettings::SettingsKey, true))
             throw RegistryError(QStringLiteral("The registry key cannot be opened"));
-        for (const auto& [name, member] : values)
-            key.WriteString(QString::fromLatin1(name), settings_.*member);
+        for (const SettingKey& value : SettingKeys::Of(SettingKey::Store::Registry, state_.paths.ProgramFolder))
+            if (value.writers & SettingKey::ByConfiguration)
+                key.WriteString(value.key, settings_.*value.member);
         key.CloseKey();
     } catch (const RegistryError&) {
         services_.dlg().ShowMessage(QStringLiteral("Exception: Registry Write Error."));
@@ -424,26 +407,10 @@ void TConfigForm::writeRegistry()
 void TConfigForm::writeIniFile()
 {
     IniFile ini(state_.paths.IniFileName);
-    auto write = [&](const QString& key, const QString& value) {
-        ini.WriteString(IniSettings::Detail, key, value);
-    };
     try {
-        write("DateFormat", DFormat->currentText());
-        const QString* expense[] = {&settings_.E1, &settings_.E2, &settings_.E3,
-                                    &settings_.E4, &settings_.E5, &settings_.E6};
-        for (int i = 0; i < 6; ++i)
-            write(QStringLiteral("E%1").arg(i + 1), *expense[i]);
-        write("E7", kTaxFree);
-        write("FiscalYr", settings_.FiscalYr);
-        const QString* income[] = {&settings_.I1, &settings_.I2, &settings_.I3, &settings_.I4};
-        for (int i = 0; i < 4; ++i)
-            write(QStringLiteral("I%1").arg(i + 1), *income[i]);
-        write("I5", kTaxFree);
-        write("Period", settings_.PeriodMonths);
-        write("Vat", settings_.TaxLabel);
-        write("Alpha", settings_.AlphaCaption);
-        write("Number", settings_.NumberCaption);
-        write("Money", settings_.MoneyCaption);
+        for (const SettingKey& key : SettingKeys::Of(SettingKey::Store::Detail, state_.paths.ProgramFolder))
+            if (key.writers & SettingKey::ByConfiguration)
+                ini.WriteString(IniSettings::Detail, key.key, settings_.*key.member);
     } catch (const IniFileError&) {
         services_.dlg().ShowMessage(QStringLiteral("Exception: IniFile Write Error."));
         settings_.DateFormat = QStringLiteral("dd/mm/yyyy");

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class AppState;
@@ -12,15 +13,15 @@ class QLineEdit;
 class Services;
 class ShapeButton;
 struct ProgramSettings;
-struct SettingsTargets;
 
 // The configuration window (Configure > "Program"): the names of the free
 // amount columns of the ledgers and of the spare client columns, the texts a
 // client transfer writes into a new income row, the client rate, the report
 // footers, the fiscal year, the period length, the date format and the tax
 // word. The four selectors change the settings at once; every way of closing
-// ("Done", the close box, Escape) applies the rest, re-captions the grids and
-// labels and stores the values in the registry and the settings file.
+// ("Done", the close box, Escape) applies the rest, has the pages re-caption
+// their grids and labels from the settings (showCaptions, which the main
+// window gives) and stores the values in the registry and the settings file.
 //
 // A failure while preparing never overwrites the settings: a colour that
 // does not paint only paints the panels blue to lime; a failure showing the
@@ -29,7 +30,8 @@ struct SettingsTargets;
 class TConfigForm : public QDialog {
     Q_OBJECT
 public:
-    TConfigForm(AppState& state, SettingsTargets& targets, Services& services, QWidget* parent = nullptr);
+    TConfigForm(AppState& state, std::function<void()> showCaptions, Services& services,
+                QWidget* parent = nullptr);
 
     void FormShow();
     void FiscalSelChange();
@@ -63,7 +65,7 @@ public:
 protected:
     // For a window whose subclass replaces a creation step: it calls FormCreate itself.
     struct DeferredCreation {};
-    TConfigForm(AppState& state, SettingsTargets& targets, Services& services, QWidget* parent,
+    TConfigForm(AppState& state, std::function<void()> showCaptions, Services& services, QWidget* parent,
                 DeferredCreation);
     void FormCreate();
     // Creation steps 2 and 3: empty values take their defaults, the fields and
@@ -83,14 +85,13 @@ private:
     void showFallbacks();
     // The value of a selector's chosen item.
     QString chosen(const QComboBox& selector) const;
-    void applyCaptions();
     void writeRegistry();
     void writeIniFile();
     void logAndShow(const QString& message);
 
     AppState& state_;
     ProgramSettings& settings_;
-    SettingsTargets& targets_;
+    std::function<void()> showCaptions_;
     Services& services_;
     bool prepared_ = true;
     bool closed_ = false;

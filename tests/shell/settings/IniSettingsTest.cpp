@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMap>
 #include <memory>
 
 #include "common/FontStyle.h"
 #include "common/FormatSettings.h"
 #include "platform/store/IniFile.h"
-#include "shell/OfficePage.h"
-#include "shell/RecordedTargets.h"
-#include "shell/SettingsTargets.h"
 #include "shell/settings/EditFont.h"
 #include "shell/settings/IniSettings.h"
 #include "shell/settings/ProgramSettings.h"
@@ -19,54 +13,43 @@
 
 namespace {
 
-class IniSettingsTest : public ::testing::Test, protected RecordedTargets {
+class IniSettingsTest : public ::testing::Test {
 protected:
     ~IniSettingsTest() override { FormatSettings::restoreDefaults(); }
 
     QString iniPath() const { return services.paths.dataFolder + "Quillora.Ini"; }
-    void load()
+    bool load()
     {
         IniFile file(iniPath());
-        store.LoadIniSettings(file);
+        const bool read = store.LoadIniSettings(file);
         store.LoadFontSettings(file);
+        return read;
     }
 
     TestServices services;
     ProgramSettings settings;
-    OfficePage office{settings, *services.dialogs};
     IniFile ini{iniPath()};
-    IniSettings store{settings,          office,          targets,
-                      *services.dialogs, *services.clock, services.paths.programFolder};
+    IniSettings store{settings, *services.dialogs, *services.clock, services.paths.programFolder};
 };
 
-TEST_F(IniSettingsTest, FirstRunShowsTheDefaults)
+TEST_F(IniSettingsTest, FirstRunReadsTheDefaults)
 {
-    load();
+    settings.I1 = "held";
+    EXPECT_TRUE(load());
 
-    EXPECT_EQ(apply.text(), "10");
-    EXPECT_EQ(applyInc.text(), "10");
-    EXPECT_EQ(office.Co->text(), "Your Company");
-    EXPECT_EQ(office.ABN->text(), "");
+    EXPECT_EQ(settings.ApplyRate, "10");
+    EXPECT_EQ(settings.Company, "Your Company");
+    EXPECT_EQ(settings.ABN, "");
     const QStringList expense = {"100%", "80%", "60%", "40%", "20%", "20%", "Tax Free"};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(labF[i].text(), expense[i]) << i;
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(expendTitles.value(16 + i), expense[i]) << i;
-    EXPECT_EQ(expendTitles.value(22), "Tax Free");
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(spare[i].text(), "");
-        EXPECT_EQ(incomeTitles.value(18 + i, "unset"), "");
-    }
-    EXPECT_EQ(spare[4].text(), "Tax Free");
-    EXPECT_EQ(incomeTitles.value(22), "Tax Free");
-    EXPECT_EQ(namesTitles.value(31), "Alpha");
-    EXPECT_EQ(namesTitles.value(32), "Number");
-    EXPECT_EQ(namesTitles.value(33), "Money");
-    for (QLabel* l : {&expTax, &incTax})
-        EXPECT_EQ(l->text(), "VatStr");
-    EXPECT_EQ(expendTitles.value(12), "VatStr");
-    EXPECT_EQ(incomeTitles.value(15), "VatStr");
-    EXPECT_EQ(namesTitles.value(36), "VatStr");
+    EXPECT_EQ((QStringList{settings.E1, settings.E2, settings.E3, settings.E4, settings.E5, settings.E6,
+                           settings.E7}),
+              expense);
+    // A missing income caption keeps what the run held.
+    EXPECT_EQ((QStringList{settings.I1, settings.I2, settings.I5}), (QStringList{"held", "", "Tax Free"}));
+    EXPECT_EQ(settings.AlphaCaption, "Alpha");
+    EXPECT_EQ(settings.NumberCaption, "Number");
+    EXPECT_EQ(settings.MoneyCaption, "Money");
+    EXPECT_EQ(settings.TaxLabel, "VatStr");
     EXPECT_EQ(settings.PeriodMonths, "3");
     EXPECT_EQ(settings.FiscalYr, "Cal");
     EXPECT_EQ(settings.PrintAllowStr, "Yes");
@@ -82,11 +65,11 @@ TEST_F(IniSettingsTest, FirstRunShowsTheDefaults)
     EXPECT_EQ(settings.TaxationPercentages.value("Income%5"), "0");
     EXPECT_EQ(settings.TaxationPercentages.size(), 17);
 
-    EXPECT_EQ(office.Co->font().family(), "Arial");
-    EXPECT_EQ(office.Co->font().pointSize(), 10);
-    EXPECT_FALSE(office.Co->font().bold());
-    EXPECT_EQ(EditFont::ColourText(office.Co), "clBlue");
-    EXPECT_EQ(EditFont::ColourText(office.Email), "clBlack");
+    EXPECT_EQ(settings.CompanyFont.name, "Arial");
+    EXPECT_EQ(settings.CompanyFont.size, 10);
+    EXPECT_EQ(settings.CompanyFont.style, 0);
+    EXPECT_EQ(EditFont::ColourText(settings.CompanyFont.colour), "clBlue");
+    EXPECT_EQ(EditFont::ColourText(settings.OthersFont.colour), "clBlack");
     EXPECT_TRUE(services.scripted().shown().isEmpty());
 }
 
@@ -94,28 +77,22 @@ TEST_F(IniSettingsTest, StoredKeysTakeTheirPlaces)
 {
     ini.WriteString("Detail", "ApplyRate", "");  // present but empty: not the default
     ini.WriteString("Detail", "E5", "Half");     // E6 missing takes E5's text
-    ini.WriteString("Detail", "E7", "Anything"); // the grid still says Tax Free
-    ini.WriteString("Detail", "Vat", "GST");     // the key written by another spelling
+    ini.WriteString("Detail", "E7", "Anything"); // kept; the grid still says Tax Free
+    ini.WriteString("Detail", "VAT", "GST");     // the key the window writes, by another spelling
     ini.WriteString("Detail", "SIntStr", "12");
     ini.WriteString("Detail", "ABN", "51 824 753 556");
     ini.WriteInteger("Font", "CompanyFontStyle", fsItalic);
     ini.WriteString("Font", "OthersColor", "$000000FF");
     load();
 
-    EXPECT_EQ(apply.text(), "");
     EXPECT_EQ(settings.ApplyRate, "");
-    EXPECT_EQ(labF[5].text(), "Half");
-    EXPECT_EQ(expendTitles.value(21), "Half");
+    EXPECT_EQ(settings.E6, "Half");
     EXPECT_EQ(settings.E7, "Anything");
-    EXPECT_EQ(labF[6].text(), "Anything");
-    EXPECT_EQ(expendTitles.value(22), "Tax Free");
     EXPECT_EQ(settings.TaxLabel, "GST");
-    EXPECT_EQ(namesTitles.value(36), "GST");
     EXPECT_EQ(settings.SInt, 12);
-    EXPECT_EQ(office.ABN->text(), "51 824 753 556");
-    EXPECT_TRUE(office.Co->font().italic());
-    EXPECT_FALSE(office.Co->font().bold());
-    EXPECT_EQ(EditFont::ColourText(office.Addr3), "clRed");
+    EXPECT_EQ(settings.ABN, "51 824 753 556");
+    EXPECT_EQ(settings.CompanyFont.style, fsItalic);
+    EXPECT_EQ(EditFont::ColourText(settings.OthersFont.colour), "clRed");
 }
 
 TEST_F(IniSettingsTest, TheStoredDateOrderComesBeforeTodaysTexts)
@@ -132,40 +109,36 @@ TEST_F(IniSettingsTest, TheStoredDateOrderComesBeforeTodaysTexts)
     EXPECT_EQ(settings.DateFormat, "dd/mm/yyyy"); // what the close writes back
 }
 
-TEST_F(IniSettingsTest, AnUnreadableFileShowsTheLoadMessage)
+TEST_F(IniSettingsTest, AnUnreadableFileShowsTheLoadMessageAndLeavesTheSettings)
 {
     ASSERT_TRUE(QDir().mkpath(iniPath())); // a folder cannot be read as a file
     services.scripted().expectError("Exception : Failed to load from IniFile.");
-    office.Co->setFont(QFont("Courier", 20));
-    store.LoadIniSettings(ini);
+    settings.CompanyFont = {"Courier", 20, Qt::red, 0};
+    EXPECT_FALSE(store.LoadIniSettings(ini));
     EXPECT_NO_THROW(store.LoadFontSettings(ini)); // reported once, by the "Detail" read
-    EXPECT_EQ(apply.text(), "");
+    EXPECT_EQ(settings.ApplyRate, "");
     EXPECT_EQ(settings.Company, "");
-    EXPECT_EQ(office.Co->font().family(), "Arial");
-    EXPECT_EQ(office.Co->font().pointSize(), 10);
-    EXPECT_EQ(EditFont::ColourText(office.CoDet), "clBlack");
+    EXPECT_EQ(settings.CompanyFont.name, "Arial");
+    EXPECT_EQ(settings.CompanyFont.size, 10);
+    EXPECT_EQ(EditFont::ColourText(settings.OthersFont.colour), "clBlack");
     EXPECT_TRUE(store.UnreadableFontKeys().isEmpty());
     services.scripted().verifyAllConsumed();
 }
 
-TEST_F(IniSettingsTest, SaveWritesTheMainWindowsKeysAndBothFonts)
+TEST_F(IniSettingsTest, SaveWritesTheCloseKeysAndBothFonts)
 {
     load();
-    apply.setText("12.5");
-    office.Co->setText("Corvane Software");
-    office.ABN->setText("51 824");
+    settings.ApplyRate = "12.5";
+    settings.Company = "Corvane Software";
+    settings.ABN = "51 824";
     settings.IIntStr = "";
     settings.StartDateStr = "";
-    QFont bold = office.CoDet->font();
-    bold.setBold(true);
-    bold.setPointSize(12);
-    office.CoDet->setFont(bold);
+    settings.OthersFont = {"Arial", 12, Qt::black, fsBold};
 
     store.SaveFontSettings(ini);
     store.SaveIniSettings(ini, QDate(2026, 3, 1), QDate());
 
     EXPECT_EQ(ini.ReadString("Detail", "ApplyRate", "?"), "12.5");
-    EXPECT_EQ(settings.ApplyRate, "12.5");
     EXPECT_EQ(ini.ReadString("Detail", "Company", "?"), "Corvane Software");
     EXPECT_EQ(ini.ReadString("Detail", "ABN", "?"), "51 824");
     EXPECT_EQ(ini.ReadString("Detail", "IIntStr", "?"), "1");

@@ -5,9 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <functional>
 #include <stdexcept>
 
@@ -17,8 +15,6 @@
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "shell/AppState.h"
-#include "shell/RecordedTargets.h"
-#include "shell/SettingsTargets.h"
 #include "shell/windows/TConfigForm.h"
 #include "support/TestServices.h"
 
@@ -31,8 +27,8 @@ const QString kDateWarning =
 // A window whose showing of the values fails, as a broken setting would make it.
 class ConfigFormFailingToShow : public TConfigForm {
 public:
-    ConfigFormFailingToShow(AppState& state, SettingsTargets& targets, Services& services)
-        : TConfigForm(state, targets, services, nullptr, DeferredCreation{})
+    ConfigFormFailingToShow(AppState& state, std::function<void()> showCaptions, Services& services)
+        : TConfigForm(state, std::move(showCaptions), services, nullptr, DeferredCreation{})
     {
         FormCreate();
     }
@@ -41,7 +37,7 @@ protected:
     void showSettings() override { throw AppError("The values cannot be shown"); }
 };
 
-class ConfigFormTest : public ::testing::Test, protected RecordedTargets {
+class ConfigFormTest : public ::testing::Test {
 protected:
     ConfigFormTest()
     {
@@ -85,6 +81,9 @@ protected:
 
     TestServices services;
     AppState state{FixedPaths::From(services.paths)};
+    // The settings as the pages are asked to show them, one entry a time they are asked.
+    QList<ProgramSettings> captioned;
+    std::function<void()> showCaptions = [this] { captioned << state.settings; };
 };
 
 TEST_F(ConfigFormTest, EmptyValuesTakeTheirDefaultsAndTheSelectorsShowTheirValues)
@@ -94,7 +93,7 @@ TEST_F(ConfigFormTest, EmptyValuesTakeTheirDefaultsAndTheSelectorsShowTheirValue
     s.R1Str.clear();
     s.TaxLabel = "VatStr";
     s.PeriodMonths = "4";
-    TConfigForm form(state, targets, services);
+    TConfigForm form(state, showCaptions, services);
 
     EXPECT_EQ(form.windowTitle(), " Configuration");
     EXPECT_EQ(form.size(), QSize(792, 513));
@@ -133,7 +132,7 @@ TEST_F(ConfigFormTest, DoneTheCloseBoxAndEscapeEachApplyAndStoreEverything)
     int way = 0;
     for (const auto& leave : ways) {
         const QString n = QString::number(++way);
-        TConfigForm form(state, targets, services);
+        TConfigForm form(state, showCaptions, services);
         form.show();
         const QString e1 = settings().E1;
         form.E1->setText("Fuel" + n);
@@ -151,21 +150,18 @@ TEST_F(ConfigFormTest, DoneTheCloseBoxAndEscapeEachApplyAndStoreEverything)
 
         const ProgramSettings& s = settings();
         EXPECT_EQ(s.E1, "Fuel" + n);
-        EXPECT_EQ(labF[0].text(), "Fuel" + n);
-        EXPECT_EQ(expendTitles[16], "Fuel" + n);
-        EXPECT_EQ(expendTitles[21], "20%");
-        EXPECT_EQ(labF[6].text(), "Tax Free");
-        EXPECT_EQ(expendTitles[22], "Tax Free");
         EXPECT_EQ(s.E7, "Tax Free");
-        EXPECT_EQ(spare[3].text(), "Grants" + n);
-        EXPECT_EQ(incomeTitles[21], "Grants" + n);
-        EXPECT_EQ(spare[4].text(), "Tax Free");
-        EXPECT_EQ(incomeTitles[22], "Tax Free");
-        EXPECT_EQ(namesTitles[31], "Colour" + n);
-        EXPECT_EQ(namesTitles[33], "Money");
-        for (const QString& title :
-             {expendTitles[12], incomeTitles[15], namesTitles[36], expTax.text(), incTax.text()})
-            EXPECT_EQ(title, "Tax");
+        // The pages were asked once to re-caption, with every value applied.
+        ASSERT_EQ(captioned.size(), way);
+        const ProgramSettings& shown = captioned.last();
+        EXPECT_EQ(shown.E1, "Fuel" + n);
+        EXPECT_EQ(shown.E6, "20%");
+        EXPECT_EQ(shown.E7, "Tax Free");
+        EXPECT_EQ(shown.I4, "Grants" + n);
+        EXPECT_EQ(shown.I5, "Tax Free");
+        EXPECT_EQ(shown.AlphaCaption, "Colour" + n);
+        EXPECT_EQ(shown.MoneyCaption, "Money");
+        EXPECT_EQ(shown.TaxLabel, "Tax");
         EXPECT_EQ(s.I9Str, "8" + n);
         EXPECT_EQ(s.R2Str, "");
 
@@ -189,7 +185,7 @@ TEST_F(ConfigFormTest, DoneTheCloseBoxAndEscapeEachApplyAndStoreEverything)
 
 TEST_F(ConfigFormTest, EveryDateFormatChoiceWarnsAndSetsTheFormatAtOnce)
 {
-    TConfigForm form(state, targets, services);
+    TConfigForm form(state, showCaptions, services);
     services.scripted().expectWarning(kDateWarning);
     choose(form.DFormat, "mm/dd/yyyy");
     EXPECT_EQ(settings().DateFormat, "mm/dd/yyyy");
@@ -202,7 +198,7 @@ TEST_F(ConfigFormTest, EveryDateFormatChoiceWarnsAndSetsTheFormatAtOnce)
 TEST_F(ConfigFormTest, AFailedSettingsFileWriteIsShownAfterTheRegistryIsWrittenAndTheDateFormatFallsBack)
 {
     ASSERT_TRUE(QDir().mkpath(state.paths.IniFileName)); // a folder where the file should be
-    TConfigForm form(state, targets, services);
+    TConfigForm form(state, showCaptions, services);
     services.scripted().expectWarning(kDateWarning);
     choose(form.DFormat, "mm/dd/yyyy");
     form.I9->setText("90");
@@ -221,7 +217,7 @@ TEST_F(ConfigFormTest, AFailedRegistryWriteIsShownAndTheSettingsFileIsStillWritt
 {
     const QString store = services.paths.configFolder + "Corvane/Quillora.reg";
     ASSERT_TRUE(QDir().mkpath(store));
-    TConfigForm form(state, targets, services);
+    TConfigForm form(state, showCaptions, services);
     form.E2->setText("Tools");
     services.scripted().expectMessage("Exception: Registry Write Error.");
     form.CloseBtn->click();
@@ -233,7 +229,7 @@ TEST_F(ConfigFormTest, AFailedRegistryWriteIsShownAndTheSettingsFileIsStillWritt
 TEST_F(ConfigFormTest, AColourThatDoesNotPaintOnlyPaintsThePanelsBlueToLime)
 {
     settings().Grad1Str = "Ochre";
-    TConfigForm form(state, targets, services);
+    TConfigForm form(state, showCaptions, services);
     form.show();
     for (const GradientPanel* panel : {form.HeadPanel, form.BodyPanel}) {
         EXPECT_EQ(panel->startColor(), QColor(Qt::blue));
@@ -261,7 +257,7 @@ TEST_F(ConfigFormTest, AFailureShowingTheValuesShowsTheFallbacksAndClosingWrites
 {
     services.scripted().expectException("The values cannot be shown");
     const ProgramSettings before = settings();
-    ConfigFormFailingToShow form(state, targets, services);
+    ConfigFormFailingToShow form(state, showCaptions, services);
     services.scripted().verifyAllConsumed();
     EXPECT_FALSE(form.prepared());
     EXPECT_EQ(form.I1->text(), "Consult");
@@ -284,15 +280,14 @@ TEST_F(ConfigFormTest, AFailureShowingTheValuesShowsTheFallbacksAndClosingWrites
     EXPECT_EQ(s.TaxLabel, "GST");
     EXPECT_EQ(s.FiscalYr, "Fin");
     EXPECT_EQ(s.PeriodMonths, "6");
-    EXPECT_TRUE(expendTitles.isEmpty());
+    EXPECT_TRUE(captioned.isEmpty());
     EXPECT_EQ(registry("I9Str"), "<no key>");
     EXPECT_FALSE(QFile::exists(state.paths.IniFileName));
 }
 
 TEST_F(ConfigFormTest, AFailurePushingTheCaptionsIsShownAndTheChoicesAreKeptAndStored)
 {
-    targets.IncomeGridTitle = [](int, const QString&) { throw AppError("Column index out of range"); };
-    TConfigForm form(state, targets, services);
+    TConfigForm form(state, [] { throw AppError("Column index out of range"); }, services);
     services.scripted().expectWarning(kDateWarning);
     choose(form.DFormat, "mm/dd/yyyy");
     choose(form.FiscalSel, "June - July");

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+struct ProgramSettings;
+
+// One value the settings stores keep: where it is kept, its key, the member
+// of ProgramSettings that holds it for the run, what it reads as when it is
+// not there, and who writes it back.
+struct SettingKey {
+    enum class Store { Registry, Detail };
+    // What a key missing from the settings file, or a registry value that
+    // holds nothing, reads as.
+    enum class Default {
+        Text,   // the text given
+        Today,  // today's date, in the user's date order
+        Held,   // what the run holds already
+        SameAs, // the value of another key, read before it
+    };
+    // Who writes the value back: the end of the run (the close for the
+    // settings file; the registry keeps an order of its own), the
+    // configuration window.
+    enum Writer { NoWriter = 0, AtEnd = 1, ByConfiguration = 2 };
+
+    Store store;
+    QString key;
+    QString ProgramSettings::*member;
+    Default missing = Default::Text;
+    QString text;
+    // The registry: what a value stored with another type than text reads as.
+    QString onError;
+    int writers = NoWriter;
+    QString ProgramSettings::*sameAs = nullptr;
+};
+
+// Every value of the two settings stores, each described once.
+class SettingKeys {
+public:
+    // The keys of one store: the registry's in the order they are read; the
+    // settings file's "Detail" keys in the order the close writes them, then
+    // those only the configuration window writes, in its order.
+    static std::vector<SettingKey> Of(SettingKey::Store store, const QString& programFolder);
+
+    // What the value reads as when it is missing; today is today's date text.
+    static QString DefaultOf(const SettingKey& key, const ProgramSettings& settings, const QString& today);
+};
