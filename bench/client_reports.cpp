@@ -17,7 +17,7 @@
 #include "reports/ClientReports.h"
 #include "reports/ReportDatasets.h"
 #include "shell/AppState.h"
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 #include "support/BenchArguments.h"
 #include "support/BenchMain.h"
 #include "support/BenchServices.h"

@@ -16,7 +16,7 @@
 #include "records/diary/DiaryPage.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 #include "shell/settings/ColourScheme.h"
 
 MainWindowColours::MainWindowColours(DiaryPage& d, ClientsPage& c, ExpensesPage& e, IncomePage& i,

@@ -71,7 +71,7 @@
 #include "reports/ReportWiring.h"
 #include "shell/AppState.h"
 #include "shell/ExceptionLog.h"
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 #include "shell/books/DatabaseOpener.h"
 #include "shell/books/RecordCounters.h"
 #include "shell/settings/ColourScheme.h"

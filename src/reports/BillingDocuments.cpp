@@ -8,7 +8,7 @@
 #include "platform/report/template/MemoObject.h"
 #include "reports/ReportDatasets.h"
 #include "shell/AppState.h"
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 
 namespace {
 

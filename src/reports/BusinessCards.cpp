@@ -8,7 +8,7 @@
 #include "platform/report/template/MemoObject.h"
 #include "platform/report/template/PictureObject.h"
 #include "shell/AppState.h"
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 #include "shell/settings/EditFont.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "reports/ReportQuestions.h"
 #include "reports/SortLine.h"
 #include "shell/AppState.h"
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 #include "support/ListInput.h"
 #include "support/WhenModal.h"
 

@@ -26,7 +26,7 @@
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 #include "shell/windows/TAboutForm.h"
 #include "shell/windows/TConfigForm.h"
 #include "shell/windows/TPWform.h"

@@ -11,7 +11,7 @@
 #include "records/diary/DiaryPage.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 #include "platform/ui/widgets/GradientPanel.h"
 
 namespace {

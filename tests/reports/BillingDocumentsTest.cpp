@@ -15,7 +15,7 @@
 #include "reports/BillingDocuments.h"
 #include "reports/ReportDatasets.h"
 #include "shell/AppState.h"
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 #include "shell/books/DatabaseOpener.h"
 #include "support/DatasetRows.h"
 #include "support/PdfText.h"

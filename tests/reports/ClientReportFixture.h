@@ -22,7 +22,7 @@
 #include "reports/ReportDatasets.h"
 #include "reports/ReportQuestions.h"
 #include "shell/AppState.h"
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 #include "shell/books/DatabaseOpener.h"
 #include "support/DatasetRows.h"
 #include "support/TestServices.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "common/FontStyle.h"
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 #include "shell/settings/EditFont.h"
 #include "shell/settings/ProgramSettings.h"
 #include "support/TestServices.h"

@@ -1,4 +1,4 @@
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -4,12 +4,12 @@
 
 #include "platform/ui/widgets/ShapeButton.h"
 #include "platform/ui/widgets/WidgetBackground.h"
-#include "shell/OfficePage.h"
+#include "records/office/OfficePage.h"
 #include "shell/settings/EditFont.h"
 #include "shell/settings/ProgramSettings.h"
 #include "support/TestServices.h"
 
-namespace {
+namespace office_font_buttons {
 
 const QColor kRed(255, 0, 0), kYellow(255, 255, 0), kSilver(0xC0, 0xC0, 0xC0), kGrey(0x80, 0x80, 0x80),
     kMarked(0x33, 0x22, 0x11), kWhite(255, 255, 255), kTeal(0, 0x80, 0x80);
@@ -115,4 +115,4 @@ TEST_F(OfficeFontButtons, ACancelledChooserLeavesTheFieldAsItWasButMarked)
     expectFont(office.Co, "DejaVu Sans", 9, Qt::black);
 }
 
-} // namespace
+} // namespace office_font_buttons
