@@ -37,6 +37,8 @@ class Services;
 //   FormClose (the user closes the window): settings file, pending edits,
 //     memo files; the window is then destroyed.
 //   FormDestroy (destruction, on every way out): registry values.
+// The life cycle is in TMainForm.cpp; the pages and their wiring, the menus,
+// the launchers and the ways out each in a TMainForm<part>.cpp of their own.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -190,6 +192,8 @@ protected:
 
 private:
     void buildPages();
+    // The report buttons and pickers of the pages, handed to the reports that run them.
+    void wireReports();
     void buildMenu();
     // A menu item whose click runs handler, guarded like every handler.
     QAction* menuItem(QWidget* menu, const char* name, const QString& caption, const QString& hint,
@@ -214,7 +218,7 @@ private:
     void keepEachOnItsOwn();
     void showHeadings();
     // Runs a life-cycle step; what escapes it is logged and shown.
-    template <class Step> bool guarded(Step step);
+    bool guarded(const std::function<void()>& step);
 
     Services& services_;
     std::unique_ptr<AppState> state_;
