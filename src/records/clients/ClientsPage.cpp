@@ -120,7 +120,15 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
     ClientHead->setMinimumHeight(28);
     ClientHead->setLabelsReadable(true);
     ClientSubHead = Named(new GradientPanel(this), "ClientSubHead");
+    buildSubHeader();
+    buildBody();
+    buildTools();
+    buildHeader();
+    bindHandlers();
+}
 
+void ClientsPage::buildSubHeader()
+{
     NamesSel = PageHeader::FieldSelector(ClientSubHead, "NamesSel", SelectorTexts(RecordPage::Clients));
     NamesFilter = PageHeader::FilterEdit(ClientSubHead, "NamesFilter");
     NamesCombo = PageHeader::SortList(ClientSubHead, "NamesCombo", SortTexts(RecordPage::Clients));
@@ -153,11 +161,14 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
     PageHeader::Arrange(ClientSubHead, {NamesSel, NamesFilter, NamesCombo, AllNamesBtn, LocateAsurname,
                                         TagNamesBtn, ClrNamesTagsBtn, SwapNamesBtn, FinanceRptPicker,
                                         HomeRptCombo, WorkRptCombo, OtherCombo});
+}
 
+void ClientsPage::buildBody()
+{
     NamesGrid = Named(new DBGrid(this), "NamesGrid");
     GridColumns::Add(*NamesGrid, kColumns);
     NamesGrid->setDataset(&state_.Names);
-    NamesNavigator = Named(new DBNavigator(services.dlg(), this), "NamesNavigator");
+    NamesNavigator = Named(new DBNavigator(services_.dlg(), this), "NamesNavigator");
     NamesNavigator->setDataset(&state_.Names);
 
     Panel2 = Named(new GradientPanel(this), "Panel2");
@@ -205,7 +216,10 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
     page->addWidget(ClientSubHead);
     page->addWidget(NamesNavigator);
     page->addLayout(body, 1);
+}
 
+void ClientsPage::buildTools()
+{
     selection_ = std::make_unique<SelectionRunner>(
         RecordPage::Clients, state_.Names, state_.SelField,
         SelectionRunner::Controls{*NamesSel, *NamesFilter, *NamesCombo, *NamesGrid});
@@ -225,8 +239,10 @@ ClientsPage::ClientsPage(AppState& state, Services& services, QWidget* parent)
     NamesNoteSrchBtn = notes.search;
     NamesNextNoteBtn = notes.next;
     ListNamesBtn = notes.list;
+}
 
-    buildHeader();
+void ClientsPage::bindHandlers()
+{
     BindClicks(*this, {
                           {AllNamesBtn, &ClientsPage::AllNamesBtnClick},
                           {NamesCopyNotesBtn, &ClientsPage::NamesCopyNotesBtnClick},

@@ -147,7 +147,18 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The parts of the page, built in this order, which is also the order
+    // the keyboard's focus goes through the controls.
+    // The sub-heading: selector, filter, sort list, tag buttons and report pickers.
+    void buildSubHeader();
+    // The client grid with its navigator, the picture and notes panel and the name fields.
+    void buildBody();
+    // The selection, the tag tools and the notes searches the page's controls drive.
+    void buildTools();
+    // The heading's billing, contact and birthday buttons.
     void buildHeader();
+    // The buttons' handlers and what the page watches.
+    void bindHandlers();
     void openNames();
     void postEdited();
     // Shows the tagged rows: the selector's item first, so that the filter's

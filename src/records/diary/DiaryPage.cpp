@@ -96,6 +96,13 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
     : QWidget(parent), state_(state), services_(services), impt_(impt)
 {
     Named(this, "TabDiary");
+    buildButtons();
+    buildBody();
+    bindHandlers();
+}
+
+void DiaryPage::buildButtons()
+{
     DiaryHeadPanel = Named(new GradientPanel(this), "DiaryHeadPanel");
     DiaryHead = Named(new BlinkLabel(DiaryHeadPanel), "DiaryHead");
     DiaryHead->setBlinkColor(Qt::black);
@@ -143,7 +150,10 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
                          NextBtn,     ScrollBtn, ReplaceBtn,  PrevYrBtn,    PrevMonthBtn, Prev2WeekBtn,
                          PrevWeekBtn, NowBtn,    NextWeekBtn, Next2WeekBtn, NextMonthBtn, NextYrBtn,
                          SixMthBtn,   DateBtn,   MateBtn,     DiaryBtn,     PrintToDoBtn, BusCardBtn});
+}
 
+void DiaryPage::buildBody()
+{
     CalHead = Named(new GradientPanel(this), "CalHead");
     CalHead->setMinimumHeight(24);
     Calendar = Named(new QCalendarWidget(this), "Calendar", "Click to Select");
@@ -199,7 +209,10 @@ DiaryPage::DiaryPage(AppState& state, Services& services, QPlainTextEdit& impt, 
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(DiaryHeadPanel);
     page->addLayout(body, 1);
+}
 
+void DiaryPage::bindHandlers()
+{
     connect(Calendar, &QCalendarWidget::selectionChanged, this, &DiaryPage::CalendarChange);
     connect(Calendar, &QCalendarWidget::clicked, this, &DiaryPage::CalendarClick);
     BindClicks(*this, {

@@ -150,6 +150,15 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The parts of the page, built in this order.
+    // The heading with its date, search and report buttons, and the tag and
+    // notes buttons beside the calendar: made in the order the keyboard's
+    // focus goes through them.
+    void buildButtons();
+    // The calendar, the day's note, the date grid, the clock, the to-do list and the layout.
+    void buildBody();
+    // The buttons' handlers and what the page watches.
+    void bindHandlers();
     ShapeButton* button(const char* name, const QString& caption, const QString& hint);
     void showAll();
     QDate rowDate();
