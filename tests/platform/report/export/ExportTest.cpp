@@ -171,7 +171,10 @@ TEST_F(ExportTest, PrinterGetsTheChosenPagesOnTheirOwnPaper)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path("Printed.pdf"));
-    ReportPrinter::print(pages, printer, 2, 3, false);
+    std::vector<std::pair<int, int>> heard; // pages done, of how many
+    ReportPrinter::print(pages, printer, 2, 3, false,
+                         [&heard](int done, int count) { heard.emplace_back(done, count); });
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
     EXPECT_EQ(printer.pageLayout().fullRectPoints().size(), QSize(595, 842));
     const std::optional<QString> laidOut = PdfText(path("Printed.pdf"));
     if (!laidOut)

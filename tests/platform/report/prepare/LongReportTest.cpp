@@ -1,7 +1,11 @@
 // A report of thousands of pages, prepared through the page cache: totals
-// that need the whole report, and a disk that fills while it prepares.
+// that need the whole report, the exports reading the pages back in order
+// under their progress, and a disk that fills while it prepares.
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QToolButton>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -13,8 +17,11 @@
 #include "platform/report/export/RtfExporter.h"
 #include "platform/report/prepared/PageCacheFile.h"
 #include "platform/report/preview/RecordingReportViewer.h"
+#include "platform/report/preview/ReportPreview.h"
 #include "support/ChildProcess.h"
 #include "support/PdfText.h"
+#include "support/RecordingShell.h"
+#include "support/ScriptedDialogs.h"
 
 namespace {
 
@@ -76,7 +83,28 @@ TEST_F(LongReportTest, TotalPagesAndTheSummaryPrintRightOnThousandsOfPages)
     EXPECT_EQ(pageTexts(prepared, 3001, "Total"), QStringList{"4,500,750"});
 }
 
-TEST_F(LongReportTest, EveryExportWritesEveryPageInOrder)
+// What an exporter said of its pages: each page done, in order, of how many.
+struct PagesHeard {
+    std::vector<int> done;
+    int count = 0;
+
+    ReportExporter::Progress listener()
+    {
+        return [this](int pagesDone, int pageCount) {
+            done.push_back(pagesDone);
+            count = pageCount;
+        };
+    }
+    bool everyPageInOrder(int pages) const
+    {
+        for (std::size_t i = 0; i < done.size(); ++i)
+            if (done[i] != int(i) + 1)
+                return false;
+        return count == pages && int(done.size()) == pages;
+    }
+};
+
+TEST_F(LongReportTest, EveryExportWritesEveryPageInOrderShowingItsProgress)
 {
     const PreparedReport prepared = report.PrepareReport();
     ASSERT_FALSE(prepared.pages.cacheFilePath().isEmpty());
@@ -84,10 +112,41 @@ TEST_F(LongReportTest, EveryExportWritesEveryPageInOrder)
         QFile file(path(name));
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     };
-    PdfExporter().exportReport(prepared, path("Out.pdf"));
-    HtmlExporter().exportReport(prepared, path("Out.html"));
-    RtfExporter().exportReport(prepared, path("Out.rtf")); // a body long enough to wait in a file
-    CsvExporter().exportReport(prepared, path("Out.csv"));
+    HtmlExporter html;
+    RtfExporter rtf; // a body long enough to wait in a file
+    CsvExporter csv;
+    for (ReportExporter* exporter : std::initializer_list<ReportExporter*>{&html, &rtf, &csv}) {
+        PagesHeard heard;
+        exporter->exportReport(prepared, path("Out." + exporter->extension()), heard.listener());
+        EXPECT_TRUE(heard.everyPageInOrder(3001)) << exporter->formatName().toStdString();
+    }
+
+    // The PDF as the preview's button writes it: a long export shows its
+    // pages done in a progress window.
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    ReportPreview preview(prepared, dialogs, shell);
+    dialogs.answerSaveFile(path("Out.pdf"));
+    int shownAt = 0, shownOf = 0;
+    QString shownText;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* window = preview.findChild<QProgressDialog*>();
+        if (!shownAt && window && window->isVisible()) {
+            shownAt = window->value();
+            shownOf = window->maximum();
+            shownText = window->labelText();
+        }
+    });
+    watch.start(0);
+    preview.findChild<QToolButton*>("QuickExportBtn")->click();
+    watch.stop();
+    dialogs.verifyAllConsumed();
+    EXPECT_GT(shownAt, 0);
+    EXPECT_LT(shownAt, 3001);
+    EXPECT_EQ(shownOf, 3001);
+    EXPECT_EQ(shownText, "Exporting...");
+
     const std::optional<QString> pdf = PdfText(path("Out.pdf"));
     for (const auto& [name, text] :
          {std::pair{"Out.html", read("Out.html")}, std::pair{"Out.rtf", read("Out.rtf")},
