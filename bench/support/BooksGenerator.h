@@ -20,8 +20,12 @@ public:
 
     const BooksSize& size() const { return size_; }
 
-private:
+    // The diary draws from kSeed, the clients from the next seed, the
+    // expenses from ExpenseSeed and the income from the one after.
     static constexpr std::uint32_t kSeed = 20150101;
+    static constexpr std::uint32_t ExpenseSeed = kSeed + 2;
+
+private:
 
     BooksSize size_;
 };

@@ -1,5 +1,11 @@
 #pragma once
 
-// The most resident memory this process has held so far, in megabytes
-// (1024 x 1024 bytes).
+// The most resident memory this process has held so far, or since the last
+// RestartPeakResident, in megabytes (1024 x 1024 bytes).
 double PeakResidentMegabytes();
+// The memory resident now, in megabytes.
+double ResidentMegabytes();
+// Starts the peak over from the memory resident now, so that a step's own
+// peak can be told from what the process held before it. False where the
+// system cannot (the peak then stays the process's).
+bool RestartPeakResident();
