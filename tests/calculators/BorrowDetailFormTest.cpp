@@ -1,9 +1,9 @@
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
 #include "CalculatorFixture.h"
 #include "calculators/TBorrowDetailForm.h"
+#include "support/MouseInput.h"
 
 namespace {
 
@@ -28,9 +28,7 @@ bool DetailOutputsEnabled(const TBorrowDetailForm& w)
 
 void ClickInto(QWidget& field)
 {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), field.mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&field, &press);
+    SendMouse(field, QEvent::MouseButtonPress, QPointF(3, 3));
 }
 
 TEST_F(BorrowDetailForm, FirstOpeningSetsDefaultsForTheNextAndTheStartDate)

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,6 +27,7 @@
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
+#include "support/MouseInput.h"
 
 namespace {
 
@@ -71,17 +71,10 @@ protected:
         return refs;
     }
     void setToday(const QDate& day) { services.fixedClock().set(QDateTime(day, QTime(9, 5, 31))); }
-    // A press and release on a tab, as the user's mouse gives them.
     void pressTab(QWidget* tabPage)
     {
         QTabBar* bar = form->PageControl->tabBar();
-        const QPointF at = bar->tabRect(form->PageControl->indexOf(tabPage)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(bar, &press);
-        QApplication::sendEvent(bar, &release);
+        ClickByMouse(*bar, QPointF(bar->tabRect(form->PageControl->indexOf(tabPage)).center()));
     }
     void dropFiles(QWidget& target, const QStringList& paths)
     {

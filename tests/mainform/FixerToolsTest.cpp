@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStatusTipEvent>
 
@@ -26,21 +25,9 @@
 #include "shell/windows/TMsgForm.h"
 #include "support/DatasetRows.h"
 #include "support/ListInput.h"
+#include "support/MouseInput.h"
 
 namespace {
-
-// A press the way the mouse gives it, so what escapes the handler reaches
-// the program-wide handler.
-void ClickAsUser(QWidget& button)
-{
-    const QPointF centre(button.width() / 2.0, button.height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, button.mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, button.mapToGlobal(centre), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&button, &press);
-    QApplication::sendEvent(&button, &release);
-}
 
 void Choose(QComboBox& box, const QString& entry)
 {
@@ -250,7 +237,7 @@ TEST_F(FixerTools, ARefusedWriteCancelsItsEditAndKeepsTheRowsBefore)
                                               "\r\n\r\nAre you sure you want to do this ?",
                                           ModalResult::Yes);
         services.scripted().expectException("the disk refused it");
-        ClickAsUser(*f.GoBtn);
+        ClickByMouse(*f.GoBtn);
         services.scripted().verifyAllConsumed();
         EXPECT_EQ(expend().state(), DatasetState::Browse);
     });

@@ -7,15 +7,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMap>
-#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
 #include <utility>
 
 #include "MainFormFixture.h"
-#include "mainform/ColumnWidthScaler.h"
 #include "common/ColorText.h"
+#include "mainform/ColumnWidthScaler.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/db/DBGrid.h"
 #include "records/clients/ClientsPage.h"
@@ -25,6 +24,7 @@
 #include "shell/AppState.h"
 #include "records/office/OfficePage.h"
 #include "support/ListInput.h"
+#include "support/MouseInput.h"
 #include "support/WhenModal.h"
 
 namespace {
@@ -46,22 +46,12 @@ protected:
         n.FieldByName("Tax").setAsString(tax);
         n.Post();
     }
-    static void release(QWidget* target)
-    {
-        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)),
-                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &up);
-    }
+    static void release(QWidget* target) { SendMouse(*target, QEvent::MouseButtonRelease, QPointF(5, 5)); }
     static void clickTitle(DBGrid& grid, int position)
     {
         QHeaderView* header = grid.horizontalHeader();
-        const QPointF at(header->sectionViewportPosition(header->logicalIndex(position)) + 5, 5);
-        const QPointF global = header->viewport()->mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(header->viewport(), &press);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(header->viewport(), &up);
+        ClickByMouse(*header->viewport(),
+                     QPointF(header->sectionViewportPosition(header->logicalIndex(position)) + 5, 5));
     }
     // Where the keyboard is: a box while one is up, else the main window's focused control.
     QWidget* keyboard() const

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QMouseEvent>
 #include <QSysInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -24,6 +23,7 @@
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
+#include "support/MouseInput.h"
 
 namespace {
 
@@ -35,13 +35,7 @@ void PressHidden(TMainForm& form, const char* name)
     ASSERT_NE(button, nullptr) << name;
     EXPECT_FALSE(button->isVisible()) << name;
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << name;
-    const QPointF centre(button->width() / 2.0, button->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, button->mapToGlobal(centre), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(button, &press);
-    QApplication::sendEvent(button, &release);
+    ClickByMouse(*button);
 }
 
 // Books made before record numbers were checked: a Ref may repeat.

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTabWidget>
 
 #include "MainFormFixture.h"
@@ -15,21 +14,9 @@
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
+#include "support/MouseInput.h"
 
 namespace {
-
-// A press the way the mouse gives it, so what escapes the handler reaches
-// the program-wide handler.
-void PressByMouse(QWidget& button)
-{
-    const QPointF centre(button.width() / 2.0, button.height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, button.mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, button.mapToGlobal(centre), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&button, &press);
-    QApplication::sendEvent(&button, &release);
-}
 
 class TagTools : public StartedMainForm {
 protected:
@@ -158,7 +145,7 @@ TEST_F(TagTools, APostRefusedMidWalkKeepsTheRowsBeforeItAndStillFinishes)
                                 "BEGIN SELECT RAISE(ABORT, 'the disk refused it'); END");
     services.scripted().expectException("the disk refused it");
 
-    PressByMouse(*exp().TagExpendBtn);
+    ClickByMouse(*exp().TagExpendBtn);
 
     EXPECT_EQ(storedTags(), QStringList({"y", "y", "", ""}));
     EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTabBar>
@@ -23,6 +22,7 @@
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
+#include "support/MouseInput.h"
 
 namespace {
 
@@ -93,27 +93,10 @@ protected:
         sqlite3_close(db);
         return result;
     }
-    // A click of the user's: what its handler raises goes the program's way, to the exception log.
-    static void clickByMouse(QWidget* button)
-    {
-        const QPointF at(button->width() / 2.0, button->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(button, &press);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-        QApplication::sendEvent(button, &up);
-    }
     void clickTab(QWidget* page)
     {
         QTabBar* bar = form->PageControl->tabBar();
-        const QPoint at = bar->tabRect(form->PageControl->indexOf(page)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), bar->mapToGlobal(QPointF(at)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &press);
-        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), bar->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                       Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &up);
+        ClickByMouse(*bar, QPointF(bar->tabRect(form->PageControl->indexOf(page)).center()));
     }
     static QByteArray Bytes(const QString& path)
     {
@@ -125,9 +108,9 @@ protected:
 TEST_F(WaysOut, ACellTypedIsInTheBooksAfterEveryWayOn)
 {
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"Post button", [this] { clickByMouse(form->TabExpenses->ExpNavigator->button(NavButton::Post)); }},
+        {"Post button", [this] { ClickByMouse(*form->TabExpenses->ExpNavigator->button(NavButton::Post)); }},
         {"page change", [this] { clickTab(form->TabIncome); }},
-        {"Sum", [this] { clickByMouse(form->TabExpenses->TotExpBtn); }},
+        {"Sum", [this] { ClickByMouse(*form->TabExpenses->TotExpBtn); }},
     };
     int n = 0;
     for (const auto& [way, take] : ways) {
@@ -179,9 +162,9 @@ TEST_F(WaysOut, ARefusedCellTextGivesOneErrorAndEveryWayOnWaitsForIt)
         ASSERT_TRUE(editor);
         const std::pair<const char*, std::function<void()>> ways[] = {
             {"Post button",
-             [this] { clickByMouse(form->TabExpenses->ExpNavigator->button(NavButton::Post)); }},
+             [this] { ClickByMouse(*form->TabExpenses->ExpNavigator->button(NavButton::Post)); }},
             {"page change", [this] { clickTab(form->TabIncome); }},
-            {"Sum", [this] { clickByMouse(form->TabExpenses->TotExpBtn); }},
+            {"Sum", [this] { ClickByMouse(*form->TabExpenses->TotExpBtn); }},
             {"Exit", [this] { form->Exit1->trigger(); }},
             {"close", [this] { form->close(); }},
         };

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -11,6 +10,7 @@
 
 #include "common/AppError.h"
 #include "platform/ui/Application.h"
+#include "support/MouseInput.h"
 #include "support/TestApplication.h"
 
 // This test program runs on the program's own application object.
@@ -116,12 +116,7 @@ TEST(Application, AnExceptionEscapingAHandlerReachesTheInstalledHandler)
     QPushButton button("Sum");
     QObject::connect(&button, &QPushButton::clicked, [] { throw AppError("Sum failed"); });
     button.show();
-    const QPointF centre = QRectF(button.rect()).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, centre, button.mapToGlobal(centre), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&button, &e);
-    }
+    ClickByMouse(button);
     EXPECT_EQ(got, QStringList{"Sum failed"});
     App().setExceptionHandler({});
 }

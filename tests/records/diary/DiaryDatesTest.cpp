@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <csignal>
 #include <sqlite3.h>
@@ -22,6 +21,7 @@
 #include "records/selection/DiarySelection.h"
 #include "records/selection/SelectionPlan.h"
 #include "shell/settings/EditFont.h"
+#include "support/MouseInput.h"
 
 namespace {
 
@@ -259,9 +259,7 @@ TEST_F(DiaryDatesTest, TheEventDoubleClickAsksDateAndHint)
 
 void Mouse(QWidget* w, QEvent::Type type)
 {
-    QMouseEvent e(type, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
+    SendMouse(*w, type, QPointF(2, 2));
 }
 
 // The release that follows a double click is no single click.

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,6 +21,7 @@
 #include "shell/AppState.h"
 #include "shell/settings/ColourScheme.h"
 #include "shell/windows/TMsgForm.h"
+#include "support/MouseInput.h"
 #include "support/PdfText.h"
 #include "support/TestServices.h"
 
@@ -152,13 +152,7 @@ TEST_F(HelpWindow, EnterAndAClickInTheTextCloseItButTheScrollBarDoesNot)
     QScrollBar* bar = form->HMsg->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());
     for (QWidget* target : {static_cast<QWidget*>(bar), form->HMsg->viewport()}) {
-        const QPointF at(target->width() / 2.0, target->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QApplication::sendEvent(target, &release);
+        ClickByMouse(*target);
         EXPECT_EQ(form->isVisible(), target == bar) << target->metaObject()->className();
     }
     EXPECT_EQ(form->result(), QDialog::Accepted);

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <sqlite3.h>
@@ -12,6 +11,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/Application.h"
+#include "support/MouseInput.h"
 
 // A small table on a fresh database file, open in a data set keyed by Ref,
 // for the bound controls to show; and what another program would read.
@@ -65,16 +65,7 @@ protected:
         QApplication::sendEvent(target, &release);
     }
 
-    static void click(QWidget* target, const QPoint& at)
-    {
-        const QPointF global = target->mapToGlobal(QPointF(at));
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
-    }
+    static void click(QWidget* target, const QPoint& at) { ClickByMouse(*target, QPointF(at)); }
 
     QStringList escaped;
     QTemporaryDir dir;

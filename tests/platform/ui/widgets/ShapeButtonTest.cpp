@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
 #include "ColourNear.h"
 #include "platform/ui/widgets/ShapeButton.h"
+#include "support/MouseInput.h"
 
 TEST(ShapeButton, StartsSilverToGreyAndReadsBackTheColoursCodeSets)
 {
@@ -68,13 +68,7 @@ TEST(ShapeButton, ClickFromCodeAndFromTheMouseEachEmitClickedOnce)
     button.click();
     EXPECT_EQ(clicks, 1);
 
-    const QPointF centre(40, 15);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, button.mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, button.mapToGlobal(centre), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&button, &press);
-    QCoreApplication::sendEvent(&button, &release);
+    ClickByMouse(button);
     EXPECT_EQ(clicks, 2);
 
     button.setEnabled(false);
