@@ -25,6 +25,8 @@ namespace {
 
 class StartUp : public MainFormFixture {
 protected:
+    StartUp() { PasswordHash::SetCost(PasswordHash::Least); }
+    ~StartUp() override { PasswordHash::SetCost(PasswordHash::Interactive); }
     enum class Leave { OK, Cancel, Close };
     // Answers the start-up password window once it is up.
     void typePassword(const QString& text, Leave leave = Leave::OK)

@@ -192,6 +192,7 @@ TEST_F(WaysOut, ExitWithTheBooksLockedStillWritesTheSettingsFileAndTheMemos)
     form->findChild<QPlainTextEdit*>("ToDo")->setPlainText("to do");
     {
         BooksReader reader(database()); // another program reading the books
+        form->state().FDCon.setBusyTimeout(50); // its lock stays: the wait is no part of the case
         services.scripted().answer(ModalResult::OK); // the post's error
         form->Exit1->trigger();
         services.scripted().verifyAllConsumed();

@@ -4,11 +4,6 @@
 
 #include "platform/data/DatabaseError.h"
 
-namespace {
-// Another program holding a write lock for a moment should not fail a post.
-constexpr int kBusyTimeoutMs = 2000;
-} // namespace
-
 Connection::~Connection()
 {
     close();
@@ -43,7 +38,7 @@ void Connection::openWith(const QString& path, int flags)
         throw DatabaseError(message + ": " + path);
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, busyTimeoutMs_);
     // The engine opens lazily; reading the schema now reports a file that is
     // no database here rather than at the first query.
     char* error = nullptr;
@@ -69,6 +64,13 @@ void Connection::close()
     spoilt_ = false;
 }
 
+void Connection::setBusyTimeout(int milliseconds)
+{
+    busyTimeoutMs_ = milliseconds;
+    if (db_)
+        sqlite3_busy_timeout(db_, milliseconds);
+}
+
 void Connection::execute(const QString& sql)
 {
     char* error = nullptr;
@@ -84,8 +86,9 @@ void Connection::executeWaitingAtMost(const QString& sql, int milliseconds)
     sqlite3_busy_timeout(handle(), milliseconds);
     struct WaitAgain {
         sqlite3* db;
-        ~WaitAgain() { sqlite3_busy_timeout(db, kBusyTimeoutMs); }
-    } waitAgain{db_};
+        int milliseconds;
+        ~WaitAgain() { sqlite3_busy_timeout(db, milliseconds); }
+    } waitAgain{db_, busyTimeoutMs_};
     execute(sql);
 }
 
@@ -121,6 +124,7 @@ Connection& Connection::reader(std::size_t index)
         readers_.push_back(nullptr);
     if (!readers_[index]) {
         auto reader = std::make_unique<Connection>();
+        reader->busyTimeoutMs_ = busyTimeoutMs_;
         reader->openWith(file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
         readers_[index] = std::move(reader);
     }

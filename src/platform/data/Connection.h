@@ -23,6 +23,11 @@ public:
     bool connected() const { return db_ != nullptr; }
     const QString& path() const { return path_; }
 
+    // How long a statement waits for another program's lock before the engine
+    // refuses it (2 s unless set). Kept across opens; a test holding a lock on
+    // purpose shortens it rather than sit out the wait.
+    void setBusyTimeout(int milliseconds);
+
     // Runs statements that take no parameters and return no rows.
     void execute(const QString& sql);
     // As execute, but a lock another connection holds is waited for at most
@@ -51,7 +56,8 @@ private:
 
     sqlite3* db_ = nullptr;
     QString path_;
-    int scopes_ = 0;      // open Transaction scopes
-    bool spoilt_ = false; // one of them failed and undid the transaction
+    int busyTimeoutMs_ = 2000; // another program's write lock of a moment fails no post
+    int scopes_ = 0;           // open Transaction scopes
+    bool spoilt_ = false;      // one of them failed and undid the transaction
     std::vector<std::unique_ptr<Connection>> readers_;
 };

@@ -4,7 +4,13 @@
 
 #include "common/AppError.h"
 
+const PasswordHash::Cost PasswordHash::Interactive{crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                                   crypto_pwhash_MEMLIMIT_INTERACTIVE};
+const PasswordHash::Cost PasswordHash::Least{crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+
 namespace {
+
+PasswordHash::Cost cost = PasswordHash::Interactive;
 
 void Ready()
 {
@@ -14,13 +20,18 @@ void Ready()
 
 } // namespace
 
+void PasswordHash::SetCost(Cost newCost)
+{
+    cost = newCost;
+}
+
 QString PasswordHash::Hash(const QString& password)
 {
     Ready();
     const QByteArray bytes = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()), cost.passes,
+                          cost.memory) != 0)
         throw AppError(QStringLiteral("The password could not be stored"));
     return QString::fromLatin1(out);
 }
@@ -31,8 +42,7 @@ bool PasswordHash::IsHashed(const QString& stored)
     // that happens to start like one must still be compared as plain text.
     Ready();
     const QByteArray text = stored.toUtf8();
-    return crypto_pwhash_str_needs_rehash(text.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
+    return crypto_pwhash_str_needs_rehash(text.constData(), cost.passes, cost.memory) != -1;
 }
 
 bool PasswordHash::Matches(const QString& typed, const QString& stored)

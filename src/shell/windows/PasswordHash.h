@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 
 // The stored form of the start-up password: a salted one-way hash (argon2id,
 // in the password-hashing library's own text form with its parameters and a
@@ -9,6 +10,19 @@
 // kept as plain text.
 class PasswordHash {
 public:
+    // The work a new hash costs: passes over its memory, and bytes of memory.
+    // The program takes the library's limits for an interactive login; tests
+    // that hash take the least the library allows, so they do not spend their
+    // time hashing. A hash holds its own limits in its text, so it is checked
+    // the same whatever the cost is now.
+    struct Cost {
+        unsigned long long passes;
+        std::size_t memory;
+    };
+    static const Cost Interactive;
+    static const Cost Least;
+    static void SetCost(Cost cost);
+
     static QString Hash(const QString& password);
     static bool IsHashed(const QString& stored);
     // Letters count with their case.

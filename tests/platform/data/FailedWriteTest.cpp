@@ -38,6 +38,7 @@ TEST_F(FailedWrite, ACommitRefusedByAnotherReaderLeavesNothingOpenAndTheRetryCom
     // The second handle keeps a read transaction open: its lock refuses our commit.
     ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT count(*) FROM Ledger;", nullptr, nullptr, nullptr),
               SQLITE_OK);
+    connection.setBusyTimeout(50); // the lock stays: the wait is no part of the case
 
     ds.Edit();
     ds.FieldByName("Name").setAsString("edited");

@@ -20,6 +20,8 @@ struct ChangeCase {
 
 class PasswordChangeRun : public ::testing::Test {
 protected:
+    PasswordChangeRun() { PasswordHash::SetCost(PasswordHash::Least); }
+    ~PasswordChangeRun() override { PasswordHash::SetCost(PasswordHash::Interactive); }
     QString run(const ChangeCase& c)
     {
         QString entry = c.entry;
@@ -89,10 +91,11 @@ TEST_F(PasswordChangeRun, AWrongCurrentPasswordOrADifferingOrCancelledNewOneKeep
     }
 }
 
+// At the program's own cost.
 TEST(PasswordHashForm, OnlyAHashTheLibraryReadsCountsAsHashed)
 {
     const QString hash = PasswordHash::Hash("Secret");
-    EXPECT_TRUE(hash.startsWith("$argon2id$"));
+    EXPECT_TRUE(hash.startsWith("$argon2id$v=19$m=65536,t=2,p=1$")) << "64 MiB, two passes";
     EXPECT_NE(PasswordHash::Hash("Secret"), hash) << "a fresh salt each time";
     EXPECT_TRUE(PasswordHash::IsHashed(hash));
     for (const char* plain : {"", "Secret", "$argon2", "$argon2id$oops"})
@@ -106,6 +109,14 @@ TEST(PasswordHashForm, OnlyAHashTheLibraryReadsCountsAsHashed)
     EXPECT_TRUE(PasswordHash::Accept("Secret", stored));
     EXPECT_TRUE(PasswordHash::IsHashed(stored));
     EXPECT_TRUE(PasswordHash::Matches("Secret", stored));
+
+    // A hash keeps its own cost: one made at another still counts and matches.
+    PasswordHash::SetCost(PasswordHash::Least);
+    const QString cheap = PasswordHash::Hash("Secret");
+    PasswordHash::SetCost(PasswordHash::Interactive);
+    EXPECT_TRUE(PasswordHash::IsHashed(cheap));
+    EXPECT_TRUE(PasswordHash::Matches("Secret", cheap));
+    EXPECT_FALSE(PasswordHash::Matches("secret", cheap));
 }
 
 } // namespace
