@@ -26,7 +26,7 @@ function(quillora_version_block target)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
-# One test program per test folder; every TEST in it becomes its own CTest case.
+# One test program per test folder; each of its test suites becomes a CTest case.
 function(quillora_test name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -46,6 +46,21 @@ function(quillora_test name dir)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # One CTest entry per test suite (cmake/TestSuites.cmake), listed when
+  # ctest starts and again only after the program was rebuilt.
+  set(exe $<TARGET_FILE:${name}>)
+  set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  set(reader ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake)
+  file(GENERATE OUTPUT ${reader} CONTENT
+"if(NOT EXISTS [==[${exe}]==])
+  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT) # reported as not run
+else()
+  if(NOT EXISTS [==[${suites}]==] OR [==[${exe}]==] IS_NEWER_THAN [==[${suites}]==])
+    include([==[${CMAKE_SOURCE_DIR}/cmake/TestSuites.cmake]==])
+    quillora_write_suites(${name} [==[${exe}]==] [==[${suites}]==])
+  endif()
+  include([==[${suites}]==])
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${reader})
 endfunction()

@@ -27,4 +27,12 @@ trap 'rm -rf "$sandbox"' EXIT
 mkdir -p "$sandbox/runtime" && chmod 700 "$sandbox/runtime"
 export HOME="$sandbox" XDG_DATA_HOME="$sandbox/.local/share" XDG_CONFIG_HOME="$sandbox/.config" \
        XDG_CACHE_HOME="$sandbox/.cache" XDG_RUNTIME_DIR="$sandbox/runtime" QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"
+# CTest runs a test program's suite in one process and names the suites that
+# failed; the failing tests themselves are named again here, at the end.
+status=0
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300 "$@" || status=$?
+if [ "$status" != 0 ] && [ -f build/Testing/Temporary/LastTest.log ]; then
+  echo "Failing tests (a crashed suite names only its last test started, above):"
+  grep -aoE '^\[  FAILED  \] [^ ,]+\.[^ ,]+' build/Testing/Temporary/LastTest.log | sort -u | sed 's/^\[  FAILED  \] /  /' || true
+fi
+exit "$status"

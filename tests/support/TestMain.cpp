@@ -10,6 +10,9 @@
 
 #include "support/TestApplication.h"
 
+// Known to cmake/TestSuites.cmake as the suite's skip code.
+constexpr int kAllSkippedExitCode = 77;
+
 int main(int argc, char** argv)
 {
     QTemporaryDir home(QDir::tempPath() + "/quillora-test-XXXXXX");
@@ -29,5 +32,11 @@ int main(int argc, char** argv)
 
     ::testing::InitGoogleTest(&argc, argv);
     const std::unique_ptr<QApplication> app = CreateTestApplication(argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // CTest runs a whole suite in one process: the suite counts as skipped
+    // only when nothing in it ran, never when a skip sits beside a failure.
+    const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+    if (failed == 0 && run.successful_test_count() == 0 && run.skipped_test_count() > 0)
+        return kAllSkippedExitCode;
+    return failed;
 }
