@@ -1,6 +1,6 @@
 #include "platform/data/EngineOrder.h"
 
-#include "platform/data/Parts.h"
+#include "platform/data/ParallelWork.h"
 #include "platform/data/PrefixSort.h"
 
 #include <algorithm>
@@ -234,6 +234,6 @@ void EngineOrder::apply(std::vector<HeldRow>& rows)
     if (std::is_sorted(order.begin(), order.end(), before))
         return;
     order = SortByPrefix(
-        rows.size(), [this](std::uint32_t r) { return prefixOf(r); }, before, PartsFor(rows.size()));
+        rows.size(), [this](std::uint32_t r) { return prefixOf(r); }, before, ThreadsFor(rows.size()));
     PlaceHeldRows(rows, order, true);
 }

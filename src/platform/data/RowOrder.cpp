@@ -1,6 +1,6 @@
 #include "platform/data/RowOrder.h"
 
-#include "platform/data/Parts.h"
+#include "platform/data/ParallelWork.h"
 #include "platform/data/PrefixSort.h"
 
 #include <QByteArray>
@@ -215,11 +215,11 @@ void RowOrder::sort(std::vector<HeldRow>& rows) const
     // fields the rows go back to the order they arrived in.
     const std::size_t width = fields_.size();
     const std::size_t n = rows.size();
-    const std::size_t parts = PartsFor(n);
+    const std::size_t threads = ThreadsFor(n);
     const auto keys = std::make_unique_for_overwrite<SortKey[]>(n * width);
     std::vector<quint64> seqs(n);
-    std::vector<std::vector<QString>> spills(parts); // texts converted for a key, kept while it is
-    RunRanges(n, parts, [&](std::size_t k, std::size_t begin, std::size_t end) {
+    std::vector<std::vector<QString>> spills(threads); // texts converted for a key, kept while it is
+    RunRangesOnThreads(n, threads, [&](std::size_t k, std::size_t begin, std::size_t end) {
         for (std::size_t r = begin; r < end; ++r) {
             for (std::size_t f = 0; f < width; ++f) {
                 QString held;
@@ -251,7 +251,7 @@ void RowOrder::sort(std::vector<HeldRow>& rows) const
               [&](std::uint32_t a, std::uint32_t b) { return seqs[a] < seqs[b]; });
     if (!std::is_sorted(order.begin(), order.end(), before))
         order = SortByPrefix(
-            n, [&](std::uint32_t r) { return prefixOf(keys[r * width]); }, before, parts);
+            n, [&](std::uint32_t r) { return prefixOf(keys[r * width]); }, before, threads);
     PlaceHeldRows(rows, order, false);
 }
 

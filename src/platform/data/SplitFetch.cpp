@@ -8,7 +8,7 @@
 #include "platform/data/ColumnReader.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DatabaseError.h"
-#include "platform/data/Parts.h"
+#include "platform/data/ParallelWork.h"
 #include "platform/data/SameStateReads.h"
 #include "platform/data/Schema.h"
 #include "platform/data/SqlText.h"
@@ -69,7 +69,7 @@ void ReadPart(Connection& connection, const QString& sql, const std::vector<Para
 bool SplitFetch::Run(Connection& connection, const SqlOrderedSelect& select, const std::vector<Param>& params,
                      const std::vector<FieldType>& types, HeldRows& rows, EngineOrder& order)
 {
-    if (PartsFor(std::numeric_limits<std::size_t>::max()) < 2)
+    if (ThreadsFor(std::numeric_limits<std::size_t>::max()) < 2)
         return false; // one core: no part to share, no span to ask for
     std::optional<SameStateReads> reads;
     std::optional<RowidSpan> span;
@@ -79,9 +79,9 @@ bool SplitFetch::Run(Connection& connection, const SqlOrderedSelect& select, con
         // A first look, outside the parts' read: most tables are too small
         // to share out, which this tells without involving a reader.
         const std::optional<RowidSpan> seen = SpanOf(connection, select.table);
-        if (!seen || PartsFor(std::size_t(seen->width())) < 2)
+        if (!seen || ThreadsFor(std::size_t(seen->width())) < 2)
             return false;
-        reads.emplace(connection, PartsFor(std::size_t(seen->width())));
+        reads.emplace(connection, ThreadsFor(std::size_t(seen->width())));
         // The span of the state the parts read.
         span = SpanOf(reads->reader(0), select.table);
         if (!span)
@@ -106,7 +106,7 @@ bool SplitFetch::Run(Connection& connection, const SqlOrderedSelect& select, con
         parts.push_back({HeldRows(columns, std::move(arenas[k])), EngineOrder(order.terms()), first, last});
     }
 
-    RunParts(count, [&](std::size_t k) { ReadPart(reads->reader(k), sql, params, types, parts[k]); });
+    RunOnThreads(count, [&](std::size_t k) { ReadPart(reads->reader(k), sql, params, types, parts[k]); });
     reads.reset();
 
     const bool allRead = std::all_of(parts.begin(), parts.end(), [](const Part& part) { return part.read; });

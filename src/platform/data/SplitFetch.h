@@ -20,7 +20,7 @@ struct SqlOrderedSelect;
 // is one read at one moment even while another program commits.
 //
 // Only when the connection has committed every write (a reader sees nothing
-// else) and its database is a file, and only in as many parts as PartsFor
+// else) and its database is a file, and only in as many parts as ThreadsFor
 // gives for the span of the table's rowids; when the parts' reads cannot
 // begin at once (another program is writing), or any part fails, the fetch
 // is left to be done whole, which then reports what is wrong.

@@ -6,7 +6,7 @@
 #include <QThread>
 #include <iostream>
 
-#include "platform/data/Parts.h"
+#include "platform/data/ParallelWork.h"
 #include "support/ChildProcess.h"
 #include "support/SentStatements.h"
 
@@ -24,11 +24,11 @@ protected:
     void SetUp() override
     {
         DataFixture::SetUp();
-        SetPartsShape({100, 4});
+        SetParallelShape({100, 4});
     }
     void TearDown() override
     {
-        SetPartsShape(DefaultPartsShape());
+        SetParallelShape(DefaultParallelShape());
         DataFixture::TearDown();
     }
 

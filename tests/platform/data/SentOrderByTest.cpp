@@ -1,7 +1,7 @@
 #include "DataFixture.h"
 
 #include "platform/data/DatabaseError.h"
-#include "platform/data/Parts.h"
+#include "platform/data/ParallelWork.h"
 #include "platform/data/SqlText.h"
 #include "platform/data/Transaction.h"
 #include "support/DatasetRows.h"
@@ -133,9 +133,9 @@ TEST_F(SentOrderBy, AnEngineSortSpilledToDiskKeepsTiesInRowidOrder)
                        "INSERT INTO Wide SELECT char(65 + (i * 7919) % 23), (i * 104729) % 17, "
                        "printf('%08d %.80c', (i * 7) % 30011, 'x') FROM n");
     struct ShapeBack {
-        ~ShapeBack() { SetPartsShape(DefaultPartsShape()); }
+        ~ShapeBack() { SetParallelShape(DefaultParallelShape()); }
     } shapeBack;
-    SetPartsShape({0, 1}); // one read of the text as sent
+    SetParallelShape({0, 1}); // one read of the text as sent
     const TempFileCount tempFiles;
     Connection small;
     small.open(path);
@@ -207,10 +207,10 @@ TEST_F(SentOrderBy, TextsNotProvenEquivalentAreSentAsTheyStand)
 TEST_F(SentOrderBy, ResultsReadInPartsHoldWhatOneReadHolds)
 {
     struct ShapeBack {
-        ~ShapeBack() { SetPartsShape(DefaultPartsShape()); }
+        ~ShapeBack() { SetParallelShape(DefaultParallelShape()); }
     } shapeBack;
     const auto read = [&](const QString& sql, std::size_t parts, QString* sent = nullptr) {
-        SetPartsShape({10, parts});
+        SetParallelShape({10, parts});
         Dataset ds(connection);
         ds.setSQL(sql);
         if (sql.contains(":p"))

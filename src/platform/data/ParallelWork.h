@@ -7,23 +7,23 @@
 
 // How large work over many rows (reading a result, sorting it) is shared
 // among the processor's cores: work over fewer items than the minimum is
-// done in one piece, larger work in `parts` pieces at once.
-struct PartsShape {
+// done on one thread, larger work on `threads` threads at once.
+struct ParallelShape {
     std::size_t minimumItems = 0;
-    std::size_t parts = 1;
+    std::size_t threads = 1;
 };
-// Up to four parts, as the processor has cores, from 20,000 items.
-PartsShape DefaultPartsShape();
+// Up to four threads, as the processor has cores, from 20,000 items.
+ParallelShape DefaultParallelShape();
 // For all work from now on.
-void SetPartsShape(PartsShape shape);
-// The pieces work over that many items is done in (1 or more).
-std::size_t PartsFor(std::size_t items);
+void SetParallelShape(ParallelShape shape);
+// The threads work over that many items is shared among (1 or more).
+std::size_t ThreadsFor(std::size_t items);
 
 // Runs work(k) for k = 0 to count - 1 at once: the first on the calling
 // thread, each other on a thread of its own; returns when all have ended.
 // The work must not throw (a thread has nowhere to pass an exception to).
-// A part whose thread cannot be started runs on the calling thread.
-template <typename Work> void RunParts(std::size_t count, const Work& work)
+// A piece whose thread cannot be started runs on the calling thread.
+template <typename Work> void RunOnThreads(std::size_t count, const Work& work)
 {
     std::vector<std::jthread> threads;
     std::vector<std::size_t> unstarted;
@@ -40,29 +40,29 @@ template <typename Work> void RunParts(std::size_t count, const Work& work)
         work(k);
 }
 
-// Runs work(k, begin, end) for the k-th of `parts` about equal ranges of the
-// positions 0 to n - 1, all at once as RunParts does.
-template <typename Work> void RunRanges(std::size_t n, std::size_t parts, const Work& work)
+// Runs work(k, begin, end) for the k-th of `threads` about equal ranges of the
+// positions 0 to n - 1, all at once as RunOnThreads does.
+template <typename Work> void RunRangesOnThreads(std::size_t n, std::size_t threads, const Work& work)
 {
-    RunParts(parts, [&](std::size_t k) { work(k, n * k / parts, n * (k + 1) / parts); });
+    RunOnThreads(threads, [&](std::size_t k) { work(k, n * k / threads, n * (k + 1) / threads); });
 }
 
-// Sorts the range by the strict order `less` in `parts` pieces at once,
+// Sorts the range by the strict order `less` in `threads` pieces at once,
 // then merges them pairwise (the merges of one round at once too).
-template <typename It, typename Less> void SortInParts(It first, It last, Less less, std::size_t parts)
+template <typename It, typename Less> void SortOnThreads(It first, It last, Less less, std::size_t threads)
 {
     const auto n = std::size_t(last - first);
-    if (parts < 2 || n < 2 * parts) {
+    if (threads < 2 || n < 2 * threads) {
         std::sort(first, last, less);
         return;
     }
-    std::vector<std::size_t> bounds(parts + 1);
-    for (std::size_t k = 0; k <= parts; ++k)
-        bounds[k] = n * k / parts;
-    RunParts(parts, [&](std::size_t k) { std::sort(first + bounds[k], first + bounds[k + 1], less); });
+    std::vector<std::size_t> bounds(threads + 1);
+    for (std::size_t k = 0; k <= threads; ++k)
+        bounds[k] = n * k / threads;
+    RunOnThreads(threads, [&](std::size_t k) { std::sort(first + bounds[k], first + bounds[k + 1], less); });
     while (bounds.size() > 2) {
         const std::size_t pairs = (bounds.size() - 1) / 2;
-        RunParts(pairs, [&](std::size_t p) {
+        RunOnThreads(pairs, [&](std::size_t p) {
             std::inplace_merge(first + bounds[2 * p], first + bounds[2 * p + 1], first + bounds[2 * p + 2],
                                less);
         });

@@ -5,12 +5,12 @@
 #include <random>
 #include <vector>
 
-#include "platform/data/Parts.h"
+#include "platform/data/ParallelWork.h"
 
 // Work shared among threads ends in what one thread would have done.
 namespace {
 
-TEST(SortInParts, SortsAsOneSortDoesForAnyNumberOfPieces)
+TEST(SortOnThreads, SortsAsOneSortDoesForAnyNumberOfPieces)
 {
     std::mt19937 random(7);
     for (const std::size_t n : {0u, 1u, 5u, 6u, 7u, 1000u, 1003u}) {
@@ -20,32 +20,32 @@ TEST(SortInParts, SortsAsOneSortDoesForAnyNumberOfPieces)
                 v = int(random() % 50); // many equal values
             std::vector<int> expected = values;
             std::sort(expected.begin(), expected.end());
-            SortInParts(values.begin(), values.end(), std::less<int>(), parts);
+            SortOnThreads(values.begin(), values.end(), std::less<int>(), parts);
             EXPECT_EQ(values, expected) << n << " values in " << parts << " pieces";
         }
     }
 }
 
-TEST(RunParts, RunsEachPartOnce)
+TEST(RunOnThreads, RunsEachPartOnce)
 {
     std::vector<std::atomic<int>> runs(5);
-    RunParts(runs.size(), [&](std::size_t k) { ++runs[k]; });
+    RunOnThreads(runs.size(), [&](std::size_t k) { ++runs[k]; });
     for (const auto& count : runs)
         EXPECT_EQ(count.load(), 1);
 }
 
-TEST(PartsFor, SmallWorkIsDoneInOnePiece)
+TEST(ThreadsFor, SmallWorkIsDoneInOnePiece)
 {
     struct ShapeBack {
-        ~ShapeBack() { SetPartsShape(DefaultPartsShape()); }
+        ~ShapeBack() { SetParallelShape(DefaultParallelShape()); }
     } back;
-    SetPartsShape({100, 3});
-    EXPECT_EQ(PartsFor(99), 1u);
-    EXPECT_EQ(PartsFor(100), 3u);
-    SetPartsShape({0, 4});
-    EXPECT_EQ(PartsFor(2), 1u); // fewer items than pieces
-    EXPECT_GE(DefaultPartsShape().parts, 1u);
-    EXPECT_LE(DefaultPartsShape().parts, 4u);
+    SetParallelShape({100, 3});
+    EXPECT_EQ(ThreadsFor(99), 1u);
+    EXPECT_EQ(ThreadsFor(100), 3u);
+    SetParallelShape({0, 4});
+    EXPECT_EQ(ThreadsFor(2), 1u); // fewer items than pieces
+    EXPECT_GE(DefaultParallelShape().threads, 1u);
+    EXPECT_LE(DefaultParallelShape().threads, 4u);
 }
 
 } // namespace
