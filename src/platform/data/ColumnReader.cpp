@@ -4,7 +4,7 @@
 #include <limits>
 #include <sqlite3.h>
 
-#include "platform/data/HeldRows.h"
+#include "platform/data/RowStore.h"
 #include "platform/data/TextInterner.h"
 
 namespace {
@@ -32,7 +32,7 @@ QDate isoDate(const char* text, int size)
     return QDate(y, m1 * 10 + m2, d1 * 10 + d2);
 }
 
-void storeAsGiven(sqlite3_stmt* stmt, int column, int storage, HeldRows& rows, HeldCell& cell)
+void storeAsGiven(sqlite3_stmt* stmt, int column, int storage, RowStore& rows, StoredCell& cell)
 {
     switch (storage) {
     case SQLITE_INTEGER:
@@ -58,12 +58,12 @@ void storeAsGiven(sqlite3_stmt* stmt, int column, int storage, HeldRows& rows, H
 
 } // namespace
 
-void ReadColumnCell(sqlite3_stmt* stmt, int column, FieldType type, TextInterner& texts, HeldRows& rows,
-                    HeldCell& cell)
+void ReadColumnCell(sqlite3_stmt* stmt, int column, FieldType type, TextInterner& texts, RowStore& rows,
+                    StoredCell& cell)
 {
     const int storage = sqlite3_column_type(stmt, column);
     if (storage == SQLITE_NULL) {
-        cell = HeldCell();
+        cell = StoredCell();
         return;
     }
     switch (type) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/data/FieldType.h"
-#include "platform/data/HeldRows.h"
+#include "platform/data/RowStore.h"
 #include "platform/data/TextInterner.h"
 
 struct sqlite3_stmt;
@@ -12,8 +12,8 @@ struct sqlite3_stmt;
 // in the form a data set holds for a field of this type (see FieldValue.h). A
 // value whose stored form does not fit the type is kept as the engine gives
 // it. Short texts of string fields go through the column's interner.
-void ReadColumnCell(sqlite3_stmt* stmt, int column, FieldType type, TextInterner& texts, HeldRows& rows,
-                    HeldCell& cell);
+void ReadColumnCell(sqlite3_stmt* stmt, int column, FieldType type, TextInterner& texts, RowStore& rows,
+                    StoredCell& cell);
 
 // The type an expression column (one without a declared type) takes from the
 // storage class of a value of it.
@@ -25,7 +25,7 @@ FieldType TypeOfStoredValue(sqlite3_stmt* stmt, int column);
 class RowReader {
 public:
     explicit RowReader(const std::vector<FieldType>& types) : types_(types), texts_(types.size()) {}
-    void read(sqlite3_stmt* stmt, HeldRows& rows, HeldCell* cells)
+    void read(sqlite3_stmt* stmt, RowStore& rows, StoredCell* cells)
     {
         for (std::size_t c = 0; c < types_.size(); ++c)
             ReadColumnCell(stmt, int(c), types_[c], texts_[c], rows, cells[c]);

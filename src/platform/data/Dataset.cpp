@@ -125,7 +125,7 @@ void Dataset::sortKeepingCurrent()
     if (rows_.empty())
         return;
     const quint64 current = rows_[cur_].seq;
-    std::vector<HeldRow>& rows = rows_.order();
+    std::vector<StoredRow>& rows = rows_.order();
     order_.sort(rows);
     cur_ = rowOf(current);
 }
@@ -137,7 +137,7 @@ void Dataset::reorderKeepingCurrent(std::vector<int> previousFields)
     // none has changed, come, gone or moved since.
     const bool spareFits = spareOrder_.version == rows_.version() && spareOrder_.fields == order_.fields();
     const quint64 current = rows_[cur_].seq;
-    std::vector<HeldRow>& rows = rows_.order();
+    std::vector<StoredRow>& rows = rows_.order();
     if (spareFits) {
         rows.swap(spareOrder_.rows);
     } else {
@@ -151,9 +151,10 @@ void Dataset::reorderKeepingCurrent(std::vector<int> previousFields)
 
 std::size_t Dataset::rowOf(quint64 seq) const
 {
-    const std::vector<HeldRow>& rows = rows_.order();
-    return std::size_t(std::find_if(rows.begin(), rows.end(), [&](const HeldRow& r) { return r.seq == seq; }) -
-                       rows.begin());
+    const std::vector<StoredRow>& rows = rows_.order();
+    return std::size_t(
+        std::find_if(rows.begin(), rows.end(), [&](const StoredRow& r) { return r.seq == seq; }) -
+        rows.begin());
 }
 
 void Dataset::holdRowPlaces()
@@ -227,7 +228,7 @@ RowWriter& Dataset::writer()
 
 // ---- opening ----
 
-void Dataset::fetch(std::vector<FieldDef>& defs, HeldRows& rows)
+void Dataset::fetch(std::vector<FieldDef>& defs, RowStore& rows)
 {
     OrderRewrite sent(connection_, sql_, orderRewrite_);
     Statement& statement = sent.statement();
@@ -251,13 +252,14 @@ void Dataset::fetch(std::vector<FieldDef>& defs, HeldRows& rows)
     std::vector<FieldType> types(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c)
         types[std::size_t(c)] = defs[std::size_t(c)].type.type;
-    rows = HeldRows(columns, std::move(spareArena_));
+    rows = RowStore(columns, std::move(spareArena_));
     // Every column read as its declared type (and from the main database,
     // which the readers see), so the parts hold what one read would.
-    const bool splittable = engineOrder && std::all_of(typed.begin(), typed.end(), [](bool t) { return t; }) &&
+    const bool splittable = engineOrder &&
+                            std::all_of(typed.begin(), typed.end(), [](bool t) { return t; }) &&
                             columns > 0 && columnString(sqlite3_column_database_name(stmt, 0)) == "main";
     if (splittable && SplitFetch::Run(connection_, *sent.select(), params_, types, rows, *engineOrder)) {
-        for (HeldRow& row : rows.order())
+        for (StoredRow& row : rows.order())
             row.seq = nextSeq_++;
         engineOrder->apply(rows.order());
         return;
@@ -286,7 +288,7 @@ void Dataset::open()
     if (active())
         return;
     std::vector<FieldDef> defs;
-    HeldRows rows;
+    RowStore rows;
     fetch(defs, rows);
     defs_ = std::move(defs);
     try {
@@ -318,7 +320,7 @@ void Dataset::close()
     // A closed query is mostly opened again at once (a page's selection),
     // and the pages it held are cheaper to fill than new ones.
     spareArena_ = std::move(rows_).releaseArena();
-    rows_ = HeldRows();
+    rows_ = RowStore();
     spareOrder_ = {};
     defs_.clear();
     pending_.clear();
@@ -344,7 +346,7 @@ void Dataset::Refresh()
     const std::size_t oldRow = cur_;
 
     std::vector<FieldDef> defs;
-    HeldRows rows;
+    RowStore rows;
     fetch(defs, rows);
     defs_ = std::move(defs);
     rows_ = std::move(rows);
@@ -481,8 +483,8 @@ void Dataset::placeCurrentRow()
 {
     if (order_.empty() || placesHeld_ > 0)
         return;
-    std::vector<HeldRow>& rows = rows_.order();
-    const HeldRow row = rows[cur_];
+    std::vector<StoredRow>& rows = rows_.order();
+    const StoredRow row = rows[cur_];
     rows.erase(rows.begin() + std::ptrdiff_t(cur_));
     cur_ = order_.placeOf(rows, row);
     rows.insert(rows.begin() + std::ptrdiff_t(cur_), row);
@@ -693,7 +695,7 @@ QVariant Dataset::value(int field) const
     return rows_.value(cur_, field);
 }
 
-const HeldCell* Dataset::currentCell(int field) const
+const StoredCell* Dataset::currentCell(int field) const
 {
     checkField(field);
     if (rows_.empty() ||

@@ -10,10 +10,10 @@
 #include "platform/data/Field.h"
 #include "platform/data/FieldDef.h"
 #include "platform/data/FieldValue.h"
-#include "platform/data/HeldRows.h"
 #include "platform/data/Param.h"
 #include "platform/data/PendingEdit.h"
 #include "platform/data/RowOrder.h"
+#include "platform/data/RowStore.h"
 
 class Connection;
 class DataLink;
@@ -207,7 +207,7 @@ private:
     QVariant value(int field) const;
     // The current row's held cell of the field, when that is what the field
     // reads (no value set on it since Edit); null otherwise.
-    const HeldCell* currentCell(int field) const;
+    const StoredCell* currentCell(int field) const;
     void setValue(int field, QVariant value);
     void checkField(int field) const;
 
@@ -225,7 +225,7 @@ private:
     void fire(const Event& event);
     RowWriter& writer();
     std::vector<int> resolveFields(const QString& names) const;
-    void fetch(std::vector<FieldDef>& defs, HeldRows& rows);
+    void fetch(std::vector<FieldDef>& defs, RowStore& rows);
     void insertRow(bool append);
     void dropInsertedRow();
     void placeCurrentRow();
@@ -243,14 +243,14 @@ private:
 
     DatasetState state_ = DatasetState::Inactive;
     std::vector<FieldDef> defs_;
-    HeldRows rows_;
+    RowStore rows_;
     BlockArena spareArena_; // the blocks of the last result closed, for the next open
     RowOrder order_;
     // The rows as they stood in the order before the current one (by those
     // fields), while the rows are as they were then (their version).
     struct SpareOrder {
         std::vector<int> fields;
-        std::vector<HeldRow> rows;
+        std::vector<StoredRow> rows;
         quint64 version = 0;
     } spareOrder_;
     std::size_t cur_ = 0;

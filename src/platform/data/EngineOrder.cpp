@@ -218,7 +218,7 @@ std::uint64_t EngineOrder::prefixOf(std::size_t row) const
     return term.descending ? ~prefix : prefix;
 }
 
-void EngineOrder::apply(std::vector<HeldRow>& rows)
+void EngineOrder::apply(std::vector<StoredRow>& rows)
 {
     if (rows.size() != rowValues_.size())
         throw std::logic_error("EngineOrder: the rows are not the ones read");
@@ -235,5 +235,5 @@ void EngineOrder::apply(std::vector<HeldRow>& rows)
         return;
     order = SortByPrefix(
         rows.size(), [this](std::uint32_t r) { return prefixOf(r); }, before, ThreadsFor(rows.size()));
-    PlaceHeldRows(rows, order, true);
+    PlaceStoredRows(rows, order, true);
 }

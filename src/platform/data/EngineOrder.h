@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/data/BlockArena.h"
-#include "platform/data/HeldRows.h"
+#include "platform/data/RowStore.h"
 
 struct sqlite3_stmt;
 
@@ -48,7 +48,7 @@ public:
     // hands their arrival numbers out again in the new order: a tie met later
     // (in the client index) then falls back to this order, as it would had
     // the engine sorted them.
-    void apply(std::vector<HeldRow>& rows);
+    void apply(std::vector<StoredRow>& rows);
 
 private:
     struct Value {

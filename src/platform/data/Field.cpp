@@ -31,7 +31,7 @@ double Field::AsFloat() const
 {
     // Read for every row a "Sum" or a walk's summary check passes: a held
     // number is read in place, without making a variant of it.
-    const HeldCell* cell = dataset_->currentCell(index_);
+    const StoredCell* cell = dataset_->currentCell(index_);
     if (cell) {
         switch (cell->kind) {
         case CellKind::Double:

@@ -1,6 +1,6 @@
 #include "platform/data/PendingEdit.h"
 
-#include "platform/data/HeldRows.h"
+#include "platform/data/RowStore.h"
 
 void PendingEdit::begin(int fields)
 {
@@ -28,14 +28,14 @@ void PendingEdit::set(int field, QVariant value)
     values_[f] = std::move(value);
 }
 
-QVariant PendingEdit::valueOver(const HeldRows& rows, std::size_t row, int field) const
+QVariant PendingEdit::valueOver(const RowStore& rows, std::size_t row, int field) const
 {
     return isSet(field) ? values_[std::size_t(field)] : rows.value(row, field);
 }
 
-void PendingEdit::applyTo(HeldRows& rows, std::size_t row) const
+void PendingEdit::applyTo(RowStore& rows, std::size_t row) const
 {
-    HeldCell* cells = rows[row].cells;
+    StoredCell* cells = rows[row].cells;
     for (int field : fieldsSet_)
         rows.setValue(cells[field], values_[std::size_t(field)]);
 }

@@ -3,7 +3,7 @@
 #include <QVariant>
 #include <vector>
 
-class HeldRows;
+class RowStore;
 
 // The values set on a data set's current row since Edit, Append or Insert.
 // Only the fields set are kept; every other field reads the row as held, so
@@ -22,9 +22,9 @@ public:
     const std::vector<int>& fieldsSet() const { return fieldsSet_; }
     void set(int field, QVariant value);
     // The field's value: the one set, else the one the row holds.
-    QVariant valueOver(const HeldRows& rows, std::size_t row, int field) const;
+    QVariant valueOver(const RowStore& rows, std::size_t row, int field) const;
     // Writes the values set into the held row.
-    void applyTo(HeldRows& rows, std::size_t row) const;
+    void applyTo(RowStore& rows, std::size_t row) const;
 
 private:
     std::vector<QVariant> values_;

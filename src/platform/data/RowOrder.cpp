@@ -87,7 +87,7 @@ SortKey keyOf(const QVariant& value, QString& holder)
     }
 }
 
-SortKey keyOf(const HeldCell& cell, QString& holder)
+SortKey keyOf(const StoredCell& cell, QString& holder)
 {
     switch (cell.kind) {
     case CellKind::Null:
@@ -195,7 +195,7 @@ int CompareValues(const QVariant& a, const QVariant& b)
     return compareKeys(keyOf(a, heldA), keyOf(b, heldB));
 }
 
-bool RowOrder::less(const HeldRow& a, const HeldRow& b) const
+bool RowOrder::less(const StoredRow& a, const StoredRow& b) const
 {
     for (int field : fields_) {
         QString heldA, heldB;
@@ -206,7 +206,7 @@ bool RowOrder::less(const HeldRow& a, const HeldRow& b) const
     return a.seq < b.seq;
 }
 
-void RowOrder::sort(std::vector<HeldRow>& rows) const
+void RowOrder::sort(std::vector<StoredRow>& rows) const
 {
     if (rows.size() < 2)
         return;
@@ -252,12 +252,12 @@ void RowOrder::sort(std::vector<HeldRow>& rows) const
     if (!std::is_sorted(order.begin(), order.end(), before))
         order = SortByPrefix(
             n, [&](std::uint32_t r) { return prefixOf(keys[r * width]); }, before, threads);
-    PlaceHeldRows(rows, order, false);
+    PlaceStoredRows(rows, order, false);
 }
 
-std::size_t RowOrder::placeOf(const std::vector<HeldRow>& rows, const HeldRow& row) const
+std::size_t RowOrder::placeOf(const std::vector<StoredRow>& rows, const StoredRow& row) const
 {
     const auto at = std::lower_bound(rows.begin(), rows.end(), row,
-                                     [this](const HeldRow& a, const HeldRow& b) { return less(a, b); });
+                                     [this](const StoredRow& a, const StoredRow& b) { return less(a, b); });
     return std::size_t(at - rows.begin());
 }

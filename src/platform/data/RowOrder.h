@@ -4,7 +4,7 @@
 
 #include <QVariant>
 
-#include "platform/data/HeldRows.h"
+#include "platform/data/RowStore.h"
 
 // Orders values as the client index does: null first, then numbers by value,
 // dates by day, texts as the engine's NOCASE collation does (ASCII letters
@@ -17,14 +17,14 @@ public:
     RowOrder() = default;
     explicit RowOrder(std::vector<int> fieldIndexes) : fields_(std::move(fieldIndexes)) {}
 
-    bool less(const HeldRow& a, const HeldRow& b) const;
+    bool less(const StoredRow& a, const StoredRow& b) const;
     bool empty() const { return fields_.empty(); }
     const std::vector<int>& fields() const { return fields_; }
 
     // Sorts the rows, keeping ties in arrival order.
-    void sort(std::vector<HeldRow>& rows) const;
+    void sort(std::vector<StoredRow>& rows) const;
     // Where a row belongs among rows already in this order.
-    std::size_t placeOf(const std::vector<HeldRow>& rows, const HeldRow& row) const;
+    std::size_t placeOf(const std::vector<StoredRow>& rows, const StoredRow& row) const;
 
 private:
     std::vector<int> fields_;

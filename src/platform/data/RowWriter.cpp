@@ -4,8 +4,8 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/DatabaseError.h"
-#include "platform/data/HeldRows.h"
 #include "platform/data/PendingEdit.h"
+#include "platform/data/RowStore.h"
 #include "platform/data/Schema.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
@@ -46,13 +46,13 @@ QString RowWriter::whereKey() const
     return " WHERE " + terms.join(" AND ");
 }
 
-void RowWriter::addKey(const HeldRows& rows, std::size_t row, std::vector<QVariant>& values) const
+void RowWriter::addKey(const RowStore& rows, std::size_t row, std::vector<QVariant>& values) const
 {
     for (int key : keys_)
         values.push_back(rows.value(row, key));
 }
 
-void RowWriter::insert(const HeldRows& rows, std::size_t row, const PendingEdit& edit)
+void RowWriter::insert(const RowStore& rows, std::size_t row, const PendingEdit& edit)
 {
     std::vector<QVariant> values;
     values.reserve(columns_.size());
@@ -85,7 +85,7 @@ bool SameValue(const QVariant& a, const QVariant& b)
 
 } // namespace
 
-void RowWriter::update(const HeldRows& rows, std::size_t row, const PendingEdit& edit)
+void RowWriter::update(const RowStore& rows, std::size_t row, const PendingEdit& edit)
 {
     // Only the columns that changed are written: a walk that marks a row
     // binds one value, and the engine leaves the key's index alone. A post
@@ -125,7 +125,7 @@ void RowWriter::update(const HeldRows& rows, std::size_t row, const PendingEdit&
         values, true);
 }
 
-void RowWriter::remove(const HeldRows& rows, std::size_t row)
+void RowWriter::remove(const RowStore& rows, std::size_t row)
 {
     std::vector<QVariant> values;
     addKey(rows, row, values);

@@ -10,7 +10,7 @@
 #include <QVariant>
 
 class Connection;
-class HeldRows;
+class RowStore;
 class PendingEdit;
 class Statement;
 
@@ -33,15 +33,15 @@ public:
 
     // The held row is the one being inserted (its cells null), or the one
     // edited as it was read; edit holds what was set on it since.
-    void insert(const HeldRows& rows, std::size_t row, const PendingEdit& edit);
+    void insert(const RowStore& rows, std::size_t row, const PendingEdit& edit);
     // An edit that sets nothing writes the whole row as held.
-    void update(const HeldRows& rows, std::size_t row, const PendingEdit& edit);
-    void remove(const HeldRows& rows, std::size_t row);
+    void update(const RowStore& rows, std::size_t row, const PendingEdit& edit);
+    void remove(const RowStore& rows, std::size_t row);
 
 private:
     QString whereKey() const;
     // Appends the key fields' values as held.
-    void addKey(const HeldRows& rows, std::size_t row, std::vector<QVariant>& values) const;
+    void addKey(const RowStore& rows, std::size_t row, std::vector<QVariant>& values) const;
     // Runs the statement in slot, prepared from sql() at its first use.
     void run(std::unique_ptr<Statement>& slot, const std::function<QString()>& sql,
              const std::vector<QVariant>& values, bool exactlyOneRow);

@@ -4,8 +4,8 @@
 
 #include "platform/data/EngineOrder.h"
 #include "platform/data/FieldType.h"
-#include "platform/data/HeldRows.h"
 #include "platform/data/Param.h"
+#include "platform/data/RowStore.h"
 
 class Connection;
 struct SqlOrderedSelect;
@@ -31,5 +31,5 @@ public:
     // false, both left as they came, when the fetch is not split. `types`
     // holds each column's type as the data set keeps its values.
     static bool Run(Connection& connection, const SqlOrderedSelect& select, const std::vector<Param>& params,
-                    const std::vector<FieldType>& types, HeldRows& rows, EngineOrder& order);
+                    const std::vector<FieldType>& types, RowStore& rows, EngineOrder& order);
 };

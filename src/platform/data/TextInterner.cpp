@@ -1,6 +1,6 @@
 #include "platform/data/TextInterner.h"
 
-#include "platform/data/HeldRows.h"
+#include "platform/data/RowStore.h"
 
 #include <cstring>
 
@@ -52,7 +52,7 @@ quint32 asciiHash(const char* utf8, int size, bool& ascii)
 
 TextInterner::TextInterner() : slots_(kSlots) {}
 
-const char16_t* TextInterner::text(const char* utf8, int size, HeldRows& rows, quint32& characters)
+const char16_t* TextInterner::text(const char* utf8, int size, RowStore& rows, quint32& characters)
 {
     if (!active_ || size > kMaxLength)
         return rows.copyText(utf8, size, characters);

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 #include <vector>
 
-class HeldRows;
+class RowStore;
 
 // Shares one copy of a short text among the many rows of a column that hold
 // it (a business code, a category, a tag), so that a large result stores each
@@ -13,7 +13,7 @@ public:
     TextInterner();
     // The characters of these UTF-8 bytes in the rows' arena, shared when the
     // same text was seen before; sets their count.
-    const char16_t* text(const char* utf8, int size, HeldRows& rows, quint32& characters);
+    const char16_t* text(const char* utf8, int size, RowStore& rows, quint32& characters);
 
 private:
     struct Slot {

@@ -1,4 +1,4 @@
-#include "platform/data/HeldRows.h"
+#include "platform/data/RowStore.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -14,7 +14,7 @@ const char kNoBytes[1] = {0};
 
 } // namespace
 
-QVariant CellValue(const HeldCell& cell)
+QVariant CellValue(const StoredCell& cell)
 {
     switch (cell.kind) {
     case CellKind::Null:
@@ -37,22 +37,22 @@ QVariant CellValue(const HeldCell& cell)
     return {};
 }
 
-void HeldRows::touch()
+void RowStore::touch()
 {
     static std::atomic<quint64> versions{0};
     version_ = ++versions;
 }
 
-HeldRow& HeldRows::insert(std::size_t at, quint64 seq)
+StoredRow& RowStore::insert(std::size_t at, quint64 seq)
 {
     touch();
-    HeldCell* cells = arena_.allocateArray<HeldCell>(std::size_t(columns_));
+    StoredCell* cells = arena_.allocateArray<StoredCell>(std::size_t(columns_));
     for (int c = 0; c < columns_; ++c)
-        new (cells + c) HeldCell();
-    return *rows_.insert(rows_.begin() + std::ptrdiff_t(at), HeldRow{cells, seq});
+        new (cells + c) StoredCell();
+    return *rows_.insert(rows_.begin() + std::ptrdiff_t(at), StoredRow{cells, seq});
 }
 
-void HeldRows::append(HeldRows&& other)
+void RowStore::append(RowStore&& other)
 {
     touch();
     rows_.insert(rows_.end(), other.rows_.begin(), other.rows_.end());
@@ -63,13 +63,13 @@ void HeldRows::append(HeldRows&& other)
     other.boxed_.clear();
 }
 
-void HeldRows::erase(std::size_t at)
+void RowStore::erase(std::size_t at)
 {
     touch();
     rows_.erase(rows_.begin() + std::ptrdiff_t(at));
 }
 
-const char16_t* HeldRows::copyChars(const char16_t* chars, std::size_t count)
+const char16_t* RowStore::copyChars(const char16_t* chars, std::size_t count)
 {
     if (count == 0)
         return kNoChars;
@@ -78,7 +78,7 @@ const char16_t* HeldRows::copyChars(const char16_t* chars, std::size_t count)
     return copy;
 }
 
-const char16_t* HeldRows::copyText(const char* utf8, int bytes, quint32& characters)
+const char16_t* RowStore::copyText(const char* utf8, int bytes, quint32& characters)
 {
     if (utf8 == nullptr) {
         characters = 0;
@@ -103,13 +103,13 @@ const char16_t* HeldRows::copyText(const char* utf8, int bytes, quint32& charact
     return chars;
 }
 
-void HeldRows::setText(HeldCell& cell, const char* utf8, int bytes)
+void RowStore::setText(StoredCell& cell, const char* utf8, int bytes)
 {
     cell.kind = CellKind::Text;
     cell.text = copyText(utf8, bytes, cell.size);
 }
 
-void HeldRows::setBlob(HeldCell& cell, const void* data, int bytes)
+void RowStore::setBlob(StoredCell& cell, const void* data, int bytes)
 {
     cell.kind = CellKind::Blob;
     cell.size = quint32(data ? bytes : 0);
@@ -124,10 +124,10 @@ void HeldRows::setBlob(HeldCell& cell, const void* data, int bytes)
     }
 }
 
-void HeldRows::setValue(HeldCell& cell, const QVariant& value)
+void RowStore::setValue(StoredCell& cell, const QVariant& value)
 {
     touch();
-    cell = HeldCell();
+    cell = StoredCell();
     switch (value.typeId()) {
     case QMetaType::UnknownType:
         return;

@@ -13,7 +13,7 @@ enum class CellKind : quint8 { Null, Int, LongLong, Double, Date, Text, Blob, Bo
 
 // One held value in sixteen bytes: numbers and dates in place, the characters
 // of a text and the bytes of a blob in the rows' arena, any other value boxed.
-struct HeldCell {
+struct StoredCell {
     union {
         qint64 whole = 0;      // Int, LongLong; the day number of a Date
         double number;         // Double
@@ -26,21 +26,22 @@ struct HeldCell {
 };
 
 // The value a cell holds, as the data set hands it out.
-QVariant CellValue(const HeldCell& cell);
+QVariant CellValue(const StoredCell& cell);
 
 // One row a data set holds: its cells in field order, and the order in which
 // it arrived (fetched or posted), which breaks ties of the client index.
-struct HeldRow {
-    HeldCell* cells = nullptr;
+struct StoredRow {
+    StoredCell* cells = nullptr;
     quint64 seq = 0;
 };
 
 // Moves the rows into the order given by their positions (`order[i]` is the
 // row that goes to place i), all at once. With `renumber` the arrival
 // numbers stay in their places, so they count the rows in the new order.
-inline void PlaceHeldRows(std::vector<HeldRow>& rows, const std::vector<std::uint32_t>& order, bool renumber)
+inline void PlaceStoredRows(std::vector<StoredRow>& rows, const std::vector<std::uint32_t>& order,
+                            bool renumber)
 {
-    std::vector<HeldRow> placed;
+    std::vector<StoredRow> placed;
     placed.reserve(rows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         placed.push_back({rows[order[i]].cells, renumber ? rows[i].seq : rows[order[i]].seq});
@@ -52,17 +53,17 @@ inline void PlaceHeldRows(std::vector<HeldRow>& rows, const std::vector<std::uin
 // value, so fetching, sorting and dropping it stays quick: cells and texts
 // live in one arena for as long as the rows do (a row removed or rewritten
 // leaves its old cells there until the rows go).
-class HeldRows {
+class RowStore {
 public:
-    HeldRows() = default;
-    explicit HeldRows(int columns) : columns_(columns) {}
+    RowStore() = default;
+    explicit RowStore(int columns) : columns_(columns) {}
     // Rows that fill the blocks of an arena an earlier result gave up.
-    HeldRows(int columns, BlockArena recycled) : columns_(columns), arena_(std::move(recycled))
+    RowStore(int columns, BlockArena recycled) : columns_(columns), arena_(std::move(recycled))
     {
         arena_.recycle();
     }
-    HeldRows(HeldRows&&) noexcept = default;
-    HeldRows& operator=(HeldRows&&) noexcept = default;
+    RowStore(RowStore&&) noexcept = default;
+    RowStore& operator=(RowStore&&) noexcept = default;
 
     // Ends the rows and gives their arena's blocks for the next ones.
     BlockArena releaseArena() &&
@@ -78,21 +79,21 @@ public:
     quint64 version() const { return version_; }
     std::size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
-    const HeldRow& operator[](std::size_t row) const { return rows_[row]; }
+    const StoredRow& operator[](std::size_t row) const { return rows_[row]; }
     // The rows in order, for sorting and placing them; the cells stay put.
-    std::vector<HeldRow>& order()
+    std::vector<StoredRow>& order()
     {
         touch();
         return rows_;
     }
-    const std::vector<HeldRow>& order() const { return rows_; }
+    const std::vector<StoredRow>& order() const { return rows_; }
 
     // Adds the other's rows after these, in their order, cells and all
     // (the same columns); the other is left empty.
-    void append(HeldRows&& other);
+    void append(RowStore&& other);
 
     // A row of nulls at that position (the end: size()).
-    HeldRow& insert(std::size_t at, quint64 seq);
+    StoredRow& insert(std::size_t at, quint64 seq);
     void erase(std::size_t at);
 
     QVariant value(std::size_t row, int field) const { return CellValue(rows_[row].cells[field]); }
@@ -100,9 +101,9 @@ public:
     // Filling cells (the fetch): texts from the engine's UTF-8 and blobs are
     // copied into the arena; copyText gives the characters for a Text cell.
     const char16_t* copyText(const char* utf8, int bytes, quint32& characters);
-    void setText(HeldCell& cell, const char* utf8, int bytes);
-    void setBlob(HeldCell& cell, const void* data, int bytes);
-    void setValue(HeldCell& cell, const QVariant& value);
+    void setText(StoredCell& cell, const char* utf8, int bytes);
+    void setBlob(StoredCell& cell, const void* data, int bytes);
+    void setValue(StoredCell& cell, const QVariant& value);
 
 private:
     void touch();
@@ -110,7 +111,7 @@ private:
 
     int columns_ = 0;
     quint64 version_ = 0;
-    std::vector<HeldRow> rows_;
+    std::vector<StoredRow> rows_;
     BlockArena arena_;
     std::vector<std::unique_ptr<QVariant>> boxed_;
 };
