@@ -7,7 +7,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/DatabaseError.h"
-#include "platform/data/OrderRewrite.h"
+#include "platform/data/OrderByInMemory.h"
 #include "platform/data/RowWriter.h"
 #include "platform/data/SplitFetch.h"
 #include "platform/data/SqlText.h"
@@ -105,7 +105,7 @@ void Dataset::setIndexFieldNames(const QString& fields)
         return;
     }
     CheckBrowseMode();
-    RowOrder order(resolveFields(fields));
+    IndexFieldOrder order(resolveFields(fields));
     indexText_ = fields;
     // Rows are kept in the order of the index fields (posted rows move to
     // their place), so the same fields again, however spelled, need no sort.
@@ -230,9 +230,9 @@ RowWriter& Dataset::writer()
 
 void Dataset::fetch(std::vector<FieldDef>& defs, RowStore& rows)
 {
-    OrderRewrite sent(connection_, sql_, orderRewrite_);
+    OrderByInMemory sent(connection_, sql_, orderByInMemory_);
     Statement& statement = sent.statement();
-    EngineOrder* engineOrder = sent.order();
+    OrderBySort* orderBySort = sent.sort();
     statement.bindNamed(params_);
 
     sqlite3_stmt* stmt = statement.handle();
@@ -255,13 +255,13 @@ void Dataset::fetch(std::vector<FieldDef>& defs, RowStore& rows)
     rows = RowStore(columns, std::move(spareArena_));
     // Every column read as its declared type (and from the main database,
     // which the readers see), so the parts hold what one read would.
-    const bool splittable = engineOrder &&
+    const bool splittable = orderBySort &&
                             std::all_of(typed.begin(), typed.end(), [](bool t) { return t; }) &&
                             columns > 0 && columnString(sqlite3_column_database_name(stmt, 0)) == "main";
-    if (splittable && SplitFetch::Run(connection_, *sent.select(), params_, types, rows, *engineOrder)) {
+    if (splittable && SplitFetch::Run(connection_, *sent.select(), params_, types, rows, *orderBySort)) {
         for (StoredRow& row : rows.order())
             row.seq = nextSeq_++;
-        engineOrder->apply(rows.order());
+        orderBySort->apply(rows.order());
         return;
     }
 
@@ -275,12 +275,12 @@ void Dataset::fetch(std::vector<FieldDef>& defs, RowStore& rows)
                     types[std::size_t(c)] = defs[std::size_t(c)].type.type = TypeOfStoredValue(stmt, c);
             first = false;
         }
-        if (engineOrder)
-            engineOrder->readRow(stmt);
+        if (orderBySort)
+            orderBySort->readRow(stmt);
         reader.read(stmt, rows, rows.insert(rows.size(), nextSeq_++).cells);
     }
-    if (engineOrder)
-        engineOrder->apply(rows.order());
+    if (orderBySort)
+        orderBySort->apply(rows.order());
 }
 
 void Dataset::open()
@@ -292,7 +292,7 @@ void Dataset::open()
     fetch(defs, rows);
     defs_ = std::move(defs);
     try {
-        order_ = RowOrder(resolveFields(indexText_));
+        order_ = IndexFieldOrder(resolveFields(indexText_));
     } catch (...) {
         defs_.clear();
         throw;
@@ -324,7 +324,7 @@ void Dataset::close()
     spareOrder_ = {};
     defs_.clear();
     pending_.clear();
-    order_ = RowOrder();
+    order_ = IndexFieldOrder();
     writer_.reset();
     cur_ = 0;
     bof_ = eof_ = true;
@@ -350,7 +350,7 @@ void Dataset::Refresh()
     fetch(defs, rows);
     defs_ = std::move(defs);
     rows_ = std::move(rows);
-    order_ = RowOrder(resolveFields(indexText_));
+    order_ = IndexFieldOrder(resolveFields(indexText_));
     order_.sort(rows_.order());
     writer_.reset();
 

@@ -10,9 +10,9 @@
 #include "platform/data/Field.h"
 #include "platform/data/FieldDef.h"
 #include "platform/data/FieldValue.h"
+#include "platform/data/IndexFieldOrder.h"
 #include "platform/data/Param.h"
 #include "platform/data/PendingEdit.h"
-#include "platform/data/RowOrder.h"
 #include "platform/data/RowStore.h"
 
 class Connection;
@@ -27,7 +27,7 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 //
 // Rows: open() runs the SQL text with its bound ":name" parameters and keeps
 // every row (in the text's ORDER BY, which may be applied here rather than
-// by the engine: setOrderRewrite). The client index fields
+// by the engine: setOrderByInMemory). The client index fields
 // ("Date;Bus;Expense") order the held rows (null first, texts without case
 // as NOCASE, numbers and dates by value, ties
 // in the order the rows arrived); changing them re-sorts without running the
@@ -98,9 +98,9 @@ public:
 
     // Whether a text ending in ORDER BY over plain columns may be sent
     // without it, the rows being put in that same order here, where that is
-    // proven to be the engine's order (see OrderRewrite). On by default; off
+    // proven to be the engine's order (see OrderByInMemory). On by default; off
     // sends every text as it stands. The rows held are the same either way.
-    void setOrderRewrite(bool allowed) { orderRewrite_ = allowed; }
+    void setOrderByInMemory(bool allowed) { orderByInMemory_ = allowed; }
 
     void open();
     // Discards a pending edit.
@@ -238,14 +238,14 @@ private:
     QString updateTable_;
     QString keyText_;
     QString indexText_;
-    bool orderRewrite_ = true;
+    bool orderByInMemory_ = true;
     std::unique_ptr<RowWriter> writer_;
 
     DatasetState state_ = DatasetState::Inactive;
     std::vector<FieldDef> defs_;
     RowStore rows_;
     BlockArena spareArena_; // the blocks of the last result closed, for the next open
-    RowOrder order_;
+    IndexFieldOrder order_;
     // The rows as they stood in the order before the current one (by those
     // fields), while the rows are as they were then (their version).
     struct SpareOrder {

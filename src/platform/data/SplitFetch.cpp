@@ -36,7 +36,7 @@ std::optional<RowidSpan> SpanOf(Connection& connection, const QString& table)
 
 struct Part {
     RowStore rows;
-    EngineOrder order;
+    OrderBySort order;
     qint64 first = 0;
     qint64 last = 0;
     bool read = false;
@@ -67,7 +67,7 @@ void ReadPart(Connection& connection, const QString& sql, const std::vector<Para
 } // namespace
 
 bool SplitFetch::Run(Connection& connection, const SqlOrderedSelect& select, const std::vector<Param>& params,
-                     const std::vector<FieldType>& types, RowStore& rows, EngineOrder& order)
+                     const std::vector<FieldType>& types, RowStore& rows, OrderBySort& order)
 {
     if (ThreadsFor(std::numeric_limits<std::size_t>::max()) < 2)
         return false; // one core: no part to share, no span to ask for
@@ -103,7 +103,7 @@ bool SplitFetch::Run(Connection& connection, const SqlOrderedSelect& select, con
     for (std::size_t k = 0; k < count; ++k) {
         const qint64 first = qint64(quint64(span->first) + step * k);
         const qint64 last = k + 1 == count ? span->last : qint64(quint64(first) + step - 1);
-        parts.push_back({RowStore(columns, std::move(arenas[k])), EngineOrder(order.terms()), first, last});
+        parts.push_back({RowStore(columns, std::move(arenas[k])), OrderBySort(order.terms()), first, last});
     }
 
     RunOnThreads(count, [&](std::size_t k) { ReadPart(reads->reader(k), sql, params, types, parts[k]); });

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/data/EngineOrder.h"
 #include "platform/data/FieldType.h"
+#include "platform/data/OrderBySort.h"
 #include "platform/data/Param.h"
 #include "platform/data/RowStore.h"
 
@@ -11,7 +11,7 @@ class Connection;
 struct SqlOrderedSelect;
 
 // Reads a large result in a few parts at once. A statement the data set
-// sends as "<select of one table> ORDER BY rowid" (see OrderRewrite) gives
+// sends as "<select of one table> ORDER BY rowid" (see OrderByInMemory) gives
 // its rows in rowid order, so the rows of consecutive rowid ranges, each
 // read on its own thread and read-only connection and then put one after
 // another, are exactly its rows in its order: the engine's work, most of the
@@ -31,5 +31,5 @@ public:
     // false, both left as they came, when the fetch is not split. `types`
     // holds each column's type as the data set keeps its values.
     static bool Run(Connection& connection, const SqlOrderedSelect& select, const std::vector<Param>& params,
-                    const std::vector<FieldType>& types, RowStore& rows, EngineOrder& order);
+                    const std::vector<FieldType>& types, RowStore& rows, OrderBySort& order);
 };

@@ -1,7 +1,7 @@
 #include "DataFixture.h"
 
 #include "platform/data/DatabaseError.h"
-#include "platform/data/RowOrder.h"
+#include "platform/data/IndexFieldOrder.h"
 #include "platform/data/Transaction.h"
 
 class IndexOrder : public DataFixture {};

@@ -54,7 +54,7 @@ protected:
         Dataset ds(connection);
         ds.setSQL(sql);
         ds.setIndexFieldNames(index);
-        ds.setOrderRewrite(rewrite);
+        ds.setOrderByInMemory(rewrite);
         const SentStatements sent(connection.handle());
         ds.open();
         return {HeldRowTexts(ds), sent.last()};
@@ -222,11 +222,10 @@ TEST_F(SentOrderBy, ResultsReadInPartsHoldWhatOneReadHolds)
             *sent = (texts.texts + partTexts.texts).join("\n");
         return HeldRowTexts(ds);
     };
-    for (const char* sql :
-         {"SELECT * FROM Ledger ORDER BY Notes COLLATE NOCASE DESC, Ref",
-          "SELECT * FROM Ledger WHERE Name LIKE :p OR Rate > 2 ORDER BY Day, Amount DESC",
-          "SELECT Ref, Notes FROM Ledger WHERE Rate < 3 -- the low ones\nORDER BY Notes",
-          "SELECT * FROM Ledger WHERE Rate = 1 OR Rate IS NULL ORDER BY Pic"}) {
+    for (const char* sql : {"SELECT * FROM Ledger ORDER BY Notes COLLATE NOCASE DESC, Ref",
+                            "SELECT * FROM Ledger WHERE Name LIKE :p OR Rate > 2 ORDER BY Day, Amount DESC",
+                            "SELECT Ref, Notes FROM Ledger WHERE Rate < 3 -- the low ones\nORDER BY Notes",
+                            "SELECT * FROM Ledger WHERE Rate = 1 OR Rate IS NULL ORDER BY Pic"}) {
         QString sent;
         const QStringList whole = read(sql, 1);
         EXPECT_EQ(read(sql, 3, &sent), whole) << sql;

@@ -146,7 +146,7 @@ protected:
         QString sentWith;
         for (int on = 0; on < 2; ++on) {
             ds.close();
-            ds.setOrderRewrite(on == 1);
+            ds.setOrderByInMemory(on == 1);
             const SentStatements sent(state.FDCon.handle());
             select();
             if (on == 1)

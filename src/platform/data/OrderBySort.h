@@ -23,7 +23,7 @@ std::optional<Collation> CollationNamed(const QString& name);
 // their UTF-8 bytes, then blobs by their bytes; DESC reverses a term (so
 // NULLs come last); rows equal in every term stay in the order they came,
 // which is rowid order when the statement asked for that.
-class EngineOrder {
+class OrderBySort {
 public:
     struct Term {
         int column = 0; // in the statement's result
@@ -31,9 +31,9 @@ public:
         bool descending = false;
     };
 
-    explicit EngineOrder(std::vector<Term> terms) : terms_(std::move(terms)) {}
-    EngineOrder(EngineOrder&&) noexcept = default;
-    EngineOrder& operator=(EngineOrder&&) noexcept = default;
+    explicit OrderBySort(std::vector<Term> terms) : terms_(std::move(terms)) {}
+    OrderBySort(OrderBySort&&) noexcept = default;
+    OrderBySort& operator=(OrderBySort&&) noexcept = default;
 
     // Keeps the terms' values of the statement's current row. Call it for
     // every row, in the order they come, before the row's values are read
@@ -42,7 +42,7 @@ public:
     void readRow(sqlite3_stmt* stmt);
     // Takes the other's rows as read after these (the same terms); the other
     // is left empty.
-    void append(EngineOrder&& other);
+    void append(OrderBySort&& other);
     const std::vector<Term>& terms() const { return terms_; }
     // Orders the rows, one for each readRow, held in the order they came, and
     // hands their arrival numbers out again in the new order: a tie met later

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/data/EngineOrder.h"
+#include "platform/data/OrderBySort.h"
 #include "platform/data/SqlText.h"
 #include "platform/data/Statement.h"
 
@@ -15,7 +15,7 @@ class Connection;
 // every row through its sorter, before the data set orders them by its index
 // fields anyway. So a text ending in ORDER BY over plain columns is sent as
 // "<the text before it> ORDER BY rowid", and the rows are put in the text's
-// order here (EngineOrder), when it is proven that this gives exactly the
+// order here (OrderBySort), when it is proven that this gives exactly the
 // engine's order:
 // - the text is a SELECT of one table with at most a WHERE (SqlSplitOrderBy);
 // - every term names a column of the result that is that table's column of
@@ -28,20 +28,20 @@ class Connection;
 // - no result column is named rowid, _rowid_ or oid in any letter case (an
 //   alias such as "T AS rowid" is what "ORDER BY rowid" would sort by).
 // Any other text is sent as it stands.
-class OrderRewrite {
+class OrderByInMemory {
 public:
-    OrderRewrite(Connection& connection, const QString& sql, bool allowed);
+    OrderByInMemory(Connection& connection, const QString& sql, bool allowed);
 
     Statement& statement() { return *statement_; }
     // The order to put the fetched rows in; null when the text went as it stands.
-    EngineOrder* order() { return order_ ? &*order_ : nullptr; }
+    OrderBySort* sort() { return sort_ ? &*sort_ : nullptr; }
     // The text's parts when it was sent rewritten; null otherwise.
-    const SqlOrderedSelect* select() const { return order_ ? &*select_ : nullptr; }
+    const SqlOrderedSelect* select() const { return sort_ ? &*select_ : nullptr; }
 
 private:
     bool rewrite(Connection& connection, const QString& sql);
 
     std::unique_ptr<Statement> statement_;
-    std::optional<EngineOrder> order_;
+    std::optional<OrderBySort> sort_;
     std::optional<SqlOrderedSelect> select_;
 };

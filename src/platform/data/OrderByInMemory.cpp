@@ -1,4 +1,4 @@
-#include "platform/data/OrderRewrite.h"
+#include "platform/data/OrderByInMemory.h"
 
 #include <QStringList>
 #include <sqlite3.h>
@@ -69,15 +69,15 @@ bool IsRowidName(const QString& name)
 
 } // namespace
 
-OrderRewrite::OrderRewrite(Connection& connection, const QString& sql, bool allowed)
+OrderByInMemory::OrderByInMemory(Connection& connection, const QString& sql, bool allowed)
 {
     if (allowed && rewrite(connection, sql))
         return;
-    order_.reset();
+    sort_.reset();
     statement_ = std::make_unique<Statement>(connection, sql);
 }
 
-bool OrderRewrite::rewrite(Connection& connection, const QString& sql)
+bool OrderByInMemory::rewrite(Connection& connection, const QString& sql)
 {
     const std::optional<SqlOrderedSelect> split = SqlSplitOrderBy(sql);
     if (!split)
@@ -100,7 +100,7 @@ bool OrderRewrite::rewrite(Connection& connection, const QString& sql)
     for (int c = 0; c < columns; ++c)
         if (IsRowidName(text(sqlite3_column_name(stmt, c))))
             return false;
-    std::vector<EngineOrder::Term> terms;
+    std::vector<OrderBySort::Term> terms;
     for (const SqlOrderTerm& written : split->terms) {
         // The term must mean the same column whether the engine reads it as a
         // name of the result or of the table.
@@ -126,7 +126,7 @@ bool OrderRewrite::rewrite(Connection& connection, const QString& sql)
             return false;
         terms.push_back({found, *collation, written.descending});
     }
-    order_.emplace(std::move(terms));
+    sort_.emplace(std::move(terms));
     select_ = split;
     return true;
 }

@@ -1,4 +1,4 @@
-#include "platform/data/EngineOrder.h"
+#include "platform/data/OrderBySort.h"
 
 #include "platform/data/ParallelWork.h"
 #include "platform/data/PrefixSort.h"
@@ -95,7 +95,7 @@ std::optional<Collation> CollationNamed(const QString& name)
     return std::nullopt;
 }
 
-void EngineOrder::readRow(sqlite3_stmt* stmt)
+void OrderBySort::readRow(sqlite3_stmt* stmt)
 {
     // Each row's values lie in the arena, so a large result never copies
     // them into a vector growing to its size.
@@ -129,14 +129,14 @@ void EngineOrder::readRow(sqlite3_stmt* stmt)
     }
 }
 
-void EngineOrder::append(EngineOrder&& other)
+void OrderBySort::append(OrderBySort&& other)
 {
     rowValues_.insert(rowValues_.end(), other.rowValues_.begin(), other.rowValues_.end());
     bytes_.adopt(std::move(other.bytes_));
     other.rowValues_.clear();
 }
 
-int EngineOrder::compareRows(std::size_t a, std::size_t b) const
+int OrderBySort::compareRows(std::size_t a, std::size_t b) const
 {
     const std::size_t width = terms_.size();
     for (std::size_t t = 0; t < width; ++t) {
@@ -180,7 +180,7 @@ int EngineOrder::compareRows(std::size_t a, std::size_t b) const
     return 0;
 }
 
-std::uint64_t EngineOrder::prefixOf(std::size_t row) const
+std::uint64_t OrderBySort::prefixOf(std::size_t row) const
 {
     // The rank, then the number or the first seven bytes as the collation
     // compares them; reversed for DESC.
@@ -218,10 +218,10 @@ std::uint64_t EngineOrder::prefixOf(std::size_t row) const
     return term.descending ? ~prefix : prefix;
 }
 
-void EngineOrder::apply(std::vector<StoredRow>& rows)
+void OrderBySort::apply(std::vector<StoredRow>& rows)
 {
     if (rows.size() != rowValues_.size())
-        throw std::logic_error("EngineOrder: the rows are not the ones read");
+        throw std::logic_error("OrderBySort: the rows are not the ones read");
     if (rows.size() < 2)
         return;
     const auto before = [this](std::uint32_t a, std::uint32_t b) {

@@ -1,4 +1,4 @@
-#include "platform/data/RowOrder.h"
+#include "platform/data/IndexFieldOrder.h"
 
 #include "platform/data/ParallelWork.h"
 #include "platform/data/PrefixSort.h"
@@ -195,7 +195,7 @@ int CompareValues(const QVariant& a, const QVariant& b)
     return compareKeys(keyOf(a, heldA), keyOf(b, heldB));
 }
 
-bool RowOrder::less(const StoredRow& a, const StoredRow& b) const
+bool IndexFieldOrder::less(const StoredRow& a, const StoredRow& b) const
 {
     for (int field : fields_) {
         QString heldA, heldB;
@@ -206,7 +206,7 @@ bool RowOrder::less(const StoredRow& a, const StoredRow& b) const
     return a.seq < b.seq;
 }
 
-void RowOrder::sort(std::vector<StoredRow>& rows) const
+void IndexFieldOrder::sort(std::vector<StoredRow>& rows) const
 {
     if (rows.size() < 2)
         return;
@@ -255,7 +255,7 @@ void RowOrder::sort(std::vector<StoredRow>& rows) const
     PlaceStoredRows(rows, order, false);
 }
 
-std::size_t RowOrder::placeOf(const std::vector<StoredRow>& rows, const StoredRow& row) const
+std::size_t IndexFieldOrder::placeOf(const std::vector<StoredRow>& rows, const StoredRow& row) const
 {
     const auto at = std::lower_bound(rows.begin(), rows.end(), row,
                                      [this](const StoredRow& a, const StoredRow& b) { return less(a, b); });

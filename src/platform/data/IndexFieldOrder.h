@@ -11,11 +11,11 @@
 // without case, everything else by code), blobs by their bytes.
 int CompareValues(const QVariant& a, const QVariant& b);
 
-// The order of a data set's rows by several fields, ties broken by arrival.
-class RowOrder {
+// The order of a data set's rows by its index fields, ties broken by arrival.
+class IndexFieldOrder {
 public:
-    RowOrder() = default;
-    explicit RowOrder(std::vector<int> fieldIndexes) : fields_(std::move(fieldIndexes)) {}
+    IndexFieldOrder() = default;
+    explicit IndexFieldOrder(std::vector<int> fieldIndexes) : fields_(std::move(fieldIndexes)) {}
 
     bool less(const StoredRow& a, const StoredRow& b) const;
     bool empty() const { return fields_.empty(); }
