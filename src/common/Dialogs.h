@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,6 +29,11 @@ constexpr MsgButtons mbYesNo = mbYes | mbNo;
 constexpr MsgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
 constexpr MsgButtons mbOKCancel = mbOK | mbCancel;
 
+// Captions in place of the standard ones, for the buttons they name, so that a
+// question's buttons say what they do: {{mbYes, "&Save"}, {mbNo, "&Discard"}}.
+// A button still answers as itself (the Yes button captioned "&Save" gives Yes).
+using ButtonCaptions = QMap<MsgButton, QString>;
+
 // How an input box shows what is typed.
 enum class InputEcho { Shown, Hidden };
 
@@ -41,6 +47,14 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
     // A box of the given kind with the given buttons; returns the button chosen.
     virtual ModalResult MessageDlg(const QString& text, MsgType type, MsgButtons buttons) = 0;
+    // The same box with some of its buttons captioned otherwise. Dialogs that
+    // show nothing may leave it as it is, which forgets the captions.
+    virtual ModalResult CaptionedMessageDlg(const QString& text, MsgType type, MsgButtons buttons,
+                                            const ButtonCaptions& captions)
+    {
+        (void)captions;
+        return MessageDlg(text, type, buttons);
+    }
     // Asks for one line of text; Cancel returns the default.
     virtual QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
     // Asks for one line of text starting from defaultText; nothing when the

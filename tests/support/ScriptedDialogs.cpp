@@ -250,7 +250,14 @@ void ScriptedDialogs::ShowMessage(const QString& text)
 
 ModalResult ScriptedDialogs::MessageDlg(const QString& text, MsgType type, MsgButtons buttons)
 {
-    const std::optional<Expected> e = take({.kind = KindOf(type), .text = text, .buttons = buttons});
+    return CaptionedMessageDlg(text, type, buttons, {});
+}
+
+ModalResult ScriptedDialogs::CaptionedMessageDlg(const QString& text, MsgType type, MsgButtons buttons,
+                                                 const ButtonCaptions& captions)
+{
+    const std::optional<Expected> e =
+        take({.kind = KindOf(type), .text = text, .buttons = buttons, .captions = captions});
     if (!e)
         return SafeAnswer(buttons);
     if (!(ButtonOf(e->result) & buttons)) {

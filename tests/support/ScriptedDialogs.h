@@ -33,6 +33,7 @@ struct ShownDialog {
     DialogKind kind = DialogKind::Message;
     QString text = {};      // the message; the prompt of an input box; the caption of a chooser
     MsgButtons buttons = 0; // the buttons offered by a message box (mbOK for the plain ones), else 0
+    ButtonCaptions captions = {}; // the buttons of a message box captioned otherwise than as standard
     QString caption = {};   // input boxes and choosers
     QString folder = {};    // where a file or folder chooser started (it may name a file)
     QString filter = {};    // the filter of a file chooser
@@ -81,6 +82,9 @@ public:
 
     void ShowMessage(const QString& text) override;
     ModalResult MessageDlg(const QString& text, MsgType type, MsgButtons buttons) override;
+    // Answered as MessageDlg: with the result of the button, whatever its caption.
+    ModalResult CaptionedMessageDlg(const QString& text, MsgType type, MsgButtons buttons,
+                                    const ButtonCaptions& captions) override;
     QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
     // Recorded as an input box, or a password box when the typing is hidden.
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& defaultText,

@@ -101,7 +101,8 @@ private:
     QMessageBox& box_;
 };
 
-ModalResult ShowBox(const QString& caption, QMessageBox::Icon icon, const QString& text, MsgButtons buttons)
+ModalResult ShowBox(const QString& caption, QMessageBox::Icon icon, const QString& text, MsgButtons buttons,
+                    const ButtonCaptions& captions = {})
 {
     QMessageBox box(DialogParent());
     box.setWindowTitle(caption);
@@ -114,7 +115,7 @@ ModalResult ShowBox(const QString& caption, QMessageBox::Icon icon, const QStrin
     for (const ButtonSpec& spec : Buttons) {
         if (!(buttons & spec.button))
             continue;
-        QPushButton* b = box.addButton(QString::fromUtf8(spec.caption), spec.role);
+        QPushButton* b = box.addButton(captions.value(spec.button, QString::fromUtf8(spec.caption)), spec.role);
         results.insert(b, spec.result);
         made.insert(spec.button, b);
     }
@@ -203,6 +204,12 @@ void QtDialogs::ShowMessage(const QString& text)
 ModalResult QtDialogs::MessageDlg(const QString& text, MsgType type, MsgButtons buttons)
 {
     return ShowBox(CaptionOf(type), IconOf(type), text, buttons);
+}
+
+ModalResult QtDialogs::CaptionedMessageDlg(const QString& text, MsgType type, MsgButtons buttons,
+                                           const ButtonCaptions& captions)
+{
+    return ShowBox(CaptionOf(type), IconOf(type), text, buttons, captions);
 }
 
 QString QtDialogs::InputBox(const QString& caption, const QString& prompt, const QString& defaultText)

@@ -11,6 +11,8 @@ class QtDialogs : public Dialogs {
 public:
     void ShowMessage(const QString& text) override;
     ModalResult MessageDlg(const QString& text, MsgType type, MsgButtons buttons) override;
+    ModalResult CaptionedMessageDlg(const QString& text, MsgType type, MsgButtons buttons,
+                                    const ButtonCaptions& captions) override;
     QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& defaultText,
                                       InputEcho echo) override;

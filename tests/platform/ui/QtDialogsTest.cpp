@@ -192,6 +192,35 @@ TEST(QtDialogs, ABoxAnsweredByAButtonsLetterClosesOnThatKey)
     }
 }
 
+TEST(QtDialogs, CaptionedButtonsReadAsGivenAndAnswerAsTheButtonsTheyStandFor)
+{
+    const ButtonCaptions captions{{mbYes, "&Save"}, {mbNo, "&Discard"}};
+    const struct {
+        int key;
+        ModalResult expected;
+    } cases[] = {
+        {Qt::Key_S, ModalResult::Yes},
+        {Qt::Key_D, ModalResult::No},
+        {Qt::Key_Return, ModalResult::Yes},
+        {Qt::Key_Escape, ModalResult::Cancel},
+    };
+    QtDialogs dialogs;
+    for (const auto& c : cases) {
+        QStringList shown;
+        WhenModal([&](QWidget* w) {
+            for (const QAbstractButton* button : qobject_cast<QMessageBox*>(w)->buttons())
+                shown << button->text();
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &press);
+        });
+        EXPECT_EQ(dialogs.CaptionedMessageDlg("Save the changes?", MsgType::Confirmation, mbYesNoCancel, captions),
+                  c.expected)
+            << c.key;
+        shown.sort();
+        EXPECT_EQ(shown, QStringList({"&Discard", "&Save", "Cancel"}));
+    }
+}
+
 TEST(QtDialogs, FiltersAreRewrittenInQtsForm)
 {
     const struct {

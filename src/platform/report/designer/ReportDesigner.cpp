@@ -419,9 +419,10 @@ bool ReportDesigner::mayClose()
     memoEditor_->apply();
     if (!document_->isModified())
         return true;
-    switch (dialogs_.MessageDlg(QStringLiteral("Save the changes to the report template \"%1\"?")
-                                    .arg(QDir::toNativeSeparators(document_->path())),
-                                MsgType::Confirmation, mbYesNoCancel)) {
+    const ButtonCaptions saveOrDiscard{{mbYes, QStringLiteral("&Save")}, {mbNo, QStringLiteral("&Discard")}};
+    switch (dialogs_.CaptionedMessageDlg(QStringLiteral("Save the changes to the report template \"%1\"?")
+                                             .arg(QDir::toNativeSeparators(document_->path())),
+                                         MsgType::Confirmation, mbYesNoCancel, saveOrDiscard)) {
     case ModalResult::Yes:
         return save();
     case ModalResult::No:

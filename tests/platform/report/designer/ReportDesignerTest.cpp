@@ -265,24 +265,37 @@ TEST_F(DesignerWindow, EveryObjectKindAndEveryBandKindGoInAndTheSavedFileLoads)
 TEST_F(DesignerWindow, ClosingWithChangesAsksSaveDiscardOrCancel)
 {
     const QString question = QStringLiteral("Save the changes to the report template \"%1\"?").arg(path);
+    const QByteArray before = fileBytes();
+    const auto askedWithSaveDiscardCancel = [&] {
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        const ShownDialog& asked = dialogs.shown().last();
+        EXPECT_EQ(asked.buttons, mbYesNoCancel);
+        EXPECT_EQ(asked.captions, (ButtonCaptions{{mbYes, "&Save"}, {mbNo, "&Discard"}}));
+    };
     {
         auto d = open();
         click(d->surface(), centreOf(*d, "Info"));
         key(d->surface(), Qt::Key_Right);
         dialogs.expectConfirm(question, ModalResult::Cancel);
         trigger(*d, "CloseBtn");
+        askedWithSaveDiscardCancel();
         EXPECT_TRUE(d->isVisible());
-        dialogs.expectConfirm(question, ModalResult::No);
+        EXPECT_TRUE(d->document().isModified());
+        EXPECT_EQ(fileBytes(), before);
+        dialogs.expectConfirm(question, ModalResult::No); // Discard
         d->close();
+        askedWithSaveDiscardCancel();
         EXPECT_FALSE(d->isVisible());
         EXPECT_EQ(d->savedPath(), "");
+        EXPECT_EQ(fileBytes(), before);
     }
     {
         auto d = open();
         click(d->surface(), centreOf(*d, "Info"));
         key(d->surface(), Qt::Key_Right);
-        dialogs.expectConfirm(question, ModalResult::Yes);
+        dialogs.expectConfirm(question, ModalResult::Yes); // Save
         key(*d, Qt::Key_Escape);
+        askedWithSaveDiscardCancel();
         EXPECT_FALSE(d->isVisible());
         EXPECT_EQ(d->savedPath(), path);
     }
