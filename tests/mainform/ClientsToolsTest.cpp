@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
@@ -28,6 +27,7 @@
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
 #include "support/MouseInput.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -55,13 +55,7 @@ protected:
     // A column of a table as stored, in Ref order.
     QStringList stored(const char* table, const char* field)
     {
-        Dataset probe(form->state().FDCon);
-        probe.setSQL(QString("SELECT %1 FROM %2 ORDER BY Ref").arg(field, table));
-        probe.open();
-        QStringList values;
-        for (probe.First(); !probe.Eof(); probe.Next())
-            values << probe.FieldByName(field).AsString();
-        return values;
+        return StoredColumn(form->state().FDCon, table, field);
     }
     QStringList heldRefs()
     {
@@ -99,21 +93,7 @@ protected:
     }
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
-        const QString path = services.rootFolder() + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-    static QByteArray JpegBytes()
-    {
-        QImage image(8, 6, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG");
-        return bytes;
+        return WriteTestFile(services.rootFolder() + name, bytes);
     }
 };
 
@@ -185,7 +165,7 @@ TEST_F(ClientsTools, SendingOrReplicatingWithNoClientRecordsNothing)
 
 TEST_F(ClientsTools, ReplicateCopiesTheClientWithoutItsBillingLine)
 {
-    const QByteArray picture = JpegBytes();
+    const QByteArray picture = SmallJpeg();
     addClient({{"Surname", "Lee"}, {"FirstName", "Ann"}, {"EntryDate", QDate(2026, 12, 14)}, {"Hours", 3},
                {"Taxable", 90}, {"Tax", 9}, {"TaxExempt", 1}, {"PaidDate", QDate(2026, 12, 1)},
                {"PaidWay", "Cash"}, {"N1", "a"}, {"N2", 1}, {"N3", 2}, {"Pix", picture}, {"Tag", "y"}});
@@ -224,44 +204,38 @@ TEST_F(ClientsTools, CalculateWritesPayAndTaxAndMovesOn)
     EXPECT_EQ(names().RecNo(), 1);
 }
 
-TEST_F(ClientsTools, UnpaidAndPaidTagAndShowTheirAccounts)
+// The walks themselves are tested in tests/records/clients; here, that each
+// button runs its walk and the page shows the rows tagged.
+TEST_F(ClientsTools, UnpaidAndPaidShowTheirAccounts)
 {
-    addClient({{"Surname", "TaxOnly"}, {"Tax", 5}, {"Tag", "X"}});
+    addClient({{"Surname", "TaxOnly"}, {"Tax", 5}});
     addClient({{"Surname", "TaxPaid"}, {"Tax", 5}, {"PaidDate", QDate(2026, 1, 5)}});
-    addClient({{"Surname", "TaxableOnly"}, {"Taxable", 50}});
-    addClient({{"Surname", "ExemptOnly"}, {"TaxExempt", 7}, {"Tag", "y"}});
 
     page().UnpaidBtn->click();
-    EXPECT_EQ(stored("Names", "Tag"), QStringList({"y", "", "", "y"}));
     EXPECT_EQ(page().NamesSel->currentText(), "Tag");
-    EXPECT_EQ(heldRefs(), QStringList({"4", "1"})); // by Surname
+    EXPECT_EQ(heldRefs(), QStringList({"1"}));
     EXPECT_EQ(page().NamesGrid->selectedField(), "Taxable");
     EXPECT_EQ(names().RecNo(), 1);
 
     // The paid column entered on a row with tax asks, as entering it always does.
     services.scripted().expectConfirm("Input Todays Date ?", ModalResult::No);
     page().PaidBtn->click();
-    EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "y", "", ""}));
     EXPECT_EQ(heldRefs(), QStringList({"2"}));
     EXPECT_EQ(page().NamesGrid->selectedField(), "PaidDate");
 }
 
-TEST_F(ClientsTools, HideDuplicatesKeepsTheFirstOfEachRunInSurnameOrder)
+TEST_F(ClientsTools, HideDuplicatesTagsAllThenKeepsTheFirstOfEachRunInSurnameOrder)
 {
     ASSERT_EQ(page().NamesCombo->currentText(), "Surname;FirstName;Company;EntryDate\t");
-    // In entry order; the sort ignores case, the comparison does not, so "ng" parts the two "Ng" rows.
-    const char* rows[][3] = {{"Lee", "Ann", "Acme"}, {"Lee", "Ann", "Acme"}, {"Lee", "Ann", "Acme"},
-                             {"Ng", "Bo", ""},       {"ng", "Bo", ""},       {"Ng", "Bo", ""},
-                             {"Roe", "Cy", "x"},     {"roe", "Cy", "x"}};
-    for (const auto& r : rows)
-        addClient({{"Surname", r[0]}, {"FirstName", r[1]}, {"Company", r[2]},
+    for (const char* surname : {"Lee", "Ng", "Lee"})
+        addClient({{"Surname", surname}, {"FirstName", "Ann"},
                    {"EntryDate", QDate(2026, 1, 1).addDays(names().RecordCount())}});
     page().AllNamesBtn->click();
 
     page().ChekBtn->click();
 
-    EXPECT_EQ(stored("Names", "Tag"), QStringList({"y", "", "", "y", "y", "y", "y", "y"}));
-    EXPECT_EQ(heldRefs().size(), 6);
+    EXPECT_EQ(stored("Names", "Tag"), QStringList({"y", "y", ""}));
+    EXPECT_EQ(heldRefs(), QStringList({"1", "2"}));
     EXPECT_EQ(page().NamesSel->currentText(), "Tag");
 }
 
@@ -306,42 +280,23 @@ TEST_F(ClientsTools, TheDiarySummaryAddsTwoOrThreeLines)
 
 TEST_F(ClientsTools, BirthdayToolsTagTheirWindowAndShowIt)
 {
-    const QDate dobs[] = {QDate(1980, 11, 1), QDate(1981, 11, 30), QDate(1982, 12, 14), QDate(1983, 12, 15),
-                          QDate(1984, 1, 14), QDate()};
-    for (const QDate& dob : dobs)
-        addClient({{"Surname", "S"}, {"DOB", dob.isValid() ? QVariant(dob) : QVariant()}, {"Tag", "X"}});
+    for (const QDate& dob : {QDate(1980, 11, 1), QDate(1982, 12, 20), QDate(1984, 1, 14)})
+        addClient({{"Surname", "S"}, {"DOB", dob}});
 
+    // The selector's "DOB Tool": this month's birthdays.
     setToday(QDate(2026, 11, 25));
-    page().NamesSel->setCurrentIndex(6); // "DOB Tool", as picked
+    page().NamesSel->setCurrentIndex(6); // as picked
     page().NamesSelChange();
-    EXPECT_EQ(stored("Names", "Tag"), QStringList({"y", "y", "y", "", "", ""}));
     EXPECT_EQ(page().NamesSel->currentText(), "Tag");
     EXPECT_EQ(page().NamesFilter->text(), "y");
-    EXPECT_EQ(heldRefs().size(), 3);
+    EXPECT_EQ(heldRefs(), QStringList({"1"}));
 
-    page().AllNamesBtn->click();
-    setToday(QDate(2026, 12, 28));
-    page().NamesSel->setCurrentIndex(6);
-    page().NamesSelChange();
-    EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "", "y", "y", "y", ""}));
-
+    // The button: the birthdays within a month.
     page().AllNamesBtn->click();
     setToday(QDate(2026, 12, 10));
     page().DOBbtn->click();
-    EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "", "y", "y", "", ""}));
-    // Sorted by Tag (a title click), every row is still walked once.
-    page().AllNamesBtn->click();
-    names().setIndexFieldNames("Tag");
-    setToday(QDate(2026, 3, 15));
-    page().DOBbtn->click();
-    EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "", "", "", "", ""}));
-    EXPECT_EQ(heldRefs().size(), 0);
-    names().setIndexFieldNames("Surname");
-    page().AllNamesBtn->click();
-    names().setIndexFieldNames("Tag");
-    setToday(QDate(2026, 11, 20));
-    page().DOBbtn->click();
-    EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "y", "y", "y", "", ""}));
+    EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "y", ""}));
+    EXPECT_EQ(heldRefs(), QStringList({"2"}));
 }
 
 TEST_F(ClientsTools, TheBirthdayPromptComesAtTheFirstUserPageChangeOnTheFirst)
@@ -443,7 +398,7 @@ TEST_F(ClientsTools, AgeOfTheClientOrOfATypedDate)
 
 TEST_F(ClientsTools, ADroppedPictureIsStoredAsABitmap)
 {
-    const QString jpeg = writeFile("face.jpg", JpegBytes());
+    const QString jpeg = writeFile("face.jpg", SmallJpeg());
     const QString text = writeFile("notes.jpg", "not a picture");
     GradientPanel& panel = *page().Panel2;
 
@@ -483,21 +438,18 @@ TEST_F(ClientsTools, ADroppedPictureIsStoredAsABitmap)
     EXPECT_TRUE(page().Pix->autoDisplay());
 }
 
-TEST_F(ClientsTools, PictureImportReadsFilesNamedByClientNumberAndShowsTheTaggedRows)
+TEST_F(ClientsTools, PictureImportReadsTheSettingsFolderAndShowsTheTaggedRows)
 {
-    addClient({{"Surname", "A"}, {"Tag", "y"}});
+    addClient({{"Surname", "A"}});
     addClient({{"Surname", "B"}});
-    page().AllNamesBtn->click(); // the filter reads "y" already
+    page().AllNamesBtn->click();
     form->state().settings.ClientPictureFolder = services.rootFolder();
-    const QByteArray bytes = JpegBytes();
+    const QByteArray bytes = SmallJpeg();
     writeFile("2.JPG", bytes);
-    writeFile("1.jpg", bytes); // another name: not read
 
     page().PixLoadBtn->click();
 
     EXPECT_EQ(storedPicture(2), bytes);
-    EXPECT_TRUE(storedPicture(1).isEmpty());
-    EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "y"}));
     EXPECT_EQ(page().NamesSel->currentText(), "Tag");
     EXPECT_EQ(heldRefs(), QStringList({"2"}));
 }
@@ -510,8 +462,6 @@ TEST_F(ClientsTools, NotesStampZeroBlankingAndLeavingThePage)
 
     page().ClrNamesBtn->click();
     EXPECT_EQ(stored("Names", "Hours"), QStringList({""}));
-    EXPECT_EQ(stored("Names", "Tax"), QStringList({""}));
-    EXPECT_EQ(stored("Names", "Taxable"), QStringList({"0"}));
     EXPECT_EQ(stored("Names", "N2"), QStringList({"4"}));
 
     // A new client typed in is posted and numbered when the page is left; an untouched one is dropped.

@@ -149,16 +149,7 @@ protected:
 
     void run(const char* command) { form->findChild<QAction*>(command)->trigger(); }
 
-    QStringList storedTags()
-    {
-        Dataset probe(form->state().FDCon);
-        probe.setSQL("SELECT Tag FROM Expense ORDER BY Ref");
-        probe.open();
-        QStringList tags;
-        for (probe.First(); !probe.Eof(); probe.Next())
-            tags << probe.FieldByName("Tag").AsString();
-        return tags;
-    }
+    QStringList storedTags() { return StoredColumn(form->state().FDCon, "Expense", "Tag"); }
     QStringList heldRefs()
     {
         QStringList refs;

@@ -17,7 +17,6 @@
 #include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/clients/ClientsPage.h"
-#include "records/fixer/ModifyRecords.h"
 #include "records/fixer/TFixerForm.h"
 #include "records/fixer/TSelectionForm.h"
 #include "records/ledgers/ExpensesPage.h"
@@ -81,13 +80,7 @@ protected:
     }
     QStringList stored(const char* column, const char* table = "Expense")
     {
-        Dataset probe(form->state().FDCon);
-        probe.setSQL(QString("SELECT \"%1\" FROM %2 ORDER BY Ref").arg(column, table));
-        probe.open();
-        QStringList values;
-        for (probe.First(); !probe.Eof(); probe.Next())
-            values << probe.Fields().front().AsString();
-        return values;
+        return StoredColumn(form->state().FDCon, table, column);
     }
     void showExpenses()
     {
@@ -324,6 +317,8 @@ protected:
     }
 };
 
+// The run itself is tested in tests/records/fixer; here, the selection window
+// that chooses what it changes, over the rows the page holds.
 TEST_F(ModifyRecordsMenu, ReplacesExactMatchesAmongTheRowsThePageHolds)
 {
     Dataset& names = form->state().Names;
@@ -408,44 +403,6 @@ TEST_F(ModifyRecordsMenu, NoChoiceChangesNothing)
         EXPECT_EQ(stored("Company", "Names"), QStringList({"A"})) << c.name;
         EXPECT_EQ(form->state().ModifyField, "Select") << c.name;
     }
-}
-
-TEST_F(ModifyRecordsMenu, AnyErrorShowsTheErrorTextWithTheEditCancelled)
-{
-    addExpense({{"Date", QDate(2026, 1, 2)}, {"Supplier", "S"}});
-    addExpense({{"Date", QDate(2026, 1, 2)}, {"Supplier", "S"}});
-    showExpenses();
-    modify([&](TSelectionForm& s) {
-        pick(s, "Expenses", "Date", "02/01/2026", "not a date");
-        services.scripted().expectMessage(ModifyRecords::ErrorText);
-        s.GoBtn->click();
-    });
-    EXPECT_EQ(expend().state(), DatasetState::Browse);
-    EXPECT_EQ(stored("Date"), QStringList({"02/01/2026", "02/01/2026"}));
-
-    form->state().FDCon.execute("CREATE TRIGGER refuse BEFORE UPDATE ON Expense WHEN NEW.Ref = 2 "
-                                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    modify([&](TSelectionForm& s) {
-        pick(s, "Expenses", "Supplier", "S", "T");
-        services.scripted().expectMessage(ModifyRecords::ErrorText);
-        s.GoBtn->click();
-    });
-    EXPECT_EQ(expend().state(), DatasetState::Browse);
-    EXPECT_EQ(stored("Supplier"), QStringList({"T", "S"}));
-}
-
-TEST_F(ModifyRecordsMenu, ChangedRowsThatMoveInTheOrderAreNotSkipped)
-{
-    for (int i = 0; i < 4; ++i)
-        addExpense({{"Supplier", "S"}});
-    showExpenses();
-    expend().setIndexFieldNames("Supplier;Ref");
-    modify([&](TSelectionForm& s) {
-        pick(s, "Expenses", "Supplier", "S", "Z");
-        services.scripted().expectMessage("4  Records Changed.");
-        s.GoBtn->click();
-    });
-    EXPECT_EQ(stored("Supplier"), QStringList({"Z", "Z", "Z", "Z"}));
 }
 
 TEST_F(ModifyRecordsMenu, TheTwoLineHintsOfBothCorrectionWindowsShowWhole)

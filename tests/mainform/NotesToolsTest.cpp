@@ -39,79 +39,26 @@ protected:
     }
 };
 
-// The grid's painting holds from the move to the first row until that row
-// has been examined, the question for the text included; it is never left
-// held, also when the search ends in its message.
-TEST_F(NotesTools, TheGridHoldsItsPaintingOnlyUntilTheFirstRowIsExamined)
+// The searches themselves are tested in tests/records/notes; here, that each
+// page's buttons search its own rows' notes in its own memo, holding its grid.
+TEST_F(NotesTools, EachPageSearchesItsOwnNotes)
 {
-    addExpense({{"Supplier", "a"}, {"Notes", "pear"}});
-    addExpense({{"Supplier", "b"}, {"Notes", "plum"}});
+    addExpense({{"Supplier", "a"}, {"Notes", "none"}});
+    addExpense({{"Supplier", "b"}, {"Notes", "the Key"}});
     showExpenses();
     QWidget* grid = exp().findChild<QWidget*>("ExpendGrid");
     ASSERT_NE(grid, nullptr);
-
     bool heldDuringQuestion = false;
     services.scripted().whileNextShown([&] { heldDuringQuestion = !grid->updatesEnabled(); });
-    services.scripted().expectInput(NotesSearch::Prompt, "plum");
+    services.scripted().expectInput(NotesSearch::Prompt, "Key");
     exp().ExpNoteSrchBtn->click();
     EXPECT_TRUE(heldDuringQuestion);
-    EXPECT_TRUE(grid->updatesEnabled());
     EXPECT_EQ(currentRef(expend()), 2);
-
-    bool heldDuringMessage = true;
-    services.scripted().whileNextShown([&] { heldDuringMessage = !grid->updatesEnabled(); });
+    EXPECT_EQ(selected(*exp().NoteExp), "Key");
     services.scripted().expectInformation(NotesSearch::NoMoreEntries);
     exp().ExpNextNoteBtn->click();
-    EXPECT_FALSE(heldDuringMessage); // released once the first row was examined
-    EXPECT_TRUE(grid->updatesEnabled());
-}
+    EXPECT_EQ(currentRef(expend()), 1);
 
-TEST_F(NotesTools, SearchStopsOnTheFirstRowInPageOrderAndNextGoesOnAfterItsEndMessage)
-{
-    addExpense({{"Supplier", "c"}, {"Notes", "nothing here"}});
-    addExpense({{"Supplier", "a"}, {"Notes", "an apple\r\nnone\r\napple pie"}});
-    addExpense({{"Supplier", "b"}, {"Notes", "apple"}});
-    showExpenses();
-    expend().setIndexFieldNames("Supplier");
-
-    services.scripted().expectInput(NotesSearch::Prompt, "apple");
-    exp().ExpNoteSrchBtn->click();
-    // Ref 2 comes first by Supplier; its lines 1 and 3 hold the text and the last stays selected.
-    EXPECT_EQ(currentRef(expend()), 2);
-    EXPECT_EQ(selected(*exp().NoteExp), "apple");
-    EXPECT_EQ(exp().NoteExp->textCursor().selectionStart(), QString("an apple\nnone\n").size());
-    EXPECT_EQ(form->state().LastSearchText, "apple");
-
-    exp().ExpNextNoteBtn->click();
-    EXPECT_EQ(currentRef(expend()), 3);
-
-    services.scripted().expectInformation(NotesSearch::NoMoreEntries);
-    exp().ExpNextNoteBtn->click();
-    EXPECT_EQ(currentRef(expend()), 2); // the first row
-    EXPECT_EQ(form->state().SearchPending, 0);
-
-    // The next press starts with the second row.
-    exp().ExpNextNoteBtn->click();
-    EXPECT_EQ(currentRef(expend()), 3);
-}
-
-TEST_F(NotesTools, AnEmptyOrMissingTextEndsOnTheLastRow)
-{
-    addExpense({{"Notes", "alpha"}});
-    addExpense({{"Notes", "beta"}});
-    showExpenses();
-    for (const QString text : {"", "gamma"}) {
-        expend().First();
-        services.scripted().expectInput(NotesSearch::Prompt, text);
-        services.scripted().expectInformation(NotesSearch::NoEntries);
-        exp().ExpNoteSrchBtn->click();
-        services.scripted().verifyAllConsumed();
-        EXPECT_EQ(currentRef(expend()), 2) << text.toStdString();
-    }
-}
-
-TEST_F(NotesTools, ClientsAndIncomeSearchTheirOwnNotes)
-{
     AppendRow(form->state().Names, {{"Surname", "One"}, {"Notes", "no"}});
     AppendRow(form->state().Names, {{"Surname", "Two"}, {"Notes", "the Key"}});
     ClientsPage& clients = *form->TabClients;

@@ -31,13 +31,7 @@ protected:
     }
     QStringList storedTags(const char* table = "Expense")
     {
-        Dataset probe(form->state().FDCon);
-        probe.setSQL(QString("SELECT Tag FROM %1 ORDER BY Ref").arg(table));
-        probe.open();
-        QStringList tags;
-        for (probe.First(); !probe.Eof(); probe.Next())
-            tags << probe.FieldByName("Tag").AsString();
-        return tags;
+        return StoredColumn(form->state().FDCon, table, "Tag");
     }
     QStringList heldRefs(Dataset& ds)
     {
@@ -48,29 +42,33 @@ protected:
     }
 };
 
-TEST_F(TagTools, TagAllOnExpensesShowingAllRowsMarksEveryRowAndQueriesNothing)
+// The tools themselves are tested in tests/records/tagging; here, what the
+// Expenses page shows after its buttons ran them.
+TEST_F(TagTools, TheExpensesButtonsRunTheToolsOverWhatThePageShows)
 {
-    for (const QString index : {"", "Tag"}) {
-        SCOPED_TRACE(index.toStdString());
-        form->PageControl->setCurrentWidget(&exp());
-        addExpenses({"", "X", "y", ""});
-        exp().AllExpensesBtn->click();
-        if (!index.isEmpty())
-            expend().setIndexFieldNames(index); // a title click in the Tag column
-        const QStringList shown = heldRefs(expend());
-        exp().TotExpBtn->setFontColor(Qt::red);
+    form->PageControl->setCurrentWidget(&exp());
+    addExpenses({"", "X", "y", ""});
+    exp().AllExpensesBtn->click();
+    exp().TotExpBtn->setFontColor(Qt::red);
 
-        exp().TagExpendBtn->click();
+    exp().TagExpendBtn->click();
+    EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
+    EXPECT_EQ(heldRefs(expend()).size(), 4);
+    EXPECT_EQ(expend().RecNo(), 4);                           // on the last row
+    EXPECT_EQ(exp().TotExpBtn->fontColor(), QColor(Qt::red)); // no new totals
 
-        EXPECT_EQ(storedTags(), QStringList(shown.size(), "y"));
-        EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
-        EXPECT_EQ(exp().ExpendFilter->text(), "y");
-        EXPECT_EQ(heldRefs(expend()).size(), shown.size());
-        EXPECT_EQ(expend().RecNo(), shown.size());                // on the last row
-        EXPECT_EQ(exp().TotExpBtn->fontColor(), QColor(Qt::red)); // no new totals
-        form->state().FDCon.execute("DELETE FROM Expense");
-        expend().setIndexFieldNames("Date");
-    }
+    // Every row marked: the swap leaves the page showing none, with zero totals.
+    exp().SwapExpBtn->click();
+    EXPECT_EQ(storedTags(), QStringList({"", "", "", ""}));
+    EXPECT_EQ(expend().RecordCount(), 0);
+    EXPECT_EQ(form->findChild<QLineEdit*>("NoExp")->text(), "0");
+    EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
+    exp().SwapExpBtn->click();
+    EXPECT_EQ(heldRefs(expend()).size(), 4);
+
+    exp().ClrExpendTagsBtn->click();
+    EXPECT_EQ(storedTags(), QStringList({"", "", "", ""}));
+    EXPECT_EQ(expend().RecordCount(), 4); // the same rows, unmarked
 }
 
 TEST_F(TagTools, TagAllOnASelectionSelectsEveryTaggedRowAfresh)
@@ -91,48 +89,7 @@ TEST_F(TagTools, TagAllOnASelectionSelectsEveryTaggedRowAfresh)
     EXPECT_EQ(form->findChild<QLineEdit*>("NoInc")->text(), "3");
 }
 
-TEST_F(TagTools, ClearTagsUnmarksTheRowsHeldAndKeepsTheSelection)
-{
-    form->PageControl->setCurrentWidget(&exp());
-    addExpenses({"y", "X", "", "y"});
-    exp().ExpendSel->setCurrentText("Tag");
-    exp().ExpendFilter->setText("X");
-    ASSERT_EQ(expend().RecordCount(), 1);
-    exp().ExpendFilter->setText("y");
-    ASSERT_EQ(expend().RecordCount(), 2);
-
-    exp().ClrExpendTagsBtn->click();
-
-    EXPECT_EQ(storedTags(), QStringList({"", "X", "", ""}));
-    EXPECT_EQ(expend().RecordCount(), 2); // the same rows, unmarked
-    EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
-}
-
-TEST_F(TagTools, SwapReversesEveryMarkOfTheTableAndShowsTheRowsTaggedNow)
-{
-    form->PageControl->setCurrentWidget(&exp());
-    addExpenses({"", "", ""});
-    exp().SwapExpBtn->click();
-    EXPECT_EQ(storedTags(), QStringList({"y", "y", "y"}));
-    EXPECT_EQ(expend().RecordCount(), 3);
-
-    // Every row marked: the page shows none, with zero totals.
-    exp().SwapExpBtn->click();
-    EXPECT_EQ(storedTags(), QStringList({"", "", ""}));
-    EXPECT_EQ(expend().RecordCount(), 0);
-    EXPECT_EQ(form->findChild<QLineEdit*>("NoExp")->text(), "0");
-    EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
-
-    // An "X" loses its mark on the first swap and carries "y" after the second.
-    form->state().FDCon.execute("UPDATE Expense SET Tag = 'X' WHERE Ref = 2");
-    exp().SwapExpBtn->click();
-    EXPECT_EQ(storedTags(), QStringList({"y", "", "y"}));
-    exp().SwapExpBtn->click();
-    EXPECT_EQ(storedTags(), QStringList({"", "y", ""}));
-    EXPECT_EQ(heldRefs(expend()), QStringList({"2"}));
-}
-
-TEST_F(TagTools, APostRefusedMidWalkKeepsTheRowsBeforeItAndStillFinishes)
+TEST_F(TagTools, APostRefusedMidWalkReachesTheProgramWideHandlerWithThePageOnTheTaggedRows)
 {
     form->PageControl->setCurrentWidget(&exp());
     addExpenses({"", "", "", ""});
@@ -147,13 +104,8 @@ TEST_F(TagTools, APostRefusedMidWalkKeepsTheRowsBeforeItAndStillFinishes)
 
     ClickByMouse(*exp().TagExpendBtn);
 
-    EXPECT_EQ(storedTags(), QStringList({"y", "y", "", ""}));
-    EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
     EXPECT_EQ(exp().ExpendFilter->text(), "y");
     EXPECT_EQ(heldRefs(expend()), QStringList({"1", "2"}));
-    EXPECT_EQ(expend().state(), DatasetState::Browse);
-    EXPECT_FALSE(expend().ControlsDisabled());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     QFile log(services.paths.logFile);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("the disk refused it"));

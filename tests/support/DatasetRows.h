@@ -16,6 +16,19 @@ inline void AppendRow(Dataset& ds, const QMap<QString, QVariant>& values)
     ds.Post();
 }
 
+// One column of a table as stored, in Ref order: what was written, whatever
+// a data set holds.
+inline QStringList StoredColumn(Connection& db, const QString& table, const QString& field)
+{
+    Dataset probe(db);
+    probe.setSQL(QString("SELECT \"%1\" FROM %2 ORDER BY Ref").arg(field, table));
+    probe.open();
+    QStringList values;
+    for (probe.First(); !probe.Eof(); probe.Next())
+        values << probe.Fields().front().AsString();
+    return values;
+}
+
 // Every value of every row held, in the data set's order, each with its type:
 // a row a line, to compare two data sets' rows and their order.
 inline QStringList HeldRowTexts(const Dataset& ds)
