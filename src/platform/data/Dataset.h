@@ -225,7 +225,6 @@ private:
     void fire(const Event& event);
     RowWriter& writer();
     std::vector<int> resolveFields(const QString& names) const;
-    void fetch(std::vector<FieldDef>& defs, RowStore& rows);
     void insertRow(bool append);
     void dropInsertedRow();
     void placeCurrentRow();
