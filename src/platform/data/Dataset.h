@@ -219,6 +219,7 @@ private:
     void notifyState();
     void requestUpdateRecord();
     void eachLink(const std::function<void(DataLink&)>& notice);
+    void notifyUnlessDisabled(const std::function<void(DataLink&)>& notice);
 
     [[noreturn]] void fail(const QString& message) const;
     void checkActive() const;

@@ -49,40 +49,33 @@ void Dataset::eachLink(const std::function<void(DataLink&)>& notice)
             notice(*link);
 }
 
-void Dataset::notifyChanged()
+void Dataset::notifyUnlessDisabled(const std::function<void(DataLink&)>& notice)
 {
     if (ControlsDisabled()) {
-        noticeMissed_ = true;
+        noticeMissed_ = true; // EnableControls sends one full notice instead
         return;
     }
-    eachLink([](DataLink& link) { link.datasetChanged(); });
+    eachLink(notice);
+}
+
+void Dataset::notifyChanged()
+{
+    notifyUnlessDisabled([](DataLink& link) { link.datasetChanged(); });
 }
 
 void Dataset::notifyRecord(int field)
 {
-    if (ControlsDisabled()) {
-        noticeMissed_ = true;
-        return;
-    }
-    eachLink([field](DataLink& link) { link.recordChanged(field); });
+    notifyUnlessDisabled([field](DataLink& link) { link.recordChanged(field); });
 }
 
 void Dataset::notifyScrolled()
 {
-    if (ControlsDisabled()) {
-        noticeMissed_ = true;
-        return;
-    }
-    eachLink([](DataLink& link) { link.scrolled(); });
+    notifyUnlessDisabled([](DataLink& link) { link.scrolled(); });
 }
 
 void Dataset::notifyState()
 {
-    if (ControlsDisabled()) {
-        noticeMissed_ = true;
-        return;
-    }
-    eachLink([](DataLink& link) { link.stateChanged(); });
+    notifyUnlessDisabled([](DataLink& link) { link.stateChanged(); });
 }
 
 void Dataset::requestUpdateRecord()
