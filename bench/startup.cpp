@@ -27,6 +27,7 @@
 
 #include "common/AppError.h"
 #include "mainform/TMainForm.h"
+#include "platform/report/paint/HeapHold.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ProductionServices.h"
 #include "shell/AppState.h"
@@ -55,6 +56,7 @@ AppPaths benchPaths(const QString& root)
 // "shown <epoch ms> <peak MB>" once the window is up with all its rows.
 int runChild(int argc, char** argv, const QString& root, int expectedRows, bool bare)
 {
+    KeepFreedMemoryForPageWriting(); // as the program's main() sets the process up
     Application app(argc, argv);
     QApplication::setApplicationName("Quillora");
     if (bare) {

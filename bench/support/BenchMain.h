@@ -3,12 +3,14 @@
 #include <QtGlobal>
 
 #include "common/AppError.h"
+#include "platform/report/paint/HeapHold.h"
 #include "support/BenchArguments.h"
 #include "support/PrintLine.h"
 
 // The start and end of a timing program: its command line read, its
 // application object made (on the offscreen platform unless QT_QPA_PLATFORM
-// names another), and any AppError written to stderr with exit code 2 (0
+// names another) after the process is set up as the program's main() sets
+// it up, and any AppError written to stderr with exit code 2 (0
 // when the body returns).
 class BenchMain {
 public:
@@ -33,6 +35,7 @@ private:
     {
         try {
             const BenchArguments arguments = parse(argc, argv, program);
+            KeepFreedMemoryForPageWriting();
             if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
             Application app(argc, argv);

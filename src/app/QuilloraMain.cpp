@@ -4,12 +4,14 @@
 
 #include "common/Services.h"
 #include "mainform/TMainForm.h"
+#include "platform/report/paint/HeapHold.h"
 #include "platform/report/preview/PreviewReportViewer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ProductionServices.h"
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemoryForPageWriting();
     Application app(argc, argv);
     QApplication::setApplicationName("Quillora");
     // The desktop matches the windows to the program's entry and theme icon

@@ -10,24 +10,21 @@ namespace {
 
 int holds = 0;
 
-#ifdef __GLIBC__
-constexpr int kMmapThreshold = 32 * 1024 * 1024; // glibc's largest on 64-bit systems
-constexpr int kTrimThreshold = 2 * kMmapThreshold; // as glibc keeps it when it adjusts
-bool thresholdsSet = false;
-#endif
-
 } // namespace
+
+void KeepFreedMemoryForPageWriting()
+{
+#ifdef __GLIBC__
+    constexpr int kMmapThreshold = 32 * 1024 * 1024;   // glibc's largest on 64-bit systems
+    constexpr int kTrimThreshold = 2 * kMmapThreshold; // as glibc keeps it when it adjusts
+    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+#endif
+}
 
 HeapHold::HeapHold()
 {
     ++holds;
-#ifdef __GLIBC__
-    if (!thresholdsSet) {
-        thresholdsSet = true;
-        mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
-        mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
-    }
-#endif
 }
 
 HeapHold::~HeapHold()
