@@ -27,7 +27,7 @@
 
 #include "common/AppError.h"
 #include "mainform/TMainForm.h"
-#include "platform/report/paint/HeapHold.h"
+#include "platform/report/paint/ReportHeap.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ProductionServices.h"
 #include "shell/AppState.h"

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 #include "common/AppError.h"
-#include "platform/report/paint/HeapHold.h"
+#include "platform/report/paint/ReportHeap.h"
 #include "support/BenchArguments.h"
 #include "support/PrintLine.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/Services.h"
 #include "mainform/TMainForm.h"
-#include "platform/report/paint/HeapHold.h"
+#include "platform/report/paint/ReportHeap.h"
 #include "platform/report/preview/PreviewReportViewer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ProductionServices.h"

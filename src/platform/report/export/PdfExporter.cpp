@@ -9,9 +9,9 @@
 
 #include "platform/report/ReportError.h"
 #include "platform/report/export/ExportFile.h"
-#include "platform/report/paint/HeapHold.h"
 #include "platform/report/paint/PageGeometry.h"
 #include "platform/report/paint/PagePainter.h"
+#include "platform/report/paint/ReportHeap.h"
 #include "platform/report/prepared/PreparedReport.h"
 
 namespace {
@@ -69,7 +69,7 @@ private:
 void PdfExporter::exportReport(const PreparedReport& report, const QString& path, const Progress& progress)
 {
     ExportFile file(path);
-    const HeapHold hold;
+    const TrimHeapAfterWriting trimAfterwards;
     {
         QPdfWriter writer(&file.device());
         writer.setResolution(kResolution);

@@ -4,9 +4,9 @@
 #include <QPrinter>
 
 #include "platform/report/ReportError.h"
-#include "platform/report/paint/HeapHold.h"
 #include "platform/report/paint/PageGeometry.h"
 #include "platform/report/paint/PagePainter.h"
+#include "platform/report/paint/ReportHeap.h"
 #include "platform/report/prepared/PreparedReport.h"
 
 void ReportPrinter::print(const PreparedReport& report, QPrinter& printer, int fromPage, int toPage,
@@ -19,7 +19,7 @@ void ReportPrinter::print(const PreparedReport& report, QPrinter& printer, int f
     printer.setFullPage(true);
     if (!usePrinterPaper)
         printer.setPageLayout(PageGeometry::layoutFor(report.pages.pageSize(fromPage - 1)));
-    const HeapHold hold;
+    const TrimHeapAfterWriting trimAfterwards;
     QPainter painter;
     if (!painter.begin(&printer))
         throw ReportError(QStringLiteral("The printer could not be started."));

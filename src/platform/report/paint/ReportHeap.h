@@ -15,10 +15,10 @@ void KeepFreedMemoryForPageWriting();
 // While one lives, a report is being written; when the last ends, what is
 // free is handed back to the system. Does nothing where the C library is not
 // glibc. Main thread only.
-class HeapHold {
+class TrimHeapAfterWriting {
 public:
-    HeapHold();
-    ~HeapHold();
-    HeapHold(const HeapHold&) = delete;
-    HeapHold& operator=(const HeapHold&) = delete;
+    TrimHeapAfterWriting();
+    ~TrimHeapAfterWriting();
+    TrimHeapAfterWriting(const TrimHeapAfterWriting&) = delete;
+    TrimHeapAfterWriting& operator=(const TrimHeapAfterWriting&) = delete;
 };

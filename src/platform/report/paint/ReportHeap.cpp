@@ -1,4 +1,4 @@
-#include "platform/report/paint/HeapHold.h"
+#include "platform/report/paint/ReportHeap.h"
 
 #include <cstdlib> // defines __GLIBC__ under glibc
 
@@ -22,12 +22,12 @@ void KeepFreedMemoryForPageWriting()
 #endif
 }
 
-HeapHold::HeapHold()
+TrimHeapAfterWriting::TrimHeapAfterWriting()
 {
     ++holds;
 }
 
-HeapHold::~HeapHold()
+TrimHeapAfterWriting::~TrimHeapAfterWriting()
 {
 #ifdef __GLIBC__
     if (--holds == 0)
