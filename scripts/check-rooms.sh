@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Lists which rooms of src/ include which (a room is a folder of src/ two
+# levels deep, such as records/clients or platform/data, or one level where a
+# folder has no rooms of its own, such as mainform), and fails when
+#  - a record page's header is included in src/ from outside src/mainform and
+#    the page's own room: pages act on each other, and reports read them,
+#    through the links and views the main window wires (tests and benchmarks
+#    build pages as the main window does, so they may include them);
+#  - a source file of src/, tests/ or bench/ is over 900 lines.
+# CTest runs it as check_rooms.   scripts/check-rooms.sh [--quiet]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+quiet=false
+[ "${1:-}" = --quiet ] && quiet=true
+
+limit=900
+pages="records/clients/ClientsPage.h records/diary/DiaryPage.h records/ledgers/LedgerPage.h
+       records/ledgers/ExpensesPage.h records/ledgers/IncomePage.h records/office/OfficePage.h"
+# Includes of a page header that stand for now, as "file header", each with why.
+known="
+src/reports/BillingDocuments.cpp records/office/OfficePage.h
+src/reports/BusinessCards.cpp records/office/OfficePage.h
+src/reports/ClientReports.cpp records/office/OfficePage.h
+"
+# (The three reports above still read the Office texts and fonts from the
+# Office page's own controls, as no named view of that page exists yet.)
+
+failures=0
+
+# Every include between two rooms, as "from-room to-room file header".
+includes=$(grep -rHoE '^#include "[^"]+"' --include='*.h' --include='*.cpp' src |
+  awk -F: '
+    function room(path,   parts, n) {
+      n = split(path, parts, "/")
+      if (n <= 2) return parts[1]            # a file directly in its area
+      return parts[1] "/" parts[2]
+    }
+    {
+      file = $1; header = $2
+      sub(/^#include "/, "", header); sub(/"$/, "", header)
+      if (header !~ /\//) next                # a system or Qt header
+      from = room(substr(file, 5)); to = room(header)
+      if (from != to) print from, to, file, header
+    }')
+
+if ! $quiet; then
+  echo "Includes between rooms (count, from, to):"
+  awk '{ print $1, $2 }' <<<"$includes" | sort | uniq -c | sort -k2,2 -k3,3
+  echo
+fi
+
+while read -r from to file header; do
+  [ -n "$header" ] || continue
+  case " $pages " in *[[:space:]]"$header"[[:space:]]*) ;; *) continue ;; esac
+  [ "$from" = mainform ] && continue
+  if grep -qxF "$file $header" <<<"$known"; then
+    $quiet || echo "known: $file includes $header"
+    continue
+  fi
+  echo "FAIL: $file includes the page header $header (room $from, not mainform or $to)"
+  failures=$((failures + 1))
+done <<<"$includes"
+
+while read -r lines file; do
+  [ "$file" != total ] || continue
+  if [ "$lines" -gt "$limit" ]; then
+    echo "FAIL: $file has $lines lines (more than $limit)"
+    failures=$((failures + 1))
+  fi
+done < <(find src tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 wc -l)
+
+if [ "$failures" -gt 0 ]; then
+  echo "check-rooms: $failures failure(s)"
+  exit 1
+fi
+echo "check-rooms: every page header stays in its room and the main window; no source file over $limit lines"
