@@ -143,71 +143,35 @@ protected:
     }
 };
 
-TEST_F(MaintenanceClients, WorkStateReplacementChangesExactMatchesOnlyUnderAWorkStateSort)
+// The corrections themselves are tested in tests/records/clients and
+// tests/records/ledgers; here, that each hidden button runs its correction
+// with the page's own controls.
+TEST_F(MaintenanceClients, TheHiddenClientButtonsRunTheirCorrectionsWithThePagesControls)
 {
     form->PageControl->setCurrentWidget(form->TabClients);
-    addClients({{1, "NSW"}, {2, "nsw"}, {3, "NSW "}, {4, "NSW"}, {5, "VIC"}, {6, "NSW"}});
-    state().Names.setIndexFieldNames("Wstate;Ref");
+    addClients({{1, "NSW"}, {2, "VIC"}, {4, "NSW"}});
+    state().Names.setIndexFieldNames("Ref");
     services.scripted().expectInput("Enter String", "NSW");
     services.scripted().expectInput("Enter Replacement String", "QLD");
-
     PressHidden(*form, "B6");
-
-    EXPECT_EQ(column("Names", "Wstate"), QStringList({"QLD", "nsw", "NSW ", "QLD", "VIC", "QLD"}));
-    EXPECT_EQ(state().Names.RecNo(), 1);
+    EXPECT_EQ(column("Names", "Wstate"), QStringList({"QLD", "VIC", "QLD"}));
     EXPECT_EQ(form->focusWidget(), form->TabClients->NamesGrid);
-    expectWalkRestored(state().Names);
-}
 
-TEST_F(MaintenanceClients, WorkStateReplacementCancelledOnEitherQuestionChangesNothing)
-{
-    addClients({{1, "NSW"}, {2, "<null>"}});
-    state().Names.Edit();
-    state().Names.FieldByName("Wstate").setAsString("ACT"); // a pending edit is still posted
-    services.scripted().cancelInput();
-    PressHidden(*form, "B6");
-    services.scripted().expectInput("Enter String", "NSW");
-    services.scripted().cancelInput();
-    PressHidden(*form, "B6");
-    EXPECT_EQ(column("Names", "Wstate"), QStringList({"NSW", "ACT"}));
-
-    // An empty first answer (OK, not Cancel) replaces the empty work states.
-    services.scripted().expectInput("Enter String", "");
-    services.scripted().expectInput("Enter Replacement String", "WA");
-    state().Names.Edit();
-    state().Names.FieldByName("Wstate").Clear();
-    PressHidden(*form, "B6");
-    EXPECT_EQ(column("Names", "Wstate"), QStringList({"NSW", "WA"}));
-}
-
-TEST_F(MaintenanceClients, GapTaggingClearsTheSelectedTagsThenTagsClientsNotFollowingTheirNeighbour)
-{
-    addClients({{1, ""}, {2, ""}, {4, ""}, {5, ""}, {9, ""}});
-    sql("UPDATE Names SET Tag = 'y' WHERE Ref IN (1, 2)");
+    sql("UPDATE Names SET Tag = 'y' WHERE Ref = 1");
     state().Names.Refresh();
-    state().Names.setIndexFieldNames("Ref");
-
-    PressHidden(*form, "B8");
-
-    EXPECT_EQ(column("Names", "Tag"), QStringList({"<null>", "<null>", "y", "<null>", "y"}));
+    PressHidden(*form, "B8"); // the page's clear-tags button first
+    EXPECT_EQ(column("Names", "Tag"), QStringList({"<null>", "<null>", "y"}));
     expectWalkRestored(state().Names);
-}
 
-TEST_F(MaintenanceClients, ClearingNotesEmptiesEveryClientsNotesWithAPauseEach)
-{
-    addClients({{1, ""}, {2, ""}, {3, ""}});
     sql("UPDATE Names SET Notes = 'called'");
     state().Names.Refresh();
     form->TabClients->NamesCombo->setCurrentIndex(2);
     int pauses = 0;
     form->maintenance().clients().setNotesPause([&pauses] { ++pauses; });
-
     PressHidden(*form, "Button2");
-
     EXPECT_EQ(column("Names", "Notes"), QStringList(3, "<null>"));
     EXPECT_EQ(pauses, 3);
     EXPECT_EQ(form->TabClients->NamesCombo->currentIndex(), 0);
-    expectWalkRestored(state().Names);
 }
 
 class MaintenanceExpenses : public Maintenance {
@@ -215,30 +179,15 @@ protected:
     void addExpense(const QMap<QString, QVariant>& values) { AppendRow(state().Expend, values); }
 };
 
-TEST_F(MaintenanceExpenses, CategoryRenameUnderACategorySortTurnsEveryExactRandMIntoRM)
+TEST_F(MaintenanceExpenses, TheHiddenExpenseButtonsRunTheirCorrections)
 {
-    for (const char* cat : {"R&M", "r&m", "R&M ", "RM", "R&M", "Fuel", "R&M"})
-        addExpense({{"Cat", cat}, {"Bus", "B"}, {"Office", 5}, {"Bank", 5}});
-    state().Expend.setIndexFieldNames("Cat;Bus;Date");
+    addExpense({{"Cat", "R&M"}, {"Tax", 0.0}, {"Office", 5}, {"Bank", 5}});
 
     PressHidden(*form, "Button5");
-
-    EXPECT_EQ(column("Expense", "Cat"), QStringList({"RM", "r&m", "R&M ", "RM", "RM", "Fuel", "RM"}));
-    expectWalkRestored(state().Expend);
-}
-
-TEST_F(MaintenanceExpenses, BlankingZeroAmountsLeavesOtherAmountsAndEmptyOnes)
-{
-    addExpense({{"Tax", 0.0}, {"Office", 10}, {"Phone", 0}, {"F1", QVariant()}, {"F7", 0}, {"Bank", 10}});
-    addExpense({{"Tax", 1.5}, {"Office", 13.5}, {"Bank", 15}});
-
+    EXPECT_EQ(column("Expense", "Cat"), QStringList({"RM"}));
     PressHidden(*form, "ClrExpBtn");
-
-    EXPECT_EQ(column("Expense", "Tax"), QStringList({"<null>", "1.5"}));
-    EXPECT_EQ(column("Expense", "Office"), QStringList({"10", "13.5"}));
-    EXPECT_EQ(column("Expense", "Phone"), QStringList({"<null>", "<null>"}));
-    EXPECT_EQ(column("Expense", "F7"), QStringList({"<null>", "<null>"}));
-    EXPECT_EQ(column("Expense", "Bank"), QStringList({"10", "15"}));
+    EXPECT_EQ(column("Expense", "Tax"), QStringList({"<null>"}));
+    expectWalkRestored(state().Expend);
 }
 
 TEST_F(MaintenanceExpenses, APostRefusedHalfwayKeepsTheRowsBeforeAndIsReportedOnce)
