@@ -210,6 +210,13 @@ void IndexFieldOrder::sort(std::vector<StoredRow>& rows) const
 {
     if (rows.size() < 2)
         return;
+    // Rows are often in this order already: fetched by these fields (the
+    // SQL's ORDER BY, done as the engine does it), or a page asking for the
+    // order it holds. That shows on the cells, row after row, before a single
+    // key is read, and then the one order is enough.
+    if (std::is_sorted(rows.begin(), rows.end(),
+                       [this](const StoredRow& a, const StoredRow& b) { return less(a, b); }))
+        return;
     // The keys of every row are read once, row by row; the sort then moves
     // row numbers, and the rows themselves move once at the end. Without
     // fields the rows go back to the order they arrived in.
@@ -240,16 +247,16 @@ void IndexFieldOrder::sort(std::vector<StoredRow>& rows) const
         }
         return seqs[a] < seqs[b];
     };
-    // Rows are often in this order already (fetched by it, or a page asking
-    // for the order it holds), or in the order they arrived, the SQL's (the
-    // Ref the start queries are read by and a page reads the last Ref by).
+    // Or they are in this order as they arrived, the SQL's (the Ref the start
+    // queries are read by and a page reads the last Ref by), when they stand
+    // in another now.
     std::vector<std::uint32_t> order(rows.size());
     std::iota(order.begin(), order.end(), std::uint32_t(0));
-    if (std::is_sorted(order.begin(), order.end(), before))
-        return;
-    std::sort(order.begin(), order.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return seqs[a] < seqs[b]; });
-    if (!std::is_sorted(order.begin(), order.end(), before))
+    const auto byArrival = [&](std::uint32_t a, std::uint32_t b) { return seqs[a] < seqs[b]; };
+    const bool inArrivalOrder = std::is_sorted(order.begin(), order.end(), byArrival);
+    if (!inArrivalOrder)
+        std::sort(order.begin(), order.end(), byArrival);
+    if (inArrivalOrder || !std::is_sorted(order.begin(), order.end(), before))
         order = SortByPrefix(
             n, [&](std::uint32_t r) { return prefixOf(keys[r * width]); }, before, threads);
     PlaceStoredRows(rows, order, false);

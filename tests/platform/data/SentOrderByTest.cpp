@@ -1,6 +1,10 @@
 #include "DataFixture.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "platform/data/DatabaseError.h"
+#include "platform/data/IndexFieldOrder.h"
 #include "platform/data/ParallelWork.h"
 #include "platform/data/SqlText.h"
 #include "platform/data/Transaction.h"
@@ -94,6 +98,47 @@ TEST_F(SentOrderBy, RowsOrderedHereAsTheEngineOrdersThem)
         EXPECT_EQ(engine.second, c.sql);
         EXPECT_TRUE(here.second.endsWith(" ORDER BY rowid"))
             << c.sql << " sent " << here.second.toStdString();
+    }
+}
+
+// An index over the text's own fields, under its own rule, holds the rows as
+// a stable sort by the index of the text's order: where the two rules agree
+// (and the rows are found in place), where case, accents or dates held as
+// days part them, and where only the text's order tells ties apart.
+TEST_F(SentOrderBy, AnIndexOverTheTextsOwnFieldsHoldsAStableSortOfTheTextsOrder)
+{
+    struct Case {
+        const char* sql;
+        const char* index;
+    } cases[] = {
+        {"SELECT * FROM Words ORDER BY Word", "Word"},
+        {"SELECT * FROM Ledger ORDER BY Name COLLATE NOCASE, Amount", "Name;Amount"},
+        {"SELECT * FROM Ledger ORDER BY Name, Notes", "Name;Notes"},
+        {"SELECT * FROM Ledger ORDER BY Day, Rate", "Day;Rate"},
+        {"SELECT * FROM Ledger ORDER BY Amount, Rate", "Amount"},
+    };
+    for (const Case& c : cases) {
+        Dataset byText(connection);
+        byText.setSQL(c.sql);
+        byText.setOrderByInMemory(false);
+        byText.open();
+        std::vector<int> fields;
+        for (const QString& name : QString(c.index).split(';'))
+            fields.push_back(byText.fieldIndex(name));
+        std::vector<int> order(std::size_t(byText.heldRowCount()));
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            for (int f : fields)
+                if (const int cmp = CompareValues(byText.heldValue(a, f), byText.heldValue(b, f)); cmp != 0)
+                    return cmp < 0;
+            return false;
+        });
+        const QStringList rows = HeldRowTexts(byText);
+        QStringList expected;
+        for (int r : order)
+            expected << rows[r];
+        EXPECT_EQ(openWith(c.sql, true, c.index).first, expected) << c.sql;
+        EXPECT_EQ(openWith(c.sql, false, c.index).first, expected) << c.sql;
     }
 }
 
