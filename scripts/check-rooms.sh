@@ -16,15 +16,6 @@ quiet=false
 limit=900
 pages="records/clients/ClientsPage.h records/diary/DiaryPage.h records/ledgers/LedgerPage.h
        records/ledgers/ExpensesPage.h records/ledgers/IncomePage.h records/office/OfficePage.h"
-# Includes of a page header that stand for now, as "file header", each with why.
-known="
-src/reports/BillingDocuments.cpp records/office/OfficePage.h
-src/reports/BusinessCards.cpp records/office/OfficePage.h
-src/reports/ClientReports.cpp records/office/OfficePage.h
-"
-# (The three reports above still read the Office texts and fonts from the
-# Office page's own controls, as no named view of that page exists yet.)
-
 failures=0
 
 # Every include between two rooms, as "from-room to-room file header".
@@ -53,10 +44,6 @@ while read -r from to file header; do
   [ -n "$header" ] || continue
   case " $pages " in *[[:space:]]"$header"[[:space:]]*) ;; *) continue ;; esac
   [ "$from" = mainform ] && continue
-  if grep -qxF "$file $header" <<<"$known"; then
-    $quiet || echo "known: $file includes $header"
-    continue
-  fi
   echo "FAIL: $file includes the page header $header (room $from, not mainform or $to)"
   failures=$((failures + 1))
 done <<<"$includes"

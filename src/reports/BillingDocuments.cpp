@@ -8,7 +8,7 @@
 #include "platform/report/template/MemoObject.h"
 #include "reports/ReportDatasets.h"
 #include "shell/AppState.h"
-#include "records/office/OfficePage.h"
+#include "records/pagekit/PageViews.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ const QString kInfo = QStringLiteral("Info");
 } // namespace
 
 BillingDocuments::BillingDocuments(AppState& state, Services& services, ReportDatasets& datasets,
-                                   OfficePage& office)
+                                   const OfficePageView& office)
     : state_(state), services_(services), office_(office), run_(services)
 {
     RptInvoice.OnBeforePrint = [this](ReportComponent& c) { RptInvoiceBeforePrint(c); };
@@ -64,10 +64,10 @@ void BillingDocuments::Objects::Find(const Report& report)
 
 BillingRules::Owner BillingDocuments::owner() const
 {
-    const OfficePage& o = office_;
-    return {o.Co->text(),    o.ABN->text(),    o.CoDet->text(),  o.Addr1->text(),
-            o.Addr2->text(), o.Addr3->text(),  o.Addr4->text(),  o.Addr5->text(),
-            o.Addr6->text(), o.WPhone->text(), o.MPhone->text(), o.Email->text()};
+    const OfficeParticulars o = office_.particulars();
+    return {o.Co.text,    o.ABN.text,    o.CoDet.text,  o.Addr1.text,
+            o.Addr2.text, o.Addr3.text,  o.Addr4.text,  o.Addr5.text,
+            o.Addr6.text, o.WPhone.text, o.MPhone.text, o.Email.text};
 }
 
 BillingRules::Client BillingDocuments::client() const

@@ -10,7 +10,7 @@
 
 class AppState;
 class MemoObject;
-class OfficePage;
+class OfficePageView;
 class ReportComponent;
 class ReportDatasets;
 class Services;
@@ -22,7 +22,7 @@ class Services;
 // letterhead as the Office page shows it at printing time.
 class BillingDocuments {
 public:
-    BillingDocuments(AppState& state, Services& services, ReportDatasets& datasets, OfficePage& office);
+    BillingDocuments(AppState& state, Services& services, ReportDatasets& datasets, const OfficePageView& office);
 
     // An item of the document picker chosen: its message, then the document.
     // An index without an item does nothing.
@@ -53,7 +53,7 @@ private:
 
     AppState& state_;
     Services& services_;
-    OfficePage& office_;
+    const OfficePageView& office_;
     ReportRun run_;
     Objects invoiceObjects_;
     Objects multObjects_;

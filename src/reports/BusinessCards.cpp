@@ -1,6 +1,5 @@
 #include "reports/BusinessCards.h"
 
-#include <QLineEdit>
 #include <algorithm>
 
 #include "common/Dialogs.h"
@@ -8,17 +7,16 @@
 #include "platform/report/template/MemoObject.h"
 #include "platform/report/template/PictureObject.h"
 #include "shell/AppState.h"
-#include "records/office/OfficePage.h"
-#include "shell/settings/EditFont.h"
+#include "records/pagekit/PageViews.h"
 
 namespace {
 
-// A memo of every card: its letter, its text, the edit whose font it takes,
-// and how many points it differs from that font.
+// A memo of every card: its letter, its text, the particular whose font it
+// takes, and how many points it differs from that font.
 struct CardLine {
     const char* letter;
     QString text;
-    const QLineEdit* fontFrom;
+    const OfficeEntry& fontFrom;
     int sizeChange;
 };
 
@@ -35,17 +33,17 @@ QString PhoneLine(const QString& afterHours, const QString& office)
 void Apply(MemoObject& memo, const CardLine& line)
 {
     memo.setText(line.text);
-    QFont font = line.fontFrom->font();
+    QFont font = line.fontFrom.font;
     // A font picked in a small size would otherwise go below what prints.
-    font.setPointSizeF(std::max(1.0, line.fontFrom->font().pointSizeF() + line.sizeChange));
+    font.setPointSizeF(std::max(1.0, line.fontFrom.font.pointSizeF() + line.sizeChange));
     memo.setFont(font);
     // An edit keeps its colour apart from its font.
-    memo.setFontColor(EditFont::Colour(line.fontFrom));
+    memo.setFontColor(line.fontFrom.colour);
 }
 
 } // namespace
 
-BusinessCards::BusinessCards(AppState& state, Services& services, OfficePage& office)
+BusinessCards::BusinessCards(AppState& state, Services& services, const OfficePageView& office)
     : state_(state), services_(services), office_(office), run_(services)
 {
     RptBusCard1.OnBeforePrint = [this](ReportComponent& c) { RptBusCard1BeforePrint(c); };
@@ -85,20 +83,20 @@ void BusinessCards::RptBusCard2BeforePrint(ReportComponent&)
 
 void BusinessCards::fill(const Report& report) const
 {
-    const OfficePage& o = office_;
-    const QString mobile = o.MPhone->text().isEmpty() ? QString() : "Mobile " + o.MPhone->text();
+    const OfficeParticulars o = office_.particulars();
+    const QString mobile = o.MPhone.text.isEmpty() ? QString() : "Mobile " + o.MPhone.text;
     // The post code comes second, as the owner's cards have always had it.
-    const QString address = o.Addr1->text() + " " + o.Addr6->text() + " " + o.Addr3->text() + " " +
-                            o.Addr4->text() + " " + o.Addr5->text();
+    const QString address = o.Addr1.text + " " + o.Addr6.text + " " + o.Addr3.text + " " +
+                            o.Addr4.text + " " + o.Addr5.text;
     const CardLine lines[] = {
-        {"T", o.Co->text(), o.Co, 0},
-        {"D", o.Services->text(), o.Services, -1},
-        {"N", o.OwnerName->text(), o.OwnerName, 4},
-        {"P", PhoneLine(o.HPhone->text(), o.WPhone->text()), o.CoDet, -2},
+        {"T", o.Co.text, o.Co, 0},
+        {"D", o.Services.text, o.Services, -1},
+        {"N", o.OwnerName.text, o.OwnerName, 4},
+        {"P", PhoneLine(o.HPhone.text, o.WPhone.text), o.CoDet, -2},
         {"M", mobile, o.CoDet, -2},
         {"A", address, o.CoDet, -2},
-        {"E", o.Email->text(), o.CoDet, -2},
-        {"W", o.Web->text(), o.CoDet, -2},
+        {"E", o.Email.text, o.CoDet, -2},
+        {"W", o.Web.text, o.CoDet, -2},
     };
     for (int n = 1; n <= kCards; ++n) {
         for (const CardLine& line : lines)

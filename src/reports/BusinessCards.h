@@ -3,7 +3,7 @@
 #include "platform/report/Report.h"
 #include "shell/reportrun/ReportRun.h"
 
-class OfficePage;
+class OfficePageView;
 class ReportComponent;
 class Services;
 class AppState;
@@ -13,7 +13,7 @@ class AppState;
 // pre-cut card stock, one for plain A4 with a frame around each card.
 class BusinessCards {
 public:
-    BusinessCards(AppState& state, Services& services, OfficePage& office);
+    BusinessCards(AppState& state, Services& services, const OfficePageView& office);
 
     void BusCardBtnClick();  // the Diary page's button: pre-cut stock
     void BusCardBtn2Click(); // the Office page's button: plain A4
@@ -34,6 +34,6 @@ private:
 
     AppState& state_;
     Services& services_;
-    OfficePage& office_;
+    const OfficePageView& office_;
     ReportRun run_;
 };

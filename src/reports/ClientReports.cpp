@@ -11,7 +11,7 @@
 #include "reports/ReportQuestions.h"
 #include "reports/SortLine.h"
 #include "shell/AppState.h"
-#include "records/office/OfficePage.h"
+#include "records/pagekit/PageViews.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct ClientReports::PickerItem {
 };
 
 ClientReports::ClientReports(AppState& state, Services& services, ReportDatasets& datasets,
-                             const RecordPageView& clients, OfficePage& office, BusinessCards& cards)
+                             const RecordPageView& clients, const OfficePageView& office, BusinessCards& cards)
     : state_(state), services_(services), clients_(clients), office_(office), cards_(cards), run_(services)
 {
     auto before = [this](Report& report, void (ClientReports::*filler)(ReportComponent&)) {
@@ -125,21 +125,21 @@ void ClientReports::RptHaddrBeforePrint(ReportComponent&)
 
 void ClientReports::RptHenvBeforePrint(ReportComponent&)
 {
-    const OfficePage& o = office_;
-    setMemo(RptHenv, "Comp", "Sender: " + o.Co->text());
-    setMemo(RptHenv, "AddrLab1", o.Addr1->text());
-    setMemo(RptHenv, "AddrLab2", o.Addr3->text() + " " + o.Addr4->text());
-    setMemo(RptHenv, "AddrLab3", o.Addr5->text() + "  " + o.Addr6->text());
+    const OfficeParticulars o = office_.particulars();
+    setMemo(RptHenv, "Comp", "Sender: " + o.Co.text);
+    setMemo(RptHenv, "AddrLab1", o.Addr1.text);
+    setMemo(RptHenv, "AddrLab2", o.Addr3.text + " " + o.Addr4.text);
+    setMemo(RptHenv, "AddrLab3", o.Addr5.text + "  " + o.Addr6.text);
     objects_.LoadLogo(state_.paths.LogoFileName);
 }
 
 void ClientReports::RptRetLabelsBeforePrint(ReportComponent&)
 {
-    const OfficePage& o = office_;
-    setMemo(RptRetLabels, "NameLab", o.OwnerName->text());
-    setMemo(RptRetLabels, "Addr1Lab", o.Addr1->text());
-    setMemo(RptRetLabels, "Addr2Lab", o.Addr3->text() + "  " + o.Addr4->text());
-    setMemo(RptRetLabels, "Addr3Lab", o.Addr5->text() + "  " + o.Addr6->text());
+    const OfficeParticulars o = office_.particulars();
+    setMemo(RptRetLabels, "NameLab", o.OwnerName.text);
+    setMemo(RptRetLabels, "Addr1Lab", o.Addr1.text);
+    setMemo(RptRetLabels, "Addr2Lab", o.Addr3.text + "  " + o.Addr4.text);
+    setMemo(RptRetLabels, "Addr3Lab", o.Addr5.text + "  " + o.Addr6.text);
 }
 
 void ClientReports::RptSpareBeforePrint(ReportComponent&)

@@ -10,7 +10,7 @@
 
 class AppState;
 class BusinessCards;
-class OfficePage;
+class OfficePageView;
 class ReportComponent;
 class ReportDatasets;
 class Services;
@@ -22,7 +22,7 @@ class Services;
 class ClientReports {
 public:
     ClientReports(AppState& state, Services& services, ReportDatasets& datasets, const RecordPageView& clients,
-                  OfficePage& office, BusinessCards& cards);
+                  const OfficePageView& office, BusinessCards& cards);
 
     // A picker's item chosen: its message, the notes question where the item
     // asks it, then the report. An index without an item does nothing.
@@ -63,7 +63,7 @@ private:
     AppState& state_;
     Services& services_;
     const RecordPageView& clients_;
-    OfficePage& office_;
+    const OfficePageView& office_;
     BusinessCards& cards_;
     ReportRun run_;
     SharedObjects objects_;

@@ -7,7 +7,7 @@
 
 RecordPageReports::RecordPageReports(AppState& state, Services& services, ReportDatasets& datasets,
                                      const RecordPageView& clientsPage, const DiaryPageView& diaryPage,
-                                     OfficePage& office, const Controls& controls)
+                                     const OfficePageView& office, const Controls& controls)
     : cards(state, services, office),
       clients(state, services, datasets, clientsPage, office, cards),
       diary(state, services, datasets, diaryPage),

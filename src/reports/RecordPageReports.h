@@ -7,7 +7,7 @@
 
 class AppState;
 class DropDownList;
-class OfficePage;
+class OfficePageView;
 class QWidget;
 class ReportDatasets;
 class Services;
@@ -33,7 +33,7 @@ public:
     };
 
     RecordPageReports(AppState& state, Services& services, ReportDatasets& datasets,
-                      const RecordPageView& clients, const DiaryPageView& diary, OfficePage& office,
+                      const RecordPageView& clients, const DiaryPageView& diary, const OfficePageView& office,
                       const Controls& controls);
 
     BusinessCards cards;

@@ -257,3 +257,28 @@ void OfficePage::StoreDetailInto(ProgramSettings& s) const
     s.CompanyFont = FontOf(Co);
     s.OthersFont = FontOf(CoDet);
 }
+
+OfficeParticulars OfficePage::particulars() const
+{
+    const auto entry = [](const QLineEdit* edit) {
+        return OfficeEntry{edit->text(), edit->font(), EditFont::Colour(edit)};
+    };
+    OfficeParticulars p;
+    p.OwnerName = entry(OwnerName);
+    p.Co = entry(Co);
+    p.CoDet = entry(CoDet);
+    p.ABN = entry(ABN);
+    p.Services = entry(Services);
+    p.Addr1 = entry(Addr1);
+    p.Addr2 = entry(Addr2);
+    p.Addr3 = entry(Addr3);
+    p.Addr4 = entry(Addr4);
+    p.Addr5 = entry(Addr5);
+    p.Addr6 = entry(Addr6);
+    p.HPhone = entry(HPhone);
+    p.WPhone = entry(WPhone);
+    p.MPhone = entry(MPhone);
+    p.Email = entry(Email);
+    p.Web = entry(Web);
+    return p;
+}

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "records/pagekit/PageViews.h"
+
 class Dialogs;
 class GradientPanel;
 class QLineEdit;
@@ -16,7 +18,7 @@ struct ProgramSettings;
 // The Office page: the owner's business particulars, kept in the registry,
 // the company name and tax number, kept in the settings file, the fonts used
 // on reports and business cards, and the important-notes memo.
-class OfficePage : public QWidget {
+class OfficePage : public QWidget, public OfficePageView {
     Q_OBJECT
 public:
     // The settings give the colour scheme the font buttons paint with.
@@ -36,6 +38,8 @@ public:
     // Those back into the settings, for the settings file's write.
     void StoreDetailInto(ProgramSettings& settings) const;
     bool settingsShown() const { return shown_; }
+    // What the reports print of the owner: the edits as they stand.
+    OfficeParticulars particulars() const override;
 
     // The edits that share the "Others" font of the settings file.
     QList<QLineEdit*> OtherEdits() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 
 // What a report reads of a record page while it prints the rows the page
@@ -37,4 +39,28 @@ public:
 
 protected:
     ~DiaryPageView() = default;
+};
+
+// One of the owner's particulars as the Office page shows it: the text, and
+// the font and colour it is shown in (the business cards print in them).
+struct OfficeEntry {
+    QString text;
+    QFont font;
+    QColor colour;
+};
+
+// The owner's particulars as the Office page holds them at print time, named
+// as the page's edits are.
+struct OfficeParticulars {
+    OfficeEntry OwnerName, Co, CoDet, ABN, Services;
+    OfficeEntry Addr1, Addr2, Addr3, Addr4, Addr5, Addr6;
+    OfficeEntry HPhone, WPhone, MPhone, Email, Web;
+};
+
+class OfficePageView {
+public:
+    virtual OfficeParticulars particulars() const = 0;
+
+protected:
+    ~OfficePageView() = default;
 };
