@@ -120,8 +120,8 @@ void measure(const BenchArguments& arguments)
     PrintLine(stdout, QString("money_report: the books' %1 expense rows").arg(rows));
     PrintPeak("before the report");
     // The report's own peak, apart from the rows the page holds.
-    const double resident = ResidentMegabytes();
     const bool restarted = RestartPeakResident();
+    const double resident = ResidentMegabytes();
     ledger.measure("RptExp", &MoneyReports::ExpensesBtnClick, arguments.scale >= 5 ? 1 : arguments.runs(3));
     if (restarted)
         PrintLine(stdout, QString("  peak memory %1 MB while the report ran, from %2 MB resident before it "

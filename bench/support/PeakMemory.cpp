@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -40,6 +41,9 @@ double ResidentMegabytes()
 
 bool RestartPeakResident()
 {
+    // Memory the process freed but the allocator kept counts as resident
+    // and would hide what the step takes in its place: it goes back first.
+    malloc_trim(0);
     // Writing 5 sets the peak back to the resident size (Linux 4.0 on).
     QFile refs("/proc/self/clear_refs");
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;

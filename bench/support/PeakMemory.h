@@ -5,7 +5,8 @@
 double PeakResidentMegabytes();
 // The memory resident now, in megabytes.
 double ResidentMegabytes();
-// Starts the peak over from the memory resident now, so that a step's own
-// peak can be told from what the process held before it. False where the
-// system cannot (the peak then stays the process's).
+// Hands the memory the process has freed back to the system and starts the
+// peak over from what is then resident, so that a step's own peak can be
+// told from what the process held before it. False where the system cannot
+// (the peak then stays the process's).
 bool RestartPeakResident();
