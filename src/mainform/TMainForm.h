@@ -216,6 +216,8 @@ private:
     // File > "Exit" and the update commands: the settings file, each pending
     // edit and each memo file, every one of them on its own.
     void keepEachOnItsOwn();
+    // Starts Novolift (asking first or not) and ends the program once it runs.
+    void startUpdate(bool askFirst);
     void showHeadings();
     // Runs a life-cycle step; what escapes it is logged and shown.
     bool guarded(const std::function<void()>& step);

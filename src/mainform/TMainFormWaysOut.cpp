@@ -87,20 +87,21 @@ void TMainForm::keepEachOnItsOwn()
 
 void TMainForm::UpDate1Click()
 {
-    const UpdateStarter starter(state_->paths.ProgramFolder, services_.dlg(), *services_.shell);
-    if (starter.StartAfterQuestion([this] {
-            writeTypedTexts();
-            keepEachOnItsOwn();
-        }))
-        TerminateApp();
+    startUpdate(true);
 }
 
 void TMainForm::Update2Click()
 {
+    startUpdate(false);
+}
+
+void TMainForm::startUpdate(bool askFirst)
+{
     const UpdateStarter starter(state_->paths.ProgramFolder, services_.dlg(), *services_.shell);
-    if (starter.StartAtOnce([this] {
-            writeTypedTexts();
-            keepEachOnItsOwn();
-        }))
+    const auto keepWork = [this] {
+        writeTypedTexts();
+        keepEachOnItsOwn();
+    };
+    if (askFirst ? starter.StartAfterQuestion(keepWork) : starter.StartAtOnce(keepWork))
         TerminateApp();
 }
