@@ -10,6 +10,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -369,11 +370,21 @@ void ReportPreview::exportWith(ReportExporter& exporter)
 bool ReportPreview::withProgress(const QString& text, int pages,
                                  const std::function<void(const PageProgress&)>& job)
 {
+    constexpr int kShowAfterMs = 500;
     QProgressDialog progress(text, QString(), 0, pages, this);
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
+    progress.setMinimumDuration(kShowAfterMs);
+    QElapsedTimer running;
+    running.start();
     try {
-        job([&progress](int done, int) { progress.setValue(done); });
+        job([&progress, &running](int done, int) {
+            progress.setValue(done);
+            // The dialog's own rule waits for an estimate of the time left,
+            // which a slow start can keep under the wait; a job still running
+            // after the wait shows its pages done whatever the estimate.
+            if (!progress.isVisible() && done < progress.maximum() && running.elapsed() >= kShowAfterMs)
+                progress.show();
+        });
     } catch (const AppError& e) {
         progress.reset();
         dialogs_.ShowException(e.message());
