@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QElapsedTimer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -372,6 +373,12 @@ bool ReportPreview::withProgress(const QString& text, int pages,
 {
     constexpr int kShowAfterMs = 500;
     QProgressDialog progress(text, QString(), 0, pages, this);
+    // The dialog owns the bar; its count reads in pages, not per cent. A new
+    // bar starts from its own range, so the pages are set after it.
+    auto* bar = new QProgressBar(&progress);
+    bar->setFormat(QStringLiteral("%v of %m pages"));
+    progress.setBar(bar);
+    progress.setRange(0, pages);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kShowAfterMs);
     QElapsedTimer running;

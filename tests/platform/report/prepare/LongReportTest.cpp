@@ -3,6 +3,7 @@
 // under their progress, and a disk that fills while it prepares.
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QToolButton>
@@ -128,7 +129,7 @@ TEST_F(LongReportTest, EveryExportWritesEveryPageInOrderShowingItsProgress)
     ReportPreview preview(prepared, dialogs, shell);
     dialogs.answerSaveFile(path("Out.pdf"));
     int shownAt = 0, shownOf = 0;
-    QString shownText;
+    QString shownText, shownCount;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* window = preview.findChild<QProgressDialog*>();
@@ -136,6 +137,8 @@ TEST_F(LongReportTest, EveryExportWritesEveryPageInOrderShowingItsProgress)
             shownAt = window->value();
             shownOf = window->maximum();
             shownText = window->labelText();
+            if (auto* bar = window->findChild<QProgressBar*>())
+                shownCount = bar->text();
         }
     });
     watch.start(0);
@@ -146,6 +149,7 @@ TEST_F(LongReportTest, EveryExportWritesEveryPageInOrderShowingItsProgress)
     EXPECT_LT(shownAt, 3001);
     EXPECT_EQ(shownOf, 3001);
     EXPECT_EQ(shownText, "Exporting...");
+    EXPECT_TRUE(shownCount.endsWith(" of 3001 pages")) << shownCount.toStdString();
 
     const std::optional<QString> pdf = PdfText(path("Out.pdf"));
     for (const auto& [name, text] :
