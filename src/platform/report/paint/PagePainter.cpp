@@ -147,8 +147,11 @@ void PagePainter::paintText(QPainter& painter, const PreparedItem& item)
         painter.scale(scale, scale);
     painter.setFont(font);
     painter.setPen(item.textColor);
+    // Without TextDontClip the painter clips a line to its rectangle only when
+    // the line overflows it: a text wider than its memo is cut at the memo's
+    // edge rather than drawn over its neighbour.
     const int flags = int(item.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine |
-                      Qt::TextExpandTabs | Qt::TextDontClip;
+                      Qt::TextExpandTabs;
     for (qsizetype i = 0; i < item.lines.size(); ++i) {
         const double y = top + i * lineHeight;
         if (y > r.bottom())
