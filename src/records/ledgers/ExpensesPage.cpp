@@ -30,7 +30,6 @@ const std::vector<GridColumns::Column> kColumns = {
 };
 
 constexpr int kDateColumn = 4;
-const QString kTaxFree = QStringLiteral("Tax Free");
 
 } // namespace
 
@@ -315,14 +314,9 @@ void ExpensesPage::ShowSettings(const ProgramSettings& settings)
 
 void ExpensesPage::ShowCaptions(const ProgramSettings& s)
 {
-    const QString captions[] = {s.E1, s.E2, s.E3, s.E4, s.E5, s.E6, s.E7};
-    for (std::size_t i = 0; i < LabF.size(); ++i) {
-        LabF[i]->setText(captions[i]);
-        const QString field = "F" + QString::number(i + 1);
-        GridColumns::SetTitle(*ExpendGrid, field, i + 1 < LabF.size() ? captions[i] : kTaxFree);
-    }
-    ExpTaxLabel->setText(s.TaxLabel);
-    GridColumns::SetTitle(*ExpendGrid, QStringLiteral("Tax"), s.TaxLabel);
+    const std::array captions{s.E1, s.E2, s.E3, s.E4, s.E5, s.E6, s.E7};
+    static_assert(captions.size() == std::tuple_size_v<decltype(LabF)>);
+    showColumnCaptions(LabF, captions, *ExpTaxLabel, s.TaxLabel);
 }
 
 void ExpensesPage::StoreRateInto(ProgramSettings& settings) const

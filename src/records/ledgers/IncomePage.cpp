@@ -33,7 +33,6 @@ const std::vector<GridColumns::Column> kColumns = {
 };
 
 constexpr int kDateColumn = 5;
-const QString kTaxFree = QStringLiteral("Tax Free");
 
 } // namespace
 
@@ -372,12 +371,7 @@ void IncomePage::ShowSettings(const ProgramSettings& settings)
 
 void IncomePage::ShowCaptions(const ProgramSettings& s)
 {
-    const QString captions[] = {s.I1, s.I2, s.I3, s.I4, s.I5};
-    for (std::size_t i = 0; i < Spare.size(); ++i) {
-        Spare[i]->setText(captions[i]);
-        const QString field = "F" + QString::number(i + 1);
-        GridColumns::SetTitle(*IncomeGrid, field, i + 1 < Spare.size() ? captions[i] : kTaxFree);
-    }
-    IncTaxLabel->setText(s.TaxLabel);
-    GridColumns::SetTitle(*IncomeGrid, QStringLiteral("Tax"), s.TaxLabel);
+    const std::array captions{s.I1, s.I2, s.I3, s.I4, s.I5};
+    static_assert(captions.size() == std::tuple_size_v<decltype(Spare)>);
+    showColumnCaptions(Spare, captions, *IncTaxLabel, s.TaxLabel);
 }

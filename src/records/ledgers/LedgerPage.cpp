@@ -466,6 +466,19 @@ QStringList LedgerPage::Texts(std::span<QLabel* const> labels)
     return texts;
 }
 
+void LedgerPage::showColumnCaptions(std::span<QLabel* const> labels, std::span<const QString> captions,
+                                    QLabel& taxLabel, const QString& tax)
+{
+    static const QString taxFree = QStringLiteral("Tax Free");
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->setText(captions[i]);
+        const QString field = "F" + QString::number(i + 1);
+        GridColumns::SetTitle(*grid_, field, i + 1 < labels.size() ? captions[i] : taxFree);
+    }
+    taxLabel.setText(tax);
+    GridColumns::SetTitle(*grid_, QStringLiteral("Tax"), tax);
+}
+
 void LedgerPage::copyNotes()
 {
     BusyLook::Toggle(*copyNotesButton_, state_.settings);

@@ -149,6 +149,11 @@ protected:
     // Charts the page's latest totals in a modal window over the main one.
     template <class Form> void showGraph(const QString& caption, const std::vector<GraphPoint>& points);
     static QStringList Texts(std::span<QLabel* const> labels);
+    // The amount columns' captions onto their footer labels and the grid's
+    // titles F1 ... Fn (the last column's title is always "Tax Free"), and
+    // the tax caption onto its label and the grid's Tax title.
+    void showColumnCaptions(std::span<QLabel* const> labels, std::span<const QString> captions, QLabel& taxLabel,
+                            const QString& tax);
 
     // The copy-notes button: the row's whole note onto the clipboard.
     void copyNotes();
