@@ -43,8 +43,10 @@ ClientReports::ClientReports(AppState& state, Services& services, ReportDatasets
     before(RptRetLabels, &ClientReports::RptRetLabelsBeforePrint);
     before(RptSpare, &ClientReports::RptSpareBeforePrint);
     for (Report* report : {&RptHaddr, &RptContacts, &RptHenv, &RptHlabels, &RptWaddr, &RptWenv, &RptWlabels,
-                           &RptHContacts, &RptWContacts, &RptRetLabels})
+                           &RptHContacts, &RptWContacts, &RptRetLabels}) {
         report->OnAfterPrint = [this](ReportComponent& c) { RptHaddrAfterPrint(c); };
+        report->KeepForRun(state_.NamesSortField);
+    }
     for (Report* report : {&RptHaddr, &RptContacts, &RptWaddr, &RptHenv, &RptWenv, &RptHlabels, &RptWlabels,
                            &RptHContacts, &RptWContacts, &RptRetLabels, &RptSpare})
         datasets.AttachNames(*report);

@@ -27,16 +27,20 @@ MoneyReports::MoneyReports(AppState& state, Services& services, ReportDatasets& 
         Report& report;
         void (MoneyReports::*before)(ReportComponent&);
         void (MoneyReports::*after)(ReportComponent&);
+        QString& sortField; // what the after-print hook spends
     };
     const Hooks hooks[] = {
-        {RptExp, &MoneyReports::RptExpBeforePrint, &MoneyReports::RptExpAfterPrint},
-        {RptExpGrp, &MoneyReports::RptExpGrpBeforePrint, &MoneyReports::RptExpGrpAfterPrint},
-        {RptInc, &MoneyReports::RptIncBeforePrint, &MoneyReports::RptIncAfterPrint},
-        {RptIncGrp, &MoneyReports::RptIncGrpBeforePrint, &MoneyReports::RptIncGrpAfterPrint},
+        {RptExp, &MoneyReports::RptExpBeforePrint, &MoneyReports::RptExpAfterPrint, state_.ExpendSortField},
+        {RptExpGrp, &MoneyReports::RptExpGrpBeforePrint, &MoneyReports::RptExpGrpAfterPrint,
+         state_.ExpendSortField},
+        {RptInc, &MoneyReports::RptIncBeforePrint, &MoneyReports::RptIncAfterPrint, state_.IncomeSortField},
+        {RptIncGrp, &MoneyReports::RptIncGrpBeforePrint, &MoneyReports::RptIncGrpAfterPrint,
+         state_.IncomeSortField},
     };
     for (const Hooks& h : hooks) {
         h.report.OnBeforePrint = [this, f = h.before](ReportComponent& c) { (this->*f)(c); };
         h.report.OnAfterPrint = [this, f = h.after](ReportComponent& c) { (this->*f)(c); };
+        h.report.KeepForRun(h.sortField);
     }
     datasets.AttachExpenses(RptExp);
     datasets.AttachExpenses(RptExpGrp);

@@ -25,8 +25,10 @@ RecordPageReports::RecordPageReports(AppState& state, Services& services, Report
                                 [this](int item) { billing.FinanceRptPickerChange(item); });
     // The billing documents clear the sort field after printing as the
     // client listings do.
-    for (Report* report : {&billing.RptInvoice, &billing.RptInvMult})
+    for (Report* report : {&billing.RptInvoice, &billing.RptInvMult}) {
         report->OnAfterPrint = [this](ReportComponent& c) { clients.RptHaddrAfterPrint(c); };
+        report->KeepForRun(state.NamesSortField);
+    }
     ReportWiring::ConnectButton(controls.diaryReport, controls.diaryReport, [this] { diary.DiaryBtnClick(); });
     ReportWiring::ConnectMarkedButton(controls.toDoReport, state.settings, [this] { diary.PrintToDoBtnClick(); });
     ReportWiring::ConnectButton(controls.cards, controls.cards, [this] { cards.BusCardBtnClick(); });

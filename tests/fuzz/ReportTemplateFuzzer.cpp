@@ -41,6 +41,8 @@ public:
     bool eof() const override { return eof_; }
     int recordCount() const override { return kRows; }
     QStringList fieldNames() const override { return {}; }
+    Place place() const override { return quint64(row_); }
+    void returnTo(const Place& place) override { row_ = place ? int(*place) : row_; }
     QVariant fieldValue(const QString& field) const override
     {
         switch (qHash(field) % 5) {

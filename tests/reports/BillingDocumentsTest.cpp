@@ -4,14 +4,19 @@
 // from the Office page's edits, the PDF export and the runs that go wrong.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "ReportTestSupport.h"
+#include "platform/report/designer/ReportDesigner.h"
 #include "platform/report/export/PdfExporter.h"
+#include "platform/report/preview/PreviewReportViewer.h"
 #include "platform/report/preview/RecordingReportViewer.h"
+#include "platform/report/preview/ReportPreview.h"
 #include "reports/BillingDocuments.h"
 #include "reports/ReportDatasets.h"
 #include "shell/AppState.h"
@@ -19,7 +24,9 @@
 #include "shell/books/DatabaseOpener.h"
 #include "support/DatasetRows.h"
 #include "support/PdfText.h"
+#include "support/SamePages.h"
 #include "support/TestServices.h"
+#include "support/WhenModal.h"
 
 namespace {
 
@@ -284,4 +291,65 @@ TEST_F(BillingDocumentsFixture, InvoiceExportsItsGrandTotalAndFooterToPdf)
     for (const char* expected : {"Invoice", "Harbour Books", "Ms Client Lee", "2 Records", "$1,284.50",
                                  "Total including GST", "$1,512.95", "Payable upon receipt of invoice."})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
+}
+
+// The preview's Edit, a Save of the design as it stands and Close prepare the
+// document again, and so does the designer's own Preview. The first walk left
+// the page on its last row; each preparation again is still headed by the
+// client current when the run began, over the same lines.
+TEST_F(BillingDocumentsFixture, TheDesignersSaveAndPreviewPrepareTheOneClientInvoiceAsTheRunDid)
+{
+    addClient(1, "Lee", "Newtown", "Sydney", 100.0, 50.0, 5.0);
+    addClient(2, "Park", "Glebe", "Sydney", 0.0, 20.0, 2.0);
+    addClient(3, "Shaw", "Manly", "Sydney", 10.0, 0.0, 0.0);
+    ASSERT_TRUE(state.Names.Locate("Ref", 1));
+    PreviewReportViewer preview(*services.dialogs, *services.shell, *services.clipboard);
+    services.reportViewer = &preview;
+    const auto trigger = [](QWidget* designer, const char* action) {
+        ASSERT_NE(qobject_cast<ReportDesigner*>(designer), nullptr);
+        designer->findChild<QAction*>(action)->trigger();
+    };
+    const auto heading = [](const std::vector<PreparedPage>& pages) {
+        const PreparedItem* name = pages.empty() ? nullptr : pages[0].firstNamed("NameLab");
+        return name ? name->text().toStdString() : std::string();
+    };
+
+    std::vector<PreparedPage> first, saved, savedAgain, previewed;
+    int shownRow = 0;
+    WhenModal([&](QWidget* modal) {
+        auto* shown = qobject_cast<ReportPreview*>(modal);
+        ASSERT_NE(shown, nullptr);
+        first = PagesOf(shown->report());
+        shownRow = state.Names.FieldByName("Ref").AsInteger();
+        QToolButton* edit = shown->findChild<QToolButton*>("EditBtn");
+        for (std::vector<PreparedPage>* pages : {&saved, &savedAgain}) {
+            WhenModal([&](QWidget* designer) {
+                trigger(designer, "SaveBtn");
+                trigger(designer, "CloseBtn");
+            });
+            edit->click();
+            *pages = PagesOf(shown->report());
+        }
+        WhenModal([&](QWidget* designer) {
+            WhenModal([&](QWidget* inner) {
+                auto* designed = qobject_cast<ReportPreview*>(inner);
+                ASSERT_NE(designed, nullptr);
+                previewed = PagesOf(designed->report());
+                designed->accept();
+            });
+            trigger(designer, "PreviewBtn");
+            trigger(designer, "CloseBtn");
+        });
+        edit->click();
+        shown->accept();
+    });
+    choose(OneInvoice, "1 Client - Several Invoice Records");
+
+    EXPECT_EQ(shownRow, 3); // the walk left the page on its last row
+    EXPECT_EQ(heading(first), "Ms Client Lee");
+    for (const auto* pages : {&saved, &savedAgain, &previewed}) {
+        EXPECT_EQ(heading(*pages), "Ms Client Lee");
+        EXPECT_TRUE(SamePages(first, *pages));
+    }
+    EXPECT_EQ(state.Names.FieldByName("Ref").AsInteger(), 3);
 }

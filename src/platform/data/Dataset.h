@@ -40,9 +40,9 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 // somewhere clears both; an empty result has both set. Every move first posts
 // a pending edit that changed something (an edit that changed nothing is
 // cancelled), then raises BeforeScroll, moves and raises AfterScroll.
-// BeforeScroll is raised by First, Next, Prior, Last, MoveBy, Locate (when it
-// finds a row), Append, Insert and Delete; not by Open, Close, Post, Cancel,
-// Refresh or a re-sort, which keep the current row.
+// BeforeScroll is raised by First, Next, Prior, Last, MoveBy, Locate and
+// GotoBookmark (when they find a row), Append, Insert and Delete; not by
+// Open, Close, Post, Cancel, Refresh or a re-sort, which keep the current row.
 //
 // Writing: Post writes the edited row with UPDATE of the update table's
 // columns whose values changed (when none did, those set, or the whole row
@@ -146,6 +146,14 @@ public:
     // Makes the first row (in the current order) whose fields hold the values
     // current. Several fields: "A;B" with a QVariantList of values.
     bool Locate(const QString& fields, const QVariant& values, LocateOptions options = 0);
+    // The current row's own mark, which follows it through re-sorts and posts
+    // for as long as the data set holds it (a row read again by Refresh or a
+    // new open is another); none while closed or empty.
+    std::optional<quint64> Bookmark() const;
+    // Makes the row of that mark current, moving as Locate does; false, and
+    // no move, when the data set holds no such row (a pending edit is first
+    // posted, as for every move).
+    bool GotoBookmark(quint64 bookmark);
 
     // Raises DatabaseError when there is no such field or the data set is closed.
     Field FieldByName(const QString& name);

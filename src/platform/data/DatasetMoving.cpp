@@ -99,3 +99,23 @@ bool Dataset::Locate(const QString& fields, const QVariant& values, LocateOption
     }
     return false;
 }
+
+std::optional<quint64> Dataset::Bookmark() const
+{
+    if (!active() || rows_.empty())
+        return std::nullopt;
+    return rows_[cur_].seq;
+}
+
+bool Dataset::GotoBookmark(quint64 bookmark)
+{
+    checkActive();
+    CheckBrowseMode();
+    const std::size_t row = rowOf(bookmark);
+    if (row >= rows_.size())
+        return false;
+    fire(BeforeScroll);
+    bof_ = eof_ = false;
+    moveTo(row);
+    return true;
+}

@@ -1,6 +1,7 @@
 #include "platform/report/Report.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "common/TimeSource.h"
 #include "platform/report/ReportError.h"
@@ -44,7 +45,48 @@ void Report::AddDataset(const QString& userName, ReportDataSource* source)
     datasets_.insert(userName, source);
 }
 
+void Report::KeepForRun(QString& value)
+{
+    kept_.push_back(&value);
+}
+
+void Report::noteRunStart()
+{
+    RunStart start;
+    for (ReportDataSource* source : std::as_const(datasets_)) {
+        const bool noted = std::any_of(start.places.begin(), start.places.end(),
+                                       [source](const auto& place) { return place.first == source; });
+        if (source && !noted)
+            start.places.emplace_back(source, source->place());
+    }
+    for (const QString* value : kept_)
+        start.kept.push_back(*value);
+    runStart_ = std::move(start);
+}
+
+void Report::returnToRunStart()
+{
+    for (std::size_t i = 0; i < kept_.size() && i < runStart_->kept.size(); ++i)
+        *kept_[i] = runStart_->kept[i];
+    for (const auto& [source, place] : runStart_->places)
+        source->returnTo(place);
+}
+
 PreparedReport Report::PrepareReport(PreparationProgress* progress)
+{
+    noteRunStart();
+    return prepare(progress);
+}
+
+PreparedReport Report::PrepareAgain(PreparationProgress* progress)
+{
+    if (!runStart_)
+        return PrepareReport(progress);
+    returnToRunStart();
+    return prepare(progress);
+}
+
+PreparedReport Report::prepare(PreparationProgress* progress)
 {
     static const SystemClock systemClock;
     PrintHooks hooks{OnBeforePrint, OnAfterPrint};

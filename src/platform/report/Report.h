@@ -3,14 +3,17 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/report/prepare/PrintHooks.h"
+#include "platform/report/prepare/ReportDataSource.h"
 #include "platform/report/prepared/PreparedReport.h"
 #include "platform/report/template/ReportTemplate.h"
 
 class PreparationProgress;
 class TimeSource;
-class ReportDataSource;
 class ReportViewer;
 
 // A report component: the design loaded from its template file, the data sets
@@ -52,10 +55,23 @@ public:
     // The clock behind [Date], [Now] and [Time]; the system clock by default.
     void setClock(const TimeSource* clock) { clock_ = clock; }
 
-    // Prepares the pages afresh, telling `progress` how it goes; raises
+    // A value of the owner's that its hooks change as the report prepares
+    // (a title-click sort, spent once the title has printed): each
+    // preparation of a run finds it as the run's first one did.
+    void KeepForRun(QString& value);
+
+    // Prepares the pages afresh from the rows the data sets stand on, telling
+    // `progress` how it goes, and notes that as where the run starts; raises
     // ReportError when preparing fails and ReportCancelled when `progress`
     // says to stop.
     PreparedReport PrepareReport(PreparationProgress* progress = nullptr);
+    // Prepares them again for the same run (the preview's designer, after a
+    // save or for its own preview): the data sets first go back to the rows
+    // the run's first preparation started on and the kept values to what
+    // they were then, so the same design gives the same pages, however
+    // often; its walks then leave the data sets on their last rows again.
+    // Before any PrepareReport, the same as one.
+    PreparedReport PrepareAgain(PreparationProgress* progress = nullptr);
     // Prepares under the viewer's progress window, then hands the pages to
     // the viewer (the modal preview in the program) and returns when it is
     // closed. Nothing is shown when preparing fails (ReportError) or the user
@@ -64,9 +80,21 @@ public:
     void ShowReport(ReportViewer& viewer, const std::function<void()>& afterLoad = {});
 
 private:
+    // Where a run started: the rows its data sets stood on (each source
+    // once, though templates may name it twice) and the kept values.
+    struct RunStart {
+        std::vector<std::pair<ReportDataSource*, ReportDataSource::Place>> places;
+        std::vector<QString> kept;
+    };
+    void noteRunStart();
+    void returnToRunStart();
+    PreparedReport prepare(PreparationProgress* progress);
+
     QString name_;
     QString templatePath_;
     ReportTemplate design_;
     QHash<QString, ReportDataSource*> datasets_;
     const TimeSource* clock_ = nullptr;
+    std::vector<QString*> kept_;
+    std::optional<RunStart> runStart_;
 };

@@ -12,7 +12,7 @@ void ReportSource::load(const QString& path) const
 PreparedReport ReportSource::prepareFile(const QString& path, PreparationProgress* progress) const
 {
     load(path);
-    return report_.PrepareReport(progress);
+    return report_.PrepareAgain(progress);
 }
 
 PreparedReport ReportSource::prepareDesign(ReportTemplate design, PreparationProgress* progress) const
@@ -20,5 +20,5 @@ PreparedReport ReportSource::prepareDesign(ReportTemplate design, PreparationPro
     report_.LoadDesign(std::move(design));
     if (afterLoad_)
         afterLoad_();
-    return report_.PrepareReport(progress);
+    return report_.PrepareAgain(progress);
 }

@@ -194,3 +194,41 @@ TEST_F(Navigation, LocateMatchesTextNumbersAndDatesAsAsked)
     }
     EXPECT_THROW(ds.Locate("Nope", 1), DatabaseError);
 }
+
+TEST_F(Navigation, ABookmarkFollowsItsRowThroughReSortsAndPostsUntilTheRowsAreReadAgain)
+{
+    addRows({"1,'c',1,1,NULL", "2,'a',2,2,NULL", "3,'b',3,3,NULL"});
+    Dataset ds(connection);
+    QStringList log;
+    openLedger(ds);
+    ds.BeforeScroll = [&](Dataset& d) { log << "before " + d.FieldByName("Ref").AsString(); };
+    ASSERT_TRUE(ds.Locate("Ref", 2));
+    const std::optional<quint64> mark = ds.Bookmark();
+    ASSERT_TRUE(mark.has_value());
+    ds.Edit();
+    ds.FieldByName("Name").setAsString("z");
+    ds.Post();
+    ds.setIndexFieldNames("Name"); // row 2 goes to the end
+    ds.First();
+    log.clear();
+
+    // A move like Locate's, the pending edit posted first.
+    ds.Edit();
+    ds.FieldByName("Name").setAsString("d");
+    EXPECT_TRUE(ds.GotoBookmark(*mark));
+    EXPECT_EQ(ds.FieldByName("Ref").AsInteger(), 2);
+    EXPECT_EQ(ds.RecNo(), 3);
+    EXPECT_FALSE(ds.Bof() || ds.Eof());
+    EXPECT_EQ(ds.Bookmark(), mark);
+    EXPECT_EQ(log, QStringList{"before 3"});
+    EXPECT_EQ(peek("SELECT Name FROM Ledger WHERE Ref = 3"), "d");
+
+    ds.Refresh();
+    ds.First();
+    EXPECT_NE(ds.Bookmark(), mark);
+    EXPECT_FALSE(ds.GotoBookmark(*mark));
+    EXPECT_EQ(ds.RecNo(), 1);
+    ds.close();
+    EXPECT_FALSE(ds.Bookmark().has_value());
+    EXPECT_THROW(ds.GotoBookmark(*mark), DatabaseError);
+}

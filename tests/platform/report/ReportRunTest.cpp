@@ -9,6 +9,7 @@
 #include "platform/report/template/MemoObject.h"
 #include "platform/report/template/PictureObject.h"
 #include "platform/report/template/ReportBand.h"
+#include "support/SamePages.h"
 
 namespace {
 
@@ -109,6 +110,53 @@ TEST_F(ReportFixture, FillerSetsObjectsFromTheHookWithTheRowBeingPrinted)
     const PreparedReport out = report.PrepareReport();
     EXPECT_EQ(texts(out, "Info"), QStringList{"Sorted [by] Ann"}); // text set by code is not evaluated
     EXPECT_EQ(texts(out, "Name"), QStringList{"Ann"});
+}
+
+TEST_F(ReportFixture, APreparationAgainStartsFromTheRowsAndKeptValuesTheRunStartedWith)
+{
+    // Two names over one source, as the program's data set pairs are.
+    auto source = rows({"Name"}, {{"Ann"}, {"Bob"}, {"Cy"}});
+    report.AddDataset("DS", source.get());
+    report.AddDataset("DS2", source.get());
+    QString sort = "by title";
+    report.KeepForRun(sort);
+    // The heading reads the current row and the kept value before any walk;
+    // the first band out spends the value.
+    report.OnBeforePrint = [&](ReportComponent&) {
+        if (auto* info = report.FindObjectAs<MemoObject>("Info"))
+            info->setText(source->fieldValue("Name").toString() + ", " + sort);
+    };
+    report.OnAfterPrint = [&](ReportComponent& c) {
+        if (c.kind() == ReportComponent::Kind::Band)
+            sort = "by selector";
+    };
+    const QString design = QStringLiteral(R"(
+<Page>
+  <ReportTitle name="ReportTitle1" height="10">
+    <Memo name="Info" left="100" top="0" width="90" height="6"/>
+  </ReportTitle>
+  <MasterData name="MasterData1" dataset="DS" height="6">
+    <Memo name="Name" left="0" top="0" width="50" height="6">[DS2."Name"]</Memo>
+  </MasterData>
+</Page>)");
+    source->first();
+    source->next();
+    const PreparedReport first = prepare(design);
+    EXPECT_EQ(texts(first, "Info"), QStringList{"Bob, by title"});
+    EXPECT_EQ(texts(first, "Name"), (QStringList{"Ann", "Bob", "Cy"}));
+
+    for (int again = 1; again <= 2; ++again) {
+        SCOPED_TRACE(again);
+        EXPECT_EQ(source->fieldValue("Name"), "Cy");
+        EXPECT_EQ(sort, "by selector");
+        load(design); // as the designer's save loads what it wrote
+        EXPECT_TRUE(SamePages(first, report.PrepareAgain()));
+    }
+    EXPECT_EQ(source->fieldValue("Name"), "Cy");
+
+    // A new run starts where the last one left off.
+    EXPECT_EQ(texts(report.PrepareReport(), "Info"), QStringList{"Cy, by selector"});
+    EXPECT_EQ(texts(report.PrepareAgain(), "Info"), QStringList{"Cy, by selector"});
 }
 
 TEST_F(ReportFixture, PictureLoadedNowFailsWhenMissingButALinkedOneIsSilentlyEmpty)

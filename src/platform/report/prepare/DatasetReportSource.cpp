@@ -50,3 +50,14 @@ QStringList DatasetReportSource::fieldNames() const
         names << dataset_.fieldDef(i).name;
     return names;
 }
+
+ReportDataSource::Place DatasetReportSource::place() const
+{
+    return dataset_.Bookmark();
+}
+
+void DatasetReportSource::returnTo(const Place& place)
+{
+    if (place && dataset_.active() && dataset_.Bookmark() != place)
+        dataset_.GotoBookmark(*place);
+}

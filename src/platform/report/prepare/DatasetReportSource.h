@@ -20,6 +20,9 @@ public:
     int recordCount() const override;
     QVariant fieldValue(const QString& field) const override;
     QStringList fieldNames() const override;
+    // The row by its bookmark; returning to it is a move like any other.
+    Place place() const override;
+    void returnTo(const Place& place) override;
 
 private:
     Dataset& dataset_;

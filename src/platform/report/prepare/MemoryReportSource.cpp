@@ -43,3 +43,16 @@ QVariant MemoryReportSource::fieldValue(const QString& field) const
     }
     return rows_.empty() ? QVariant() : rows_[row_][column];
 }
+
+ReportDataSource::Place MemoryReportSource::place() const
+{
+    return rows_.empty() ? Place() : Place(quint64(row_));
+}
+
+void MemoryReportSource::returnTo(const Place& place)
+{
+    if (place && *place < rows_.size()) {
+        row_ = int(*place);
+        eof_ = false;
+    }
+}

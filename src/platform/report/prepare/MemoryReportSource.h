@@ -21,6 +21,8 @@ public:
     int recordCount() const override { return int(rows_.size()); }
     QVariant fieldValue(const QString& field) const override;
     QStringList fieldNames() const override { return fields_; }
+    Place place() const override;
+    void returnTo(const Place& place) override;
 
 private:
     QStringList fields_;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 // What a report reads its rows from. A master data band walks its source from
 // first to last with first()/next(); memos read the current row's fields.
@@ -29,4 +30,14 @@ public:
     virtual QVariant fieldValue(const QString& field) const = 0;
     // The fields a row has, as templates may name them (the designer lists them).
     virtual QStringList fieldNames() const = 0;
+
+    // Where the cursor stands, and back there: a report prepared again (from
+    // the preview's designer) starts from the rows the first preparation
+    // started on, since a filler may read the current row before any walk.
+    // None when there is no row to stand on.
+    using Place = std::optional<quint64>;
+    virtual Place place() const = 0;
+    // Leaves the cursor as it is when it already stands there or the place
+    // is no longer held.
+    virtual void returnTo(const Place& place) = 0;
 };
