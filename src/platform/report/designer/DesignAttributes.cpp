@@ -5,6 +5,7 @@
 #include "platform/report/designer/DesignEdit.h"
 #include "platform/report/designer/DesignNames.h"
 #include "platform/report/prepare/MemoText.h"
+#include "platform/report/template/TemplateFault.h"
 #include "platform/report/template/TemplateNode.h"
 
 QString DesignAttributes::set(DesignDocument& document, const std::vector<TemplateNode*>& nodes,
@@ -15,7 +16,7 @@ QString DesignAttributes::set(DesignDocument& document, const std::vector<Templa
     if (name == QLatin1String("name") && value) {
         // One name for several objects is a duplicate whatever it is.
         if (nodes.size() > 1 && !value->isEmpty())
-            return QStringLiteral("Duplicate name \"%1\" in the report template.").arg(*value);
+            return TemplateFault::duplicateName(*value);
         const QString problem = DesignNames::renameProblem(document.root(), *nodes.front(), *value);
         if (!problem.isEmpty())
             return problem;

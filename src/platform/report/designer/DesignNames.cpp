@@ -1,6 +1,7 @@
 #include "platform/report/designer/DesignNames.h"
 
 #include "platform/report/designer/DesignStructure.h"
+#include "platform/report/template/TemplateFault.h"
 #include "platform/report/template/TemplateNode.h"
 
 namespace {
@@ -74,6 +75,6 @@ QString DesignNames::renameProblem(const TemplateNode& root, const TemplateNode&
         collect(*child, nullptr, taken);
     for (const QString& n : namesOf(name, DesignStructure::gridOf(node)))
         if (taken.contains(n.toLower()))
-            return QStringLiteral("Duplicate name \"%1\" in the report template.").arg(n);
+            return TemplateFault::duplicateName(n);
     return {};
 }

@@ -1,7 +1,5 @@
 #include "platform/report/template/ReportTemplate.h"
 
-#include "platform/report/ReportError.h"
-
 void ReportTemplate::addPage(std::unique_ptr<ReportPage> page)
 {
     for (ReportBand* band :
@@ -39,11 +37,6 @@ void ReportTemplate::indexBand(ReportBand* band)
 
 void ReportTemplate::index(ReportComponent* component)
 {
-    if (component->name().isEmpty())
-        return;
-    const QString key = component->name().toLower();
-    if (byName_.contains(key))
-        throw ReportError(
-            QStringLiteral("Duplicate name \"%1\" in the report template.").arg(component->name()));
-    byName_.insert(key, component);
+    if (!component->name().isEmpty())
+        byName_.insert(component->name().toLower(), component);
 }

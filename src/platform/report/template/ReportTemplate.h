@@ -8,6 +8,7 @@
 #include "platform/report/template/ReportPage.h"
 
 // The loaded design: its pages and a name index over every band and object.
+// The names are unique: the builder refuses a template that repeats one.
 class ReportTemplate {
 public:
     const std::vector<std::unique_ptr<ReportPage>>& pages() const { return pages_; }

@@ -49,11 +49,13 @@ bool TemplateBuilder::bandType(const TemplateNode& node, ReportBand::Type& type)
 
 void TemplateBuilder::buildReport(const TemplateNode& report, ReportTemplate& into)
 {
+    names_.emplace();
     for (const auto& child : report.children()) {
         if (!child->is("Page"))
             fail(child->line(), QStringLiteral("unexpected <%1> in <Report>").arg(child->element()));
         into.addPage(buildPage(*child));
     }
+    names_.reset();
 }
 
 std::unique_ptr<ReportPage> TemplateBuilder::buildPage(const TemplateNode& node)
@@ -121,6 +123,7 @@ std::unique_ptr<ReportBand> TemplateBuilder::buildBand(const TemplateNode& node,
 {
     auto band = std::make_unique<ReportBand>(type);
     band->setName(text(node, "name"));
+    claimName(node, band->name());
     band->setVisible(flag(node, "visible", true));
     band->setHeight(number(node, "height", 0, 0, pageHeight));
     band->setStretches(flag(node, "stretch", false));
@@ -147,7 +150,9 @@ void TemplateBuilder::buildBandContent(const TemplateNode& node, ReportBand& ban
         } else if (child->is("Grid"))
             buildGrid(*child, band);
         else if (isObjectElement(*child)) {
-            band.addObject(buildObject(*child));
+            auto object = buildObject(*child);
+            claimName(*child, object->name());
+            band.addObject(std::move(object));
             countObjects(*child, 1);
         } else
             fail(child->line(), QStringLiteral("unexpected <%1> in a band").arg(child->element()));
@@ -177,10 +182,11 @@ void TemplateBuilder::buildGrid(const TemplateNode& node, ReportBand& band)
             const int number = r * columns + c + 1;
             const QPointF offset =
                 origin + QPointF(c * (cell.width() + gap.width()), r * (cell.height() + gap.height()));
-            for (const auto& prototype : prototypes) {
-                auto object = prototype->clone();
+            for (std::size_t p = 0; p < prototypes.size(); ++p) {
+                auto object = prototypes[p]->clone();
                 if (!object->name().isEmpty())
                     object->setName(object->name() + QString::number(number));
+                claimName(*node.child(int(p)), object->name());
                 object->setRect(object->rect().translated(offset));
                 band.addObject(std::move(object));
             }
@@ -356,6 +362,16 @@ void TemplateBuilder::countObjects(const TemplateNode& node, std::size_t added)
     objects_ += added;
     if (objects_ > std::size_t(kMaxObjects))
         fail(node.endLine(), QStringLiteral("the template holds more than %1 objects").arg(kMaxObjects));
+}
+
+void TemplateBuilder::claimName(const TemplateNode& node, const QString& name)
+{
+    if (!names_ || name.isEmpty())
+        return;
+    const QString key = name.toLower();
+    if (names_->contains(key))
+        fail(node.line(), TemplateFault::duplicateName(name));
+    names_->insert(key);
 }
 
 bool TemplateBuilder::flag(const TemplateNode& node, const char* name, bool fallback)

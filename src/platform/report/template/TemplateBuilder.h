@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QSet>
 #include <QString>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "platform/report/template/ReportBand.h"
 
@@ -26,7 +28,8 @@ public:
     // folder: where pictures linked by a relative name are looked for.
     explicit TemplateBuilder(QString folder) : folder_(std::move(folder)) {}
 
-    // <Report>: every page into `into`.
+    // <Report>: every page into `into`. Only here are names checked: every
+    // band and object of the design has its own.
     void buildReport(const TemplateNode& report, ReportTemplate& into);
     std::unique_ptr<ReportPage> buildPage(const TemplateNode& page);
     // A band and everything in it; no band may be taller than pageHeight.
@@ -56,8 +59,12 @@ private:
     static bool flag(const TemplateNode& node, const char* name, bool fallback);
     static QColor colour(const TemplateNode& node, const char* name, const QColor& fallback);
     void countObjects(const TemplateNode& node, std::size_t added);
+    // Refuses a name the design already holds, at the line where it comes
+    // again; names compare without regard to case, as ReportTemplate::find.
+    void claimName(const TemplateNode& node, const QString& name);
     [[noreturn]] static void fail(qint64 line, const QString& reason);
 
     QString folder_;
     std::size_t objects_ = 0;
+    std::optional<QSet<QString>> names_; // while a whole report is built
 };

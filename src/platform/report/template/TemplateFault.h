@@ -8,4 +8,11 @@
 struct TemplateFault {
     qint64 line = 0;
     QString reason;
+
+    // The reason for a name the design holds already, in the loader's and
+    // the designer's words alike.
+    static QString duplicateName(const QString& name)
+    {
+        return QStringLiteral("Duplicate name \"%1\" in the report template.").arg(name);
+    }
 };
