@@ -42,12 +42,6 @@ QString WithoutFinalSlash(QString folder)
         folder.chop(1);
     return QDir::toNativeSeparators(folder);
 }
-
-bool SameFile(const QString& a, const QString& b)
-{
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
 } // namespace
 
 MaintenanceCommands::MaintenanceCommands(TMainForm& form, AppState& state, Dialogs& dlg, ExceptionLog& log)
@@ -111,7 +105,7 @@ void MaintenanceCommands::BackUp()
     const BusyCursor busy;
     const BackupSettings settings = BackupSettings::Read(state_.paths);
     try {
-        if (SameFile(settings.databaseFile, state_.FDCon.path()))
+        if (DatabaseCopy::IsDatabase(state_.FDCon.fileName(), settings.databaseFile))
             DatabaseCopy::Write(state_.FDCon, settings.databaseCopy);
         else
             DatabaseCopy::WriteFile(settings.databaseFile, settings.databaseCopy, state_.FDCon.fileName());
@@ -140,7 +134,7 @@ void MaintenanceCommands::copyFolder(const QString& caption, const QString& star
     FolderCopy copy(dlg_, &form_);
     // The open database is copied from a snapshot, never byte by byte.
     copy.setOwnCopy([this](const QString& source, const QString& target) {
-        if (!SameFile(source, state_.FDCon.path()))
+        if (!DatabaseCopy::IsDatabase(state_.FDCon.fileName(), source))
             return false;
         DatabaseCopy::Write(state_.FDCon, target);
         return true;

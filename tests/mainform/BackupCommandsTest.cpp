@@ -223,6 +223,50 @@ TEST_F(BackupCommands, ADatabaseCopyNamingTheOpenBooksOrTheirSideFilesIsRefusedA
               QStringList({"Quillora.db"}));
 }
 
+// The engine keeps the WAL of a file by the name it was opened under: the
+// books opened again through a hard link would not see their own WAL. A
+// hard link to the books is the books, as source, as target and inside the
+// copied folder, whatever its name.
+TEST_F(BackupCommands, InWalModeAHardLinkToTheBooksIsTakenAsTheBooks)
+{
+    const QString books = form->state().FDCon.fileName();
+    form->state().FDCon.execute("PRAGMA journal_mode = WAL");
+    addExpense("Tarnwick"); // in the WAL, not yet in the file itself
+    const QString data = QFileInfo(books).path();
+    const QString spare = data + "/Spare.db";
+    QTemporaryDir dir;
+    const QString hard = dir.filePath("hard.db");
+    for (const QString& link : {hard, spare})
+        ASSERT_EQ(::link(QFile::encodeName(books).constData(), QFile::encodeName(link).constData()), 0);
+    IniFile ini(form->state().paths.IniFileName);
+
+    ini.WriteString("Backup", "BackupDatabaseFile", hard);
+    services.scripted().answerFolder(QString());
+    backUpButton().click();
+    EXPECT_EQ(services.scripted().shownTexts().size(), 1)
+        << services.scripted().shownTexts().join('\n').toStdString();
+    EXPECT_EQ(backupSuppliers(copyPath()), QStringList({"Tarnwick"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"hard.db"}));
+
+    ini.WriteString("Backup", "BackupDatabaseCopy", hard);
+    services.scripted().answer(ModalResult::OK); // the refusal
+    services.scripted().answerFolder(QString());
+    backUpButton().click();
+    EXPECT_TRUE(services.scripted().shownTexts().value(1).contains("it would be written over the database"))
+        << services.scripted().shownTexts().join('\n').toStdString();
+    ExpectBooksWritable(form->state(), "Brell");
+
+    services.scripted().answerFolder(dir.path());
+    form->DeveloperBU->trigger();
+    const QString copied = dir.path() + "/" + QFileInfo(data).fileName();
+    EXPECT_EQ(backupSuppliers(copied + "/Spare.db"), QStringList({"Tarnwick", "Brell"}));
+    EXPECT_EQ(QDir(copied).entryList({"*.db*"}, QDir::Files | QDir::Hidden),
+              QStringList({"Quillora.db", "Spare.db"}));
+    ASSERT_TRUE(QFile::remove(spare));
+    EXPECT_EQ(QDir(data).entryList({"*.db*"}, QDir::Files | QDir::Hidden),
+              QStringList({"Quillora.db", "Quillora.db-shm", "Quillora.db-wal"}));
+}
+
 TEST_F(BackupCommands, TheDataFolderCopyTakesTheOpenDatabaseFromASnapshot)
 {
     addExpense("Tarnwick");

@@ -98,10 +98,15 @@ void RemoveSideFiles(const QString& target)
 
 } // namespace
 
-bool DatabaseCopy::IsFileOf(const QString& database, const QString& target)
+bool DatabaseCopy::IsDatabase(const QString& database, const QString& file)
 {
     const char* const itself[] = {""};
-    return IsNamed(database, target, itself) || IsSideFileOf(database, target);
+    return IsNamed(database, file, itself);
+}
+
+bool DatabaseCopy::IsFileOf(const QString& database, const QString& target)
+{
+    return IsDatabase(database, target) || IsSideFileOf(database, target);
 }
 
 bool DatabaseCopy::IsSideFileOf(const QString& database, const QString& file)

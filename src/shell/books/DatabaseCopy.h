@@ -22,6 +22,12 @@ public:
     // neither that file nor one of the open books' files.
     static void WriteFile(const QString& source, const QString& target, const QString& books);
 
+    // Whether file is the database file itself, by its path, through a link,
+    // or as a hard link to it: the same file (device and inode) whatever its
+    // name. The engine keeps a file's journal and WAL by the name it was
+    // opened under, so the books opened under a second name would not see
+    // their own.
+    static bool IsDatabase(const QString& database, const QString& file);
     // Whether target is the database file or its journal, WAL or shared
     // memory file, by its path, through a link, or as a hard link to it.
     static bool IsFileOf(const QString& database, const QString& target);
