@@ -11,6 +11,7 @@
 
 #include "common/AppError.h"
 #include "common/Dialogs.h"
+#include "platform/store/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -195,9 +196,11 @@ bool FolderCopy::Run(const QString& sourceFolder, const QString& targetRoot)
             });
         } else if (!ownCopy_ || !ownCopy_(QString::fromStdString(entry.path().string()),
                                           QString::fromStdString(to.string()))) {
-            WriteThenRename(entry.path(), to, [&entry](const fs::path& t, std::error_code& e) {
-                fs::copy_file(entry.path(), t, e);
-            });
+            // Not copy_file: a copy it cuts short (a full disk) says only "Input/output error".
+            QString reason;
+            if (!AtomicFile::copy(QString::fromStdString(entry.path().string()),
+                                  QString::fromStdString(to.string()), reason))
+                throw AppError(QStringLiteral("Copying %1 failed: %2").arg(Native(entry.path()), reason));
         }
     }
     progress.setValue(int(entries.size()));

@@ -5,8 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
+#include "common/AppError.h"
 #include "platform/os/FolderCopy.h"
+#include "platform/store/FileSizeLimit.h"
+#include "support/ChildProcess.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -106,6 +110,51 @@ TEST(FolderCopyRefusals, ACopyThatWouldLandOnItsOwnFolderIsRefusedWithNothingWri
         dialogs.verifyAllConsumed();
         EXPECT_EQ(TreeOf(dir.path()), before) << chosen.toStdString();
     }
+}
+
+// A file keeps its permissions in the copy. One the system cuts short (here
+// a file-size limit, in a child so that this process's files stay
+// unlimited; a full disk alike) names the file and the system's reason, and
+// leaves the file that was there whole.
+TEST(FolderCopyFailures, AFileCutShortNamesItselfAndTheReasonAndLeavesTheOldCopy)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("Src");
+    const QString target = dir.filePath("T");
+    QDir().mkpath(source);
+    WriteCopyTestFile(source + "/run.sh", "#!/bin/sh\n");
+    ASSERT_TRUE(QFile::setPermissions(source + "/run.sh", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                              QFileDevice::ExeOwner |
+                                                              QFileDevice::ReadOther));
+    ScriptedDialogs dialogs;
+    FolderCopy copy(dialogs, nullptr);
+    ASSERT_TRUE(copy.Run(source, target));
+    struct stat copied {};
+    ASSERT_EQ(::stat(QFile::encodeName(target + "/Src/run.sh").constData(), &copied), 0);
+    EXPECT_EQ(copied.st_mode & 0777, 0704u);
+
+    WriteCopyTestFile(source + "/big.txt", QByteArray(200000, 'b'));
+    WriteCopyTestFile(target + "/Src/big.txt", "old");
+    dialogs.expectConfirm(QDir::toNativeSeparators(target + "/Src/big.txt") +
+                              " is there already.\r\n\r\nReplace it?",
+                          ModalResult::Yes);
+    const ChildOutcome outcome = RunInChild({}, [&] {
+        const FileSizeLimit limit(1000);
+        try {
+            copy.Run(source, target);
+        } catch (const AppError& e) {
+            const QString expected =
+                "Copying " + QDir::toNativeSeparators(source + "/big.txt") + " failed: File too large";
+            if (e.message() == expected)
+                return 0;
+            std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        }
+        return 1;
+    });
+    EXPECT_TRUE(outcome.passed()) << outcome.describe();
+    EXPECT_EQ(ReadCopyTestFile(target + "/Src/big.txt"), "old");
+    EXPECT_EQ(QDir(target + "/Src").entryList(QDir::Files | QDir::Hidden),
+              QStringList({"big.txt", "run.sh"}));
 }
 
 // Src holds Sub/b.txt, a.txt and ln (a link to a.txt); Outside is a folder

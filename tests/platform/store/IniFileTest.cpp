@@ -169,7 +169,8 @@ TEST_F(IniFileTest, AFailedWriteLeavesTheOldFileWhole)
             ini.WriteString("Detail", "Company", "A much longer company name than before");
             ADD_FAILURE() << "the write did not fail";
         } catch (const IniFileError& e) {
-            EXPECT_TRUE(e.message().contains(path())) << e.message().toStdString();
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Cannot write the settings file %1: File too large").arg(path()));
         }
     }
     EXPECT_EQ(bytesOf(), old);

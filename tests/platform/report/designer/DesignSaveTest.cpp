@@ -182,7 +182,7 @@ TEST_F(DesignFixture, AFailedSaveLeavesTheFileAndTheDesignAsTheyWere)
         const FileSizeLimit full(100);
         reason = DesignFile::save(*document, path);
     }
-    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(reason.toStdString(), "File too large");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), saved);

@@ -28,6 +28,7 @@
 #include "platform/report/preview/ReportPreview.h"
 #include "platform/report/template/MemoObject.h"
 #include "platform/store/FileSizeLimit.h"
+#include "support/ChildProcess.h"
 #include "support/MemoryClipboard.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
@@ -309,20 +310,26 @@ TEST_F(DesignerWindow, AFailedSaveSaysPathAndReasonKeepsFileAndDesignAndOffersSa
     click(d->surface(), centreOf(*d, "Info"));
     key(d->surface(), Qt::Key_Right);
     const QByteArray edited = d->document().bytes();
-    {
+    // The limit holds in a child, so that this process's own files stay unlimited.
+    const ChildOutcome outcome = RunInChild({}, [&] {
         const FileSizeLimit full(100);
         dialogs.answer(ModalResult::No);
         trigger(*d, "SaveBtn");
-    }
-    ASSERT_EQ(dialogs.shown().size(), 1);
-    EXPECT_EQ(dialogs.shown().back().kind, DialogKind::Error);
-    EXPECT_TRUE(dialogs.shown().back().text.startsWith(
-        QStringLiteral("The report template cannot be saved to \"%1\": ").arg(path)))
-        << dialogs.shown().back().text.toStdString();
-    EXPECT_TRUE(dialogs.shown().back().text.endsWith("Save it under another name?"));
+        const QString expected =
+            QStringLiteral("The report template cannot be saved to \"%1\": File too large.\n\n"
+                           "Save it under another name?")
+                .arg(path);
+        if (dialogs.shown().size() != 1 || dialogs.shown().back().kind != DialogKind::Error ||
+            dialogs.shown().back().text != expected) {
+            std::fprintf(stderr, "shown: %s\n", qPrintable(dialogs.shown().value(0).text));
+            return 1;
+        }
+        return d->document().bytes() == edited && d->document().isModified() ? 0 : 2;
+    });
+    EXPECT_TRUE(outcome.passed()) << outcome.describe();
     EXPECT_EQ(fileBytes(), before);
-    EXPECT_EQ(d->document().bytes(), edited);
-    EXPECT_TRUE(d->document().isModified());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter("RptTest"),
+              QStringList{"RptTest.fr3"});
 
     // Yes asks for another file and saves there.
     {

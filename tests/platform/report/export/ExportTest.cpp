@@ -8,6 +8,8 @@
 #include "platform/report/export/CsvExporter.h"
 #include "platform/report/export/HtmlExporter.h"
 #include "platform/report/export/PdfExporter.h"
+#include "platform/store/FileSizeLimit.h"
+#include "support/ChildProcess.h"
 #include "support/PdfText.h"
 #include "platform/report/template/PictureObject.h"
 #include "platform/report/ReportError.h"
@@ -157,6 +159,35 @@ TEST_F(ExportTest, ExportsOverwriteWithoutAskingAndAFailedOneLeavesNoFile)
     EXPECT_FALSE(QFile::exists(nowhere));
     // Nothing but the finished files is left in the folder.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(".csv"), QStringList{"Old.csv"});
+}
+
+// Under a file-size limit, in a child so that this process's files stay
+// unlimited: each export says which file and why, and the file it would
+// have replaced stays as it was.
+TEST_F(ExportTest, AnExportCutShortNamesTheFileAndTheSystemsReason)
+{
+    const QString target = path("Old.out");
+    writeFile("Old.out", "old contents");
+    for (ReportExporter* exporter : std::initializer_list<ReportExporter*>{
+             new PdfExporter, new HtmlExporter, new RtfExporter, new CsvExporter}) {
+        std::unique_ptr<ReportExporter> owned(exporter);
+        const std::string name = owned->formatName().toStdString();
+        const ChildOutcome outcome = RunInChild({}, [&] {
+            const FileSizeLimit limit(100);
+            try {
+                owned->exportReport(prepared, target);
+            } catch (const ReportError& e) {
+                if (e.message() == QStringLiteral("Cannot write file \"%1\": File too large").arg(target))
+                    return 0;
+                std::fprintf(stderr, "%s: %s\n", name.c_str(), qPrintable(e.message()));
+            }
+            return 1;
+        });
+        EXPECT_TRUE(outcome.passed()) << name << ": " << outcome.describe();
+        EXPECT_EQ(read("Old.out"), "old contents") << name;
+        EXPECT_EQ(QDir(dir.path()).entryList({"*.out*"}, QDir::Files | QDir::Hidden), QStringList{"Old.out"})
+            << name;
+    }
 }
 
 TEST_F(ExportTest, PrinterGetsTheChosenPagesOnTheirOwnPaper)
