@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "MainFormFixture.h"
+#include "platform/store/HeldWrite.h"
 #include "platform/store/IniFile.h"
 #include "platform/store/RegistryKey.h"
 #include "platform/ui/widgets/ShapeButton.h"
@@ -60,7 +61,8 @@ TEST_F(StartUp, TemporaryFilesOfWritesKilledInAnEarlierRunAreRemoved)
     programKey().WriteString("ColourStr", "clNavy");
     const QDateTime earlier = QDateTime::currentDateTime().addSecs(-60);
     QStringList leftovers;
-    for (const QString& file : {iniFile(), services.paths.dataFolder + "ToDo.Txt", storeFile()}) {
+    for (const QString& file : {iniFile(), services.paths.dataFolder + "ToDo.Txt", storeFile(),
+                                services.paths.programFolder + "RptExp.fr3"}) {
         const QFileInfo info(file);
         leftovers << info.absolutePath() + "/." + info.fileName() + ".Xy12ab";
         QFile f(leftovers.last());
@@ -76,6 +78,24 @@ TEST_F(StartUp, TemporaryFilesOfWritesKilledInAnEarlierRunAreRemoved)
     for (const QString& leftover : leftovers)
         EXPECT_FALSE(QFile::exists(leftover)) << qPrintable(leftover);
     EXPECT_EQ(programKey().ReadString("ColourStr"), "clNavy");
+}
+
+// Two copies of the program on one data folder: the second one's start,
+// while the first is saving a memo (its temporary file written, not yet
+// renamed), leaves that save alone, and the save lands.
+TEST_F(StartUp, ASecondCopysStartLeavesTheSaveTheFirstIsMakingAlone)
+{
+    const QString memo = services.paths.dataFolder + "ToDo.Txt";
+    HeldWrite first(memo, "Ring Tarnwick");
+    ASSERT_TRUE(first.ready());
+
+    createAndShow();
+
+    ASSERT_FALSE(terminated());
+    EXPECT_EQ(first.commit(), "");
+    QFile saved(memo);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "Ring Tarnwick");
 }
 
 TEST_F(StartUp, AWrongTypedRegistryValueShowsTheReadErrorOnceAndTheStartGoesOn)

@@ -1,15 +1,14 @@
 #include "platform/store/AtomicFile.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/store/HeldFile.h"
 
 namespace {
 
@@ -92,7 +91,7 @@ bool AtomicFile::open()
     // The file's own name, hidden, with six letters or digits after it.
     temporary_ =
         QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName()) + ".XXXXXX";
-    fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
+    fd_ = HeldFile::create(temporary_);
     if (fd_ < 0)
         return failWithError(errno);
     buffer_.reserve(kBufferBytes);
@@ -148,6 +147,7 @@ bool AtomicFile::commit()
         mode = old.st_mode & 0777;
     if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0)
         return failWithError(errno);
+    // Still held through the rename: the name it had is then the file's own.
     if (std::rename(temporary_.constData(), target.constData()) != 0)
         return failWithError(errno);
     ::close(fd_);
@@ -197,17 +197,15 @@ bool AtomicFile::copy(const QString& source, const QString& target, QString& err
 int AtomicFile::removeLeftovers(const QString& path, const QDateTime& startedAt)
 {
     const QFileInfo target(path);
-    const QRegularExpression leftover(QStringLiteral("^\\.") + QRegularExpression::escape(target.fileName()) +
-                                      QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    const QString prefix = QStringLiteral(".") + target.fileName() + QStringLiteral(".");
-    int removed = 0;
-    const QFileInfoList candidates =
-        QDir(target.absolutePath()).entryInfoList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden);
-    for (const QFileInfo& file : candidates) {
-        if (file.isSymLink() || !leftover.match(file.fileName()).hasMatch())
-            continue;
-        if (file.lastModified() < startedAt && QFile::remove(file.filePath()))
-            ++removed;
-    }
-    return removed;
+    return removeLeftoversIn(target.absolutePath(),
+                             QRegularExpression(QRegularExpression::escape(target.fileName())), startedAt);
+}
+
+int AtomicFile::removeLeftoversIn(const QString& folder, const QRegularExpression& names,
+                                  const QDateTime& startedAt)
+{
+    const QRegularExpression leftover(QStringLiteral("^\\.(?:") + names.pattern() +
+                                          QStringLiteral(")\\.[A-Za-z0-9]{6}$"),
+                                      names.patternOptions());
+    return HeldFile::removeAbandoned(folder, leftover, startedAt);
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFileDevice>
+#include <QRegularExpression>
 #include <QString>
 #include <optional>
 
@@ -10,7 +11,9 @@
 // temporary file in the same folder (".Quillora.Ini.a1B2c3" beside
 // "Quillora.Ini"), reach the disk, and the temporary file is then renamed
 // over the old one. A write that fails at any point leaves the old file as it
-// was and no temporary file.
+// was and no temporary file. The writer holds its temporary file (HeldFile)
+// until the rename, so another copy of the program clearing leftovers at its
+// start never takes it away.
 //
 // Either all at once (write) or in steps (open, append, commit) for a file
 // made piece by piece, such as an export.
@@ -45,10 +48,13 @@ public:
     // permissions; false with the reason in `error` (reading or writing).
     static bool copy(const QString& source, const QString& target, QString& error);
 
-    // A write killed before its rename leaves its temporary file beside the
-    // file. Removes those last changed before `startedAt`, the start of this
-    // run, so no write of this run is touched; returns how many went.
+    // Removes the temporary files of writes of `path` that a killed run left:
+    // those last changed before `startedAt` (the start of this run) and held
+    // by no running program. Returns how many went.
     static int removeLeftovers(const QString& path, const QDateTime& startedAt);
+    // The same for every file in `folder` whose name `names` matches whole.
+    static int removeLeftoversIn(const QString& folder, const QRegularExpression& names,
+                                 const QDateTime& startedAt);
 
 private:
     AtomicFile(const QString& path, unsigned mode);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "FileSizeLimit.h"
+#include "HeldWrite.h"
 #include "platform/store/AtomicFile.h"
 #include "support/ChildProcess.h"
 
@@ -62,6 +63,47 @@ TEST(AtomicFileLeftovers, OnlyTheFilesTemporaryFilesLeftBeforeTheStartGo)
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_EQ(AtomicFile::removeLeftovers(dir.filePath("missing/Quillora.Ini"), start), 0);
 
+    // A folder's files by a pattern of names.
+    writeAged(dir.filePath(".RptExp.fr3.a1B2c3"), before);
+    writeAged(dir.filePath(".Mine.FR3.a1B2c3"), before);
+    writeAged(dir.filePath(".config.backup"), before);
+    EXPECT_EQ(
+        AtomicFile::removeLeftoversIn(
+            dir.path(), QRegularExpression(".+\\.fr3", QRegularExpression::CaseInsensitiveOption), start),
+        2);
+    EXPECT_EQ(hiddenTemporaries(dir.path()), ".config.backup .Quillora.Ini.Q9q9Q9 .ToDo.Txt.a1B2c3");
+}
+
+// A clean-up started after the writes began, in this process (as a run's
+// start does while its own page cache is open) and beside another running
+// program, takes no file still being written; a writer killed before its
+// rename leaves one that goes.
+TEST(AtomicFileLeftovers, AWriteStillRunningIsLeftAloneAndAKilledOnesFileGoes)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("ToDo.Txt");
+    writeAged(target, QDateTime::currentDateTime().addSecs(-60));
+    const QDateTime later = QDateTime::currentDateTime().addSecs(60);
+
+    AtomicFile own(target);
+    ASSERT_TRUE(own.open());
+    ASSERT_TRUE(own.append("this run's"));
+    {
+        HeldWrite other(target, "another program's");
+        ASSERT_TRUE(other.ready());
+        ASSERT_EQ(QDir(dir.path()).entryList({".ToDo.Txt.*"}, QDir::Files | QDir::Hidden).size(), 2);
+        EXPECT_EQ(AtomicFile::removeLeftovers(target, later), 0);
+        EXPECT_EQ(other.commit(), "");
+        EXPECT_EQ(contentOf(target), "another program's");
+
+        HeldWrite killed(target, "never renamed");
+        ASSERT_TRUE(killed.ready());
+    }
+    ASSERT_EQ(QDir(dir.path()).entryList({".ToDo.Txt.*"}, QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(AtomicFile::removeLeftovers(target, later), 1);
+    ASSERT_TRUE(own.commit()) << own.error().toStdString();
+    EXPECT_EQ(contentOf(target), "this run's");
+    EXPECT_EQ(hiddenTemporaries(dir.path()), "");
 }
 
 TEST(AtomicFileWrite, ReplacesTheFileWithItsPermissionsOrTheGivenOnes)

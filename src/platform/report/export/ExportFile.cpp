@@ -1,5 +1,7 @@
 #include "platform/report/export/ExportFile.h"
 
+#include <QDateTime>
+
 #include "platform/report/ReportError.h"
 
 // A write-only device over the file: a writer that ignores a failed write
@@ -25,6 +27,10 @@ private:
 
 ExportFile::ExportFile(const QString& path) : path_(path), file_(path)
 {
+    // What an export killed before its end left beside the file goes once
+    // the same file is exported again: no start-up looks in the folders the
+    // user exports to.
+    AtomicFile::removeLeftovers(path, QDateTime::currentDateTime());
     if (!file_.open())
         throw ReportError(QStringLiteral("Cannot create file \"%1\": %2").arg(path, file_.error()));
 }

@@ -1,18 +1,15 @@
 #include "platform/report/prepared/PageCacheFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/os/UserFolders.h"
 #include "platform/report/ReportError.h"
+#include "platform/store/HeldFile.h"
 
 namespace {
 
@@ -33,14 +30,13 @@ PageCacheFile::PageCacheFile(const QString& folder) : folder_(QDir::cleanPath(fo
         throw ReportError(
             QStringLiteral("Cannot make the folder \"%1\" for the pages of the report.").arg(folder_));
     QByteArray name = QFile::encodeName(folder_ + QLatin1Char('/') + kPrefix) + "XXXXXX";
-    // mkostemp makes the file with mode 0600, so it is never readable by others.
-    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    // Made with mode 0600, so it is never readable by others, and held while
+    // it is open, so another run's start leaves it alone.
+    fd_ = HeldFile::create(name);
     if (fd_ < 0)
         throw ReportError(QStringLiteral("Cannot make a file for the pages of the report in \"%1\": %2.")
                               .arg(folder_, ErrorText(errno)));
     path_ = QFile::decodeName(name);
-    // Held while the file is open, so another run's start leaves it alone.
-    ::flock(fd_, LOCK_EX | LOCK_NB);
     buffer_.reserve(kBufferBytes);
 }
 
@@ -135,20 +131,5 @@ QString PageCacheFile::defaultFolder()
 int PageCacheFile::removeLeftovers(const QString& folder, const QDateTime& startedAt)
 {
     static const QRegularExpression name(QStringLiteral("^Pages\\.[A-Za-z0-9]{6}$"));
-    int removed = 0;
-    const QFileInfoList candidates =
-        QDir(folder).entryInfoList({kPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& file : candidates) {
-        if (file.isSymLink() || !name.match(file.fileName()).hasMatch() || file.lastModified() >= startedAt)
-            continue;
-        const QByteArray path = QFile::encodeName(file.filePath());
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        // A file another running program holds open is still in use.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.constData()) == 0)
-            ++removed;
-        ::close(fd);
-    }
-    return removed;
+    return HeldFile::removeAbandoned(folder, name, startedAt);
 }

@@ -163,11 +163,13 @@ TEST_F(ExportTest, ExportsOverwriteWithoutAskingAndAFailedOneLeavesNoFile)
 
 // Under a file-size limit, in a child so that this process's files stay
 // unlimited: each export says which file and why, and the file it would
-// have replaced stays as it was.
+// have replaced stays as it was. The temporary file an export killed before
+// its end left beside the file goes when the file is exported again.
 TEST_F(ExportTest, AnExportCutShortNamesTheFileAndTheSystemsReason)
 {
     const QString target = path("Old.out");
     writeFile("Old.out", "old contents");
+    writeFile(".Old.out.a1B2c3", "a killed export's");
     for (ReportExporter* exporter : std::initializer_list<ReportExporter*>{
              new PdfExporter, new HtmlExporter, new RtfExporter, new CsvExporter}) {
         std::unique_ptr<ReportExporter> owned(exporter);
