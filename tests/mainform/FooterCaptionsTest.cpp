@@ -8,6 +8,7 @@
 #include "platform/ui/widgets/GradientPanel.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/IncomePage.h"
+#include "shell/AppState.h"
 
 namespace {
 
@@ -54,10 +55,19 @@ bool Level(const QRect& a, const QRect& b)
     return a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
+// Where a left-aligned caption's text starts, in the coordinates of `in`:
+// QLabel's rule, an indent of its own or none without a frame.
+int TextLeft(const QLabel& caption, const QWidget& in)
+{
+    const int indent = caption.indent() >= 0 ? caption.indent() : 0;
+    return caption.mapTo(&in, caption.contentsRect().topLeft()).x() + caption.margin() + indent;
+}
+
 class FooterCaptions : public StartedMainForm {
 protected:
-    // Each caption stands right over its own box: nothing between them, and
-    // no other box of that line under any part of the caption.
+    // Each caption stands right over its own box, its text starting where
+    // the box starts: nothing between them, and no other box of that line
+    // under any part of the caption.
     void expectEachOverItsBox(const GradientPanel& footer, std::span<const Captioned> pairs, QSize size)
     {
         const auto place = [&](const QWidget* w) {
@@ -75,6 +85,9 @@ protected:
             const QRect b = place(own);
             const std::string where = std::string(pair.caption) + " at " + std::to_string(size.width());
             EXPECT_TRUE(caption->isVisible()) << where;
+            ASSERT_EQ(caption->frameWidth(), 0) << where;
+            EXPECT_EQ(caption->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << where;
+            EXPECT_EQ(TextLeft(*caption, footer), b.left()) << where;
             EXPECT_TRUE(Across(c, b)) << where;
             EXPECT_LE(c.bottom(), b.top()) << where;
             EXPECT_LE(b.top() - c.bottom(), caption->fontMetrics().height()) << where;
@@ -94,6 +107,13 @@ protected:
 
 TEST_F(FooterCaptions, EveryFooterBoxHasItsCaptionRightOverIt)
 {
+    // Income columns named as an owner names them, so every caption has a text.
+    ProgramSettings& settings = form->state().settings;
+    settings.I1 = "Fees";
+    settings.I2 = "Rent";
+    settings.I3 = "Royalties";
+    settings.I4 = "Grants";
+    form->TabIncome->ShowCaptions(settings);
     for (const QSize size : {QSize(1280, 720), QSize(1366, 768), QSize(1920, 1080)}) {
         form->resize(size);
         form->PageControl->setCurrentWidget(form->TabExpenses);

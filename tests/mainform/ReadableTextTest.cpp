@@ -13,6 +13,7 @@
 #include "platform/os/SystemInfo.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/GradientPanel.h"
+#include "platform/ui/widgets/ReadableLabels.h"
 #include "records/clients/ClientsPage.h"
 #include "records/diary/DiaryPage.h"
 #include "records/ledgers/ExpensesPage.h"
@@ -33,7 +34,8 @@ namespace {
 class ReadableText : public StartedMainForm {
 protected:
     // `filling`: texts as wide as their room, which cannot move a space to
-    // where both colours read and so change colour between two letters.
+    // where both colours read and so change colour between two letters; so
+    // may a label kept in place (a footer caption flush with its box).
     static void expectReadable(GradientPanel& panel, int least, const std::string& where,
                                const QStringList& filling = {})
     {
@@ -49,7 +51,8 @@ protected:
                 where + " " + label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"";
             EXPECT_GE(LowestContrast(*label, panel), TextContrast::Readable) << name;
             const QStringList split = WordsInTwoColours(*label, panel);
-            EXPECT_TRUE(split.isEmpty() || filling.contains(label->text()))
+            EXPECT_TRUE(split.isEmpty() || filling.contains(label->text()) ||
+                        ReadableLabels::KeptInPlace(*label))
                 << name << " changes colour in " << split.join(' ').toStdString();
         }
         if (panel.caption().isEmpty())

@@ -24,6 +24,7 @@
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/db/DBNavigator.h"
 #include "platform/ui/widgets/GradientPanel.h"
+#include "platform/ui/widgets/ReadableLabels.h"
 #include "records/grid/GridColumnHighlight.h"
 #include "records/ledgers/PeriodStamper.h"
 #include "records/ledgers/graphs/GraphPoints.h"
@@ -134,8 +135,10 @@ void LedgerPage::addCaptions(std::span<QLabel*> captions, const char* namePrefix
 QLabel* LedgerPage::addCaption(const char* name, const QString& text)
 {
     auto* caption = Named(new QLabel(text, footer_), name);
-    // Closer to its box below than to the line of boxes above.
+    // Closer to its box below than to the line of boxes above, and flush
+    // with its left edge, as every caption of the footer is.
     caption->setContentsMargins(0, 4, 0, 0);
+    ReadableLabels::KeepInPlace(*caption);
     return caption;
 }
 

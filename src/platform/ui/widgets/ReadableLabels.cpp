@@ -19,6 +19,7 @@ namespace {
 constexpr char OwnIndent[] = "readableOwnIndent";
 constexpr char OwnMargins[] = "readableOwnMargins";
 constexpr char ChosenFor[] = "readableChosenFor";
+constexpr char InPlace[] = "readableInPlace";
 
 struct Own {
     int indent;
@@ -84,9 +85,12 @@ std::optional<Line> LineOf(const QLabel& label, const Own& own)
 }
 
 // How far the text may move: a centred line within its room, one against
-// a side a few letters inwards, and only where the label may grow.
+// a side a few letters inwards, and only where the label may grow; a label
+// kept in place not at all.
 std::pair<int, int> MoveRange(const QLabel& label, const Line& line)
 {
+    if (ReadableLabels::KeptInPlace(label))
+        return {0, 0};
     if (line.side == Side::Centre) {
         const int room = std::max(0, int(line.spare / 2));
         return {-room, room};
@@ -117,6 +121,16 @@ void Place(QLabel& label, const Line& line, const Own& own, int move)
 ReadableLabels::ReadableLabels(GradientPanel& panel) : QObject(nullptr), panel_(panel) {}
 
 ReadableLabels::~ReadableLabels() = default;
+
+void ReadableLabels::KeepInPlace(QLabel& label)
+{
+    label.setProperty(InPlace, true);
+}
+
+bool ReadableLabels::KeptInPlace(const QLabel& label)
+{
+    return label.property(InPlace).toBool();
+}
 
 void ReadableLabels::refresh()
 {

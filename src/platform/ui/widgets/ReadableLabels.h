@@ -24,6 +24,12 @@ public:
     // One label; those that do not stand on the panel are left as they are.
     void keep(QLabel& label);
 
+    // A label whose text must start where its layout puts it (a caption over
+    // the box it names): it never moves, and changes colour between two
+    // letters where no space lies at the gradient's turn.
+    static void KeepInPlace(QLabel& label);
+    static bool KeptInPlace(const QLabel& label);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -7,6 +7,7 @@
 #include "ColourNear.h"
 #include "common/TextContrast.h"
 #include "platform/ui/widgets/GradientPanel.h"
+#include "platform/ui/widgets/ReadableLabels.h"
 #include "support/TextOnBackground.h"
 
 TEST(GradientPanel, PaintsStartAtOneEdgeAndEndAtTheOtherInBothDirections)
@@ -133,6 +134,16 @@ TEST(GradientPanel, LabelsStandingOnItReadWellWhereverTheyStandAndWhateverItsCol
     QCoreApplication::processEvents();
     EXPECT_GT(later.indent(), 0);
     EXPECT_GE(LowestContrast(later, panel), TextContrast::Readable);
+    // Kept in place (a caption over its box), the same text stays where it
+    // stands and changes colour between two of its letters instead.
+    QLabel inPlace(&panel);
+    ReadableLabels::KeepInPlace(inPlace);
+    inPlace.setGeometry(290, 30, 150, 20);
+    inPlace.show();
+    inPlace.setText("1.0.0");
+    QCoreApplication::processEvents();
+    EXPECT_LT(inPlace.indent(), 1);
+    EXPECT_GE(LowestContrast(inPlace, panel), TextContrast::Readable);
 
     panel.setStartColor(QColor(0xFF, 0xFF, 0xE0));
     panel.setEndColor(Qt::darkRed);
