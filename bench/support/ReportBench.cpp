@@ -9,7 +9,7 @@ ReportBench::ReportBench(std::initializer_list<const char*> templates, Database 
 {
     services.reportViewer = &viewer;
     ReportFiles::InstallTemplates(services.paths.programFolder, templates);
-    ReportFiles::WriteLogo(state.paths.LogoFileName);
+    ReportFiles::WriteLogo(state.paths.LogoFileName());
     if (database == Database::Open && !DatabaseOpener(state, services.dlg()).OpenDatabase())
         throw AppError("Cannot open the database.");
 }

@@ -314,7 +314,7 @@ void CalculatorFrame::fillReport(Report& report, const QString& head,
     for (const auto& [name, text] : memos)
         if (auto* memo = report.FindObjectAs<MemoObject>(QString::fromLatin1(name)))
             memo->setText(text);
-    objects_.LoadLogo(state_.paths.LogoFileName);
+    objects_.LoadLogo(state_.paths.LogoFileName());
 }
 
 void CalculatorFrame::FormActivate()

@@ -13,6 +13,9 @@ class ReportViewer; // platform/report: shows a prepared report (modal preview, 
 // The fixed folders of a run (all end with '/') and the log file.
 struct AppPaths {
     QString programFolder;      // folder of the running executable: templates, logo, Letters/, Novolift
+    QString ownFolder;          // the owner's own program folder, looked in first for the files of
+                                // programFolder they may change and written instead of it; empty
+                                // when programFolder can be written (ProgramFiles)
     QString dataFolder;         // per-user data folder: database, settings file, memo files
     QString configFolder;       // per-user config folder: the registry store
     QString logFile;            // the exception log: beside the program, else in the data folder

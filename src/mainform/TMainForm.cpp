@@ -86,7 +86,7 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
       state_(std::make_unique<AppState>(FixedPaths::From(services.paths))),
       log_(std::make_unique<ExceptionLog>(services)),
       registry_(std::make_unique<RegistrySettings>(services.dlg(), services.paths.configFolder,
-                                                   services.paths.programFolder)),
+                                                   ProgramFiles(services.paths))),
       counters_(std::make_unique<RecordCounters>(*state_)), widths_(std::make_unique<ColumnWidthScaler>())
 {
     setObjectName("MainForm");
@@ -104,7 +104,7 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
     grids_ =
         std::make_unique<GridEvents>(*state_, services_, *TabDiary, *TabClients, *TabExpenses, *TabIncome);
     iniSettings_ = std::make_unique<IniSettings>(state_->settings, services_.dlg(), *services_.clock,
-                                                 state_->paths.ProgramFolder);
+                                                 state_->paths.Files);
     // As on the desktop the program comes from, an error that escapes the
     // creation is reported and the window goes on without the steps after it.
     guarded([this] { FormCreate(); });

@@ -127,8 +127,9 @@ void TMainForm::HelpItemClick(const QString& item)
 void TMainForm::ManualClick(const QString& document, const QString& filter)
 {
     const BusyCursor busy;
+    // The owner's own copy of the document first, else the one the program folder holds.
     const QString chosen =
-        services_.dlg().OpenFileName(QString(), QDir(state_->paths.LettersFolder).filePath(document), filter);
+        services_.dlg().OpenFileName(QString(), state_->paths.Files.find("Letters/" + document), filter);
     if (!chosen.isEmpty())
         services_.shell->openDocument(chosen);
 }
@@ -189,6 +190,8 @@ void TMainForm::MateBtnClick()
 {
     BusyLook::Toggle(*TabDiary->MateBtn, state_->settings);
     const QString& letters = state_->paths.LettersFolder;
+    // The owner's Letters folder is theirs to fill: it is there for the dialog to start in.
+    QDir().mkpath(letters);
     const QString& last = state_->settings.MateStr;
     // The dialog starts on the last document, in the Letters folder unless it names another.
     const QString start = last.isEmpty() ? letters : QDir(letters).filePath(last);

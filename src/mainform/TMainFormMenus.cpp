@@ -120,12 +120,14 @@ void TMainForm::buildHelpMenus()
         {"ManualFields", "Fields", "Fields.Doc"},
         {"ManualManual", "Manual", "Manual.Doc"},
     };
+    // Every file of the Letters folder shows at first (the folder's read-me
+    // among them); the document type is the dialog's second choice.
     for (const Manual& m : manuals)
         menuItem(Manuals1, m.name, m.caption, QString(), [this, document = QString(m.document)] {
-            ManualClick(document, QStringLiteral("Doc|*.Doc|All|*.*"));
+            ManualClick(document, QStringLiteral("All|*.*|Doc|*.Doc"));
         });
     menuItem(Manuals1, "ManualBAS", "BAS", QString(),
-             [this] { ManualClick(QStringLiteral("BAS.xls"), QStringLiteral("Excel|*.xls|All|*.*")); });
+             [this] { ManualClick(QStringLiteral("BAS.xls"), QStringLiteral("All|*.*|Excel|*.xls")); });
 }
 
 void TMainForm::buildPopupMenu()

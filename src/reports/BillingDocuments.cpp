@@ -95,7 +95,7 @@ void BillingDocuments::fill(Objects& objects)
             memo->setText(texts.memos[i].second);
     }
     objects.shared.SetBackgroundsVisible(texts.backgroundsVisible);
-    objects.shared.LoadLogo(state_.paths.LogoFileName);
+    objects.shared.LoadLogo(state_.paths.LogoFileName());
 }
 
 void BillingDocuments::RptInvoiceBeforePrint(ReportComponent&)

@@ -104,6 +104,6 @@ void BusinessCards::fill(const Report& report) const
                 Apply(*memo, line);
         // Linked by name: a missing logo leaves the card without one, silently.
         if (auto* logo = report.FindObjectAs<PictureObject>(QStringLiteral("L%1").arg(n)))
-            logo->setFileLink(state_.paths.LogoFileName);
+            logo->setFileLink(state_.paths.LogoFileName());
     }
 }

@@ -122,7 +122,7 @@ void ClientReports::RptHaddrBeforePrint(ReportComponent&)
     if (state_.OmitNotes == kYes)
         objects_.SetNotesVisible(false);
     objects_.SetBackgroundsVisible(state_.settings.PrintAllowStr == kYes);
-    objects_.LoadLogo(state_.paths.LogoFileName);
+    objects_.LoadLogo(state_.paths.LogoFileName());
 }
 
 void ClientReports::RptHenvBeforePrint(ReportComponent&)
@@ -132,7 +132,7 @@ void ClientReports::RptHenvBeforePrint(ReportComponent&)
     setMemo(RptHenv, "AddrLab1", o.Addr1.text);
     setMemo(RptHenv, "AddrLab2", o.Addr3.text + " " + o.Addr4.text);
     setMemo(RptHenv, "AddrLab3", o.Addr5.text + "  " + o.Addr6.text);
-    objects_.LoadLogo(state_.paths.LogoFileName);
+    objects_.LoadLogo(state_.paths.LogoFileName());
 }
 
 void ClientReports::RptRetLabelsBeforePrint(ReportComponent&)
@@ -151,7 +151,7 @@ void ClientReports::RptSpareBeforePrint(ReportComponent&)
     setMemo(RptSpare, "N2", s.NumberCaption);
     setMemo(RptSpare, "N3", s.MoneyCaption);
     objects_.SetBackgroundsVisible(s.PrintAllowStr == kYes);
-    objects_.LoadLogo(state_.paths.LogoFileName);
+    objects_.LoadLogo(state_.paths.LogoFileName());
 }
 
 void ClientReports::RptHaddrAfterPrint(ReportComponent& component)

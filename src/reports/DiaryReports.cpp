@@ -30,7 +30,7 @@ void DiaryReports::PrintToDoBtnClick()
 
 void DiaryReports::RptDiaryBeforePrint(ReportComponent&)
 {
-    objects_.LoadLogo(state_.paths.LogoFileName);
+    objects_.LoadLogo(state_.paths.LogoFileName());
 }
 
 void DiaryReports::RptToDoBeforePrint(ReportComponent&)
@@ -38,5 +38,5 @@ void DiaryReports::RptToDoBeforePrint(ReportComponent&)
     if (auto* note = RptToDo.FindObjectAs<MemoObject>(QStringLiteral("ToDoNote")))
         note->setText(diary_.toDoText());
     objects_.SetBackgroundsVisible(state_.settings.PrintAllowStr == QStringLiteral("Yes"));
-    objects_.LoadLogo(state_.paths.LogoFileName);
+    objects_.LoadLogo(state_.paths.LogoFileName());
 }

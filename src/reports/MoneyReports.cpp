@@ -105,7 +105,7 @@ void MoneyReports::fillExpense()
     if (state_.OmitNotes == kYes)
         objects_.SetNotesVisible(false);
     objects_.SetBackgroundsVisible(s.PrintAllowStr == kYes);
-    objects_.LoadLogo(state_.paths.LogoFileName);
+    objects_.LoadLogo(state_.paths.LogoFileName());
 }
 
 void MoneyReports::fillIncome()
@@ -116,7 +116,7 @@ void MoneyReports::fillIncome()
     objects_.SetCaptions({s.I1, s.I2, s.I3, s.I4, s.I5});
     objects_.SetBackgroundsVisible(s.PrintAllowStr == kYes);
     objects_.SetNotesVisible(state_.OmitNotes != kYes);
-    objects_.LoadLogo(state_.paths.LogoFileName);
+    objects_.LoadLogo(state_.paths.LogoFileName());
 }
 
 void MoneyReports::RptExpBeforePrint(ReportComponent&)

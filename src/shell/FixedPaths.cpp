@@ -6,6 +6,7 @@ FixedPaths FixedPaths::From(const AppPaths& paths)
 {
     FixedPaths p;
     p.ProgramFolder = paths.programFolder;
+    p.Files = ProgramFiles(paths);
     p.ProgName = QStringLiteral("Quillora");
     p.DataFolder = paths.dataFolder;
     p.IniFileName = p.DataFolder + p.ProgName + QStringLiteral(".Ini");
@@ -13,8 +14,7 @@ FixedPaths FixedPaths::From(const AppPaths& paths)
     p.ImptFileName = p.DataFolder + QStringLiteral("Impt.Txt");
     p.DatabaseFileName = p.DataFolder + QStringLiteral("Quillora.db");
     p.LogFileName = paths.logFile;
-    p.LettersFolder = p.ProgramFolder + QStringLiteral("Letters/");
-    p.LogoFileName = p.ProgramFolder + QStringLiteral("Logo.Jpg");
+    p.LettersFolder = p.Files.target(QStringLiteral("Letters/"));
     p.ConfigFolder = paths.configFolder;
     return p;
 }

@@ -27,7 +27,7 @@ protected:
         ReportTestSupport::InstallTemplates(services.paths.programFolder,
                                             {"RptAnnR.fr3", "RptAnnS.fr3", "RptInvest.fr3", "RptBorrow.fr3",
                                              "RptBorrowings.fr3", "RptBorrowDetail.fr3"});
-        ReportTestSupport::WriteLogo(state.paths.LogoFileName, Qt::darkBlue);
+        ReportTestSupport::WriteLogo(state.paths.LogoFileName(), Qt::darkBlue);
         ProgramSettings& s = state.settings;
         s.Grad1Str = "clBlue", s.Grad2Str = "clLime", s.Grad3Str = "$00BBFFFF", s.Grad4Str = "$00FF9191",
         s.StartColStr = "clYellow";

@@ -429,31 +429,53 @@ TEST_F(ModifyRecordsMenu, HelpWarnsOffAllButStringFields)
     EXPECT_EQ(form->state().ModifyField, "Select");
 }
 
-TEST_F(ModifyRecordsMenu, HiddenFixItWritesAnEmptyFileNamedByTheTable)
-{
-    const QDir folder(form->state().paths.ProgramFolder);
+// FixIt's files go where the owner's changes to the program folder go.
+class FixItFiles : public ModifyRecordsMenu {
+protected:
+    void writesAnEmptyFileNamedByTheTable(const QDir& folder)
     {
-        // One left from an earlier press, with text in it, is emptied.
-        QFile old(folder.filePath("__Expend.Txt"));
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("left over");
-    }
-    const std::vector<std::pair<QString, QString>> cases{
-        {"Clients", "__Names.Txt"}, {"Expenses", "__Expend.Txt"}, {"Income", "__Income.Txt"},
-        {"BC", "__BC.Txt"},         {"Coin", "__Coin.Txt"}};
-    modify([&](TSelectionForm& s) {
-        EXPECT_FALSE(s.FixitBtn->isVisible());
-        s.FixitBtn->click(); // no table chosen: no file
-        EXPECT_EQ(folder.entryList({"__*"}, QDir::Files), QStringList({"__Expend.Txt"}));
-        for (const auto& [entry, name] : cases) {
-            Choose(*s.DBcombo, entry);
-            s.FixitBtn->click();
-            const QFileInfo file(folder.filePath(name));
-            EXPECT_TRUE(file.exists()) << name.toStdString();
-            EXPECT_EQ(file.size(), 0) << name.toStdString();
+        {
+            // One left from an earlier press, with text in it, is emptied.
+            QFile old(folder.filePath("__Expend.Txt"));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("left over");
         }
-        EXPECT_TRUE(s.isVisible());
-    });
+        const std::vector<std::pair<QString, QString>> cases{{"Clients", "__Names.Txt"},
+                                                             {"Expenses", "__Expend.Txt"},
+                                                             {"Income", "__Income.Txt"},
+                                                             {"BC", "__BC.Txt"},
+                                                             {"Coin", "__Coin.Txt"}};
+        modify([&](TSelectionForm& s) {
+            EXPECT_FALSE(s.FixitBtn->isVisible());
+            s.FixitBtn->click(); // no table chosen: no file
+            EXPECT_EQ(folder.entryList({"__*"}, QDir::Files), QStringList({"__Expend.Txt"}));
+            for (const auto& [entry, name] : cases) {
+                Choose(*s.DBcombo, entry);
+                s.FixitBtn->click();
+                const QFileInfo file(folder.filePath(name));
+                EXPECT_TRUE(file.exists()) << name.toStdString();
+                EXPECT_EQ(file.size(), 0) << name.toStdString();
+            }
+            EXPECT_TRUE(s.isVisible());
+        });
+    }
+};
+
+class FixItFilesInstalled : public FixItFiles {
+protected:
+    FixItFilesInstalled() { own = services.separateOwnersFolder(); }
+    QString own;
+};
+
+TEST_F(FixItFiles, GoIntoTheProgramFolderThatCanBeWritten)
+{
+    writesAnEmptyFileNamedByTheTable(QDir(form->state().paths.ProgramFolder));
+}
+
+TEST_F(FixItFilesInstalled, GoIntoTheOwnersFolderWhenTheProgramFolderIsNotTheirs)
+{
+    writesAnEmptyFileNamedByTheTable(QDir(own));
+    EXPECT_TRUE(QDir(form->state().paths.ProgramFolder).entryList({"__*"}, QDir::Files).isEmpty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
@@ -186,7 +187,8 @@ TEST_F(MenuLaunchers, ManualsOfferTheirDocumentInLettersAndOpenTheChosenFile)
         const char* document;
         const char* filter;
     };
-    const char* doc = "Doc|*.Doc|All|*.*";
+    // Every file of the folder shows first, its read-me among them.
+    const char* doc = "All|*.*|Doc|*.Doc";
     const Case cases[] = {
         {"ManualAdministration", "Administration", "Admin.Doc", doc},
         {"ManualColumns", "Columns", "Columns.Doc", doc},
@@ -194,7 +196,7 @@ TEST_F(MenuLaunchers, ManualsOfferTheirDocumentInLettersAndOpenTheChosenFile)
         {"ManualExamples", "Examples", "Examples.Doc", doc},
         {"ManualFields", "Fields", "Fields.Doc", doc},
         {"ManualManual", "Manual", "Manual.Doc", doc},
-        {"ManualBAS", "BAS", "BAS.xls", "Excel|*.xls|All|*.*"},
+        {"ManualBAS", "BAS", "BAS.xls", "All|*.*|Excel|*.xls"},
     };
     TMainForm& f = createAndShow();
     const QString letters = services.paths.programFolder + "Letters/";
@@ -294,6 +296,36 @@ TEST_F(MenuLaunchers, MateOffersTheLastDocumentAndOpensTheChosenOne)
         folders << shown.folder;
     }
     EXPECT_EQ(folders, (QStringList{letters, letters + "Bas.Xls", letters + "Bas.Xls", chosen}));
+}
+
+TEST_F(MenuLaunchers, InstalledForEveryUserTheOwnersLettersComeFirstAndMateStartsInThem)
+{
+    const QString own = services.separateOwnersFolder();
+    const QString installed = services.paths.programFolder + "Letters/";
+    QDir().mkpath(installed);
+    for (const char* name : {"ReadMe.Txt", "Manual.Doc"})
+        QFile(installed + name).open(QIODevice::WriteOnly);
+    TMainForm& f = createAndShow();
+    ScriptedDialogs& dialogs = services.scripted();
+
+    // The owner's copy of a manual first; one they do not have, from the program folder.
+    QDir().mkpath(own + "Letters");
+    QFile(own + "Letters/Manual.Doc").open(QIODevice::WriteOnly);
+    dialogs.answerOpenFile(QString());
+    Item(f, "ManualManual")->trigger();
+    dialogs.answerOpenFile(QString());
+    Item(f, "ManualAdministration")->trigger();
+    // The owner's Letters folder is theirs to fill: Mate starts there, made when it is missing.
+    ASSERT_TRUE(QDir(own + "Letters").removeRecursively());
+    dialogs.answerOpenFile(QString());
+    f.TabDiary->MateBtn->click();
+    dialogs.verifyAllConsumed();
+
+    ASSERT_EQ(dialogs.shown().size(), 3);
+    EXPECT_EQ(dialogs.shown()[0].folder, own + "Letters/Manual.Doc");
+    EXPECT_EQ(dialogs.shown()[1].folder, installed + "Admin.Doc");
+    EXPECT_EQ(dialogs.shown()[2].folder, own + "Letters/");
+    EXPECT_TRUE(QFileInfo(own + "Letters").isDir());
 }
 
 TEST_F(MenuLaunchers, MateSwapsItsBusyLookOnEachClick)

@@ -56,7 +56,7 @@ protected:
             ASSERT_TRUE(QFile::copy(installed.filePath(name), services.paths.programFolder + name));
         QImage logo(20, 10, QImage::Format_RGB32);
         logo.fill(Qt::white);
-        ASSERT_TRUE(logo.save(form->state().paths.LogoFileName, "JPG"));
+        ASSERT_TRUE(logo.save(form->state().paths.LogoFileName(), "JPG"));
 
         AppState& state = form->state();
         for (int i = 1; i <= 3; ++i) {

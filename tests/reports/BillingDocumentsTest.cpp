@@ -40,7 +40,7 @@ protected:
         services.reportViewer = &viewer;
         ReportTestSupport::InstallTemplates(services.paths.programFolder,
                                             {"RptInvoice.fr3", "RptInvMult.fr3"});
-        ReportTestSupport::WriteLogo(state.paths.LogoFileName, Qt::darkGreen);
+        ReportTestSupport::WriteLogo(state.paths.LogoFileName(), Qt::darkGreen);
 
         ProgramSettings& s = state.settings;
         s.R1Str = "Payable upon receipt of invoice.";
@@ -253,10 +253,10 @@ TEST_F(BillingDocumentsFixture, OneClientRunOverAnEmptyPagePrintsTheLetterheadAn
 TEST_F(BillingDocumentsFixture, MissingLogoStopsTheRunWithTheEngineTextAndMissingTemplateShowsAnEmptyPreview)
 {
     addClient(1, "Lee", "Newtown", "Sydney", 10.0, 0.0, 0.0);
-    ASSERT_TRUE(QFile::remove(state.paths.LogoFileName));
+    ASSERT_TRUE(QFile::remove(state.paths.LogoFileName()));
     services.scripted().expectMessage("1 Client - Several Invoice Records");
     services.scripted().expectError(
-        QString("Cannot open file \"%1\". No such file or directory.").arg(state.paths.LogoFileName));
+        QString("Cannot open file \"%1\". No such file or directory.").arg(state.paths.LogoFileName()));
     documents.FinanceRptPickerChange(OneInvoice);
     EXPECT_EQ(viewer.count(), 0);
     EXPECT_EQ(state.Names.RecordCount(), 1);

@@ -118,7 +118,7 @@ TEST_F(BusinessCardsTest, ThePhoneLineHoldsTheNumbersGivenAndNoMobileLeavesItsLi
 
 TEST_F(BusinessCardsTest, AMissingLogoLeavesTheCardsWithoutPicturesAndShowsNoMessage)
 {
-    ASSERT_TRUE(QFile::remove(state.paths.LogoFileName));
+    ASSERT_TRUE(QFile::remove(state.paths.LogoFileName()));
     EditFont::Apply(office.CoDet, "DejaVu Sans", 2, Qt::black, 0); // minus 2 would make 0 points
     services.scripted().expectMessage("Bus Cards on Avery A4 8413 ?? Sheets 10 * 2");
     Choose(*clients.OtherCombo, 0);

@@ -41,7 +41,7 @@ protected:
                 << name.toStdString();
         QImage logo(60, 30, QImage::Format_RGB32);
         logo.fill(Qt::darkBlue);
-        EXPECT_TRUE(logo.save(state.paths.LogoFileName, "JPG"));
+        EXPECT_TRUE(logo.save(state.paths.LogoFileName(), "JPG"));
         state.settings.PrintAllowStr = "Yes";
 
     }

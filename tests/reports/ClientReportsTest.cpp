@@ -203,7 +203,7 @@ TEST_F(ClientPickersTest, HomeEnvelopesGiveOnePagePerClientHeldWithTheSenderFrom
 
 TEST_F(ClientPickersTest, CardsAndTheWorkEnvelopeFindTheLogoWhateverTheLetterCaseOfItsName)
 {
-    ASSERT_TRUE(QFile::remove(state.paths.LogoFileName));
+    ASSERT_TRUE(QFile::remove(state.paths.LogoFileName()));
     QImage logo(32, 24, QImage::Format_RGB32);
     logo.fill(Qt::darkRed);
     ASSERT_TRUE(logo.save(services.paths.programFolder + "logo.jpg", "JPG"));

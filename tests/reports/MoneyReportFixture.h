@@ -36,7 +36,7 @@ protected:
         services.reportViewer = &viewer;
         ReportTestSupport::InstallTemplates(services.paths.programFolder,
                                             {"RptExp.fr3", "RptExpGrp.fr3", "RptInc.fr3", "RptIncGrp.fr3"});
-        ReportTestSupport::WriteLogo(state.paths.LogoFileName, Qt::darkBlue);
+        ReportTestSupport::WriteLogo(state.paths.LogoFileName(), Qt::darkBlue);
 
         ProgramSettings& s = state.settings;
         s.E1 = "100%", s.E2 = "80%", s.E3 = "60%", s.E4 = "40%", s.E5 = "20%", s.E6 = "Car 30%",

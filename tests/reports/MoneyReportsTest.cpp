@@ -227,7 +227,7 @@ TEST_F(MoneyReportFixture, MissingTemplateShowsAnEmptyPreviewWithoutAMessage)
 TEST_F(MoneyReportFixture, MissingLogoStopsTheRunWithTheFileErrorAndLeavesTheDataAlone)
 {
     AddExpenses();
-    ASSERT_TRUE(QFile::remove(state.paths.LogoFileName));
+    ASSERT_TRUE(QFile::remove(state.paths.LogoFileName()));
     answerOmitNotes(ModalResult::No);
     services.scripted().answer(ModalResult::OK);
     reports.ExpensesBtnClick();

@@ -28,3 +28,11 @@ TestServices::TestServices() : root_(QDir::tempPath() + "/quillora-services-XXXX
          {paths.programFolder, paths.dataFolder, paths.configFolder})
         QDir().mkpath(folder);
 }
+
+QString TestServices::separateOwnersFolder()
+{
+    paths.ownFolder = rootFolder() + "owner/";
+    paths.dataFolder = paths.ownFolder + "Data/";
+    QDir().mkpath(paths.dataFolder);
+    return paths.ownFolder;
+}

@@ -10,8 +10,8 @@
 
 // The Services of a test: scripted dialogs, a clock standing at 14/12/2026
 // 09:05:31, a recording shell, a clipboard in memory, a connected network,
-// and the program, data, config and per-user programs folders made fresh in
-// a temporary folder that goes when the object does.
+// and the program, data and config folders made fresh in a temporary folder
+// that goes when the object does.
 class TestServices : public Services {
 public:
     TestServices();
@@ -25,6 +25,12 @@ public:
 
     // The temporary folder that holds all the others, ending with '/'.
     QString rootFolder() const { return root_.path() + '/'; }
+
+    // Installed for every user: the program folder is not the owner's, who
+    // has a folder of their own, the parent of the data folder (moved into
+    // it). Call before the run's state is made from the paths; returns the
+    // owner's folder.
+    QString separateOwnersFolder();
 
     static QDateTime DefaultNow();
 

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/os/ProgramFiles.h"
+
 namespace {
 
 QString WithSlash(const QString& folder)
@@ -62,6 +64,11 @@ AppPaths AppPathsForCurrentUser()
     AppPaths paths;
     paths.programFolder = WithSlash(QCoreApplication::applicationDirPath());
     paths.dataFolder = dataHome + "Quillora/Data/";
+    // The folder that holds the data folder is the owner's own program folder
+    // (the folder backup copies it) whenever the installed one is closed to them.
+    const QString own = ProgramFiles::OwnFolderOf(paths.programFolder, dataHome + "Quillora/");
+    if (own != paths.programFolder)
+        paths.ownFolder = own;
     paths.configFolder = configHome;
     // A folder that cannot be made shows later, when the database does not open.
     MakePrivateFolder(paths.dataFolder);

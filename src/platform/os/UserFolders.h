@@ -5,9 +5,9 @@
 #include "common/Services.h"
 
 // The folders of a run for the user who runs the program: the program folder
-// beside the executable, the private data folder (made with mode 0700 when it
-// is missing), the config folder of the registry store, the per-user programs
-// folder, and the log file.
+// beside the executable, the owner's own program folder when that one cannot
+// be written, the private data folder (made with mode 0700 when it is
+// missing), the config folder of the registry store, and the log file.
 AppPaths AppPathsForCurrentUser();
 
 // The exception log: named like the program file with the extension ".Log",

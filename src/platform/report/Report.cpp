@@ -22,7 +22,7 @@ bool Report::LoadFromFile(const QString& path)
     if (!QFileInfo(path).isFile())
         return false;
     try {
-        TemplateLoader::load(path, design_);
+        TemplateLoader::load(path, design_, files_);
     } catch (...) {
         design_.clear();
         throw;

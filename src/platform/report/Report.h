@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/os/ProgramFiles.h"
 #include "platform/report/prepare/PrintHooks.h"
 #include "platform/report/prepare/ReportDataSource.h"
 #include "platform/report/prepared/PreparedReport.h"
@@ -31,6 +32,11 @@ public:
     bool LoadFromFile(const QString& path);
     // The file the last LoadFromFile read or looked for.
     const QString& templatePath() const { return templatePath_; }
+    // The program's files its templates come from: where a changed template
+    // is saved, and the pictures a template links by name. None by default
+    // (a template's pictures lie beside it, and it saves where it lies).
+    void setProgramFiles(ProgramFiles files) { files_ = std::move(files); }
+    const ProgramFiles& programFiles() const { return files_; }
     // A design built elsewhere (the designer's, not yet saved) in place of this one.
     void LoadDesign(ReportTemplate design);
     void Clear();
@@ -92,6 +98,7 @@ private:
 
     QString name_;
     QString templatePath_;
+    ProgramFiles files_;
     ReportTemplate design_;
     QHash<QString, ReportDataSource*> datasets_;
     const TimeSource* clock_ = nullptr;

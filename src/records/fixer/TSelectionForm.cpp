@@ -201,7 +201,7 @@ void TSelectionForm::FixitBtnClick()
     if (entry.isEmpty())
         return;
     const QString table = QueryOf(entry).isEmpty() ? entry : QueryOf(entry);
-    QFile marker(QDir(state_.paths.ProgramFolder).filePath("__" + table + ".Txt"));
+    QFile marker(state_.paths.Files.target("__" + table + ".Txt"));
     if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
         marker.close();
 }

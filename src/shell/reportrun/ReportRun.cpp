@@ -2,13 +2,14 @@
 
 #include "common/Dialogs.h"
 #include "common/Services.h"
+#include "platform/os/ProgramFiles.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 
 QString ReportRun::TemplatePath(const Report& report, const QString& fileName) const
 {
-    return services_.paths.programFolder +
-           (fileName.isEmpty() ? report.name() + QStringLiteral(".fr3") : fileName);
+    return ProgramFiles(services_.paths)
+        .find(fileName.isEmpty() ? report.name() + QStringLiteral(".fr3") : fileName);
 }
 
 void ReportRun::Run(Report& report, const std::function<void()>& loaded, const QString& fileName) const
@@ -17,6 +18,7 @@ void ReportRun::Run(Report& report, const std::function<void()>& loaded, const Q
         throw AppError(QStringLiteral("No report preview is available."));
     // [Date] and [Now] of the templates read the program's clock, as every other date does.
     report.setClock(services_.clock.get());
+    report.setProgramFiles(ProgramFiles(services_.paths));
     try {
         report.LoadFromFile(TemplatePath(report, fileName));
         if (loaded)

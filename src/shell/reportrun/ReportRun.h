@@ -7,15 +7,17 @@ class Report;
 class Services;
 
 // The run every report of the program goes through: the design is replaced by
-// the report's template file beside the program, the owner fills in what it
-// must once the design is there, and the report is prepared and shown in the
-// preview, from which the user prints or exports.
+// the report's template file (the owner's own copy, else the one beside the
+// program), the owner fills in what it must once the design is there, and
+// the report is prepared and shown in the preview, from which the user
+// prints, exports or edits the template (saved where the owner's changed
+// program files go).
 class ReportRun {
 public:
     explicit ReportRun(Services& services) : services_(services) {}
 
-    // The template file of a report: the program folder + fileName, by default
-    // the report's name + ".fr3".
+    // The template file of a report: fileName, by default the report's name +
+    // ".fr3", as the program's files are found (the owner's copy first).
     QString TemplatePath(const Report& report, const QString& fileName = {}) const;
 
     // Loads the template (a missing file leaves the design empty and the

@@ -54,8 +54,8 @@ const QList<QPair<QString, QString>>& IniSettings::PercentageKeys()
 }
 
 IniSettings::IniSettings(ProgramSettings& settings, Dialogs& dialogs, const TimeSource& clock,
-                         QString programFolder)
-    : s_(settings), dialogs_(dialogs), clock_(clock), programFolder_(std::move(programFolder))
+                         ProgramFiles files)
+    : s_(settings), dialogs_(dialogs), clock_(clock), files_(std::move(files))
 {
 }
 
@@ -79,9 +79,9 @@ bool IniSettings::LoadIniSettings(const IniFile& ini)
 
 void IniSettings::readDetail(const IniFile& ini)
 {
-    const std::vector<SettingKey> keys = SettingKeys::Of(SettingKey::Store::Detail, programFolder_);
+    const std::vector<SettingKey> keys = SettingKeys::Of(SettingKey::Store::Detail, files_);
     auto read = [&](const SettingKey& key, const QString& today) {
-        s_.*key.member = ini.ReadString(Detail, key.key, SettingKeys::DefaultOf(key, s_, today));
+        s_.*key.member = key.read(ini.ReadString(Detail, key.key, SettingKeys::DefaultOf(key, s_, today)));
     };
     // The user's date order first, so that today's date texts below are
     // written in it.
@@ -163,7 +163,7 @@ void IniSettings::SaveFontSettings(IniFile& ini)
 
 void IniSettings::SaveIniSettings(IniFile& ini, const QDate& tempDate1, const QDate& tempDate2)
 {
-    for (const SettingKey& key : SettingKeys::Of(SettingKey::Store::Detail, programFolder_)) {
+    for (const SettingKey& key : SettingKeys::Of(SettingKey::Store::Detail, files_)) {
         if (!(key.writers & SettingKey::AtEnd))
             continue;
         WholeNumberOf(key.member, s_);

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/os/ProgramFiles.h"
+
 class TimeSource;
 class Dialogs;
 class IniFile;
@@ -22,7 +24,7 @@ public:
     static const QString Detail; // "Detail"
     static const QString Font;   // "Font"
 
-    IniSettings(ProgramSettings& settings, Dialogs& dialogs, const TimeSource& clock, QString programFolder);
+    IniSettings(ProgramSettings& settings, Dialogs& dialogs, const TimeSource& clock, ProgramFiles files);
 
     // Reads every "Detail" key into the settings; false when the file could
     // not be read: "Exception : Failed to load from IniFile." is shown and
@@ -57,6 +59,6 @@ private:
     ProgramSettings& s_;
     Dialogs& dialogs_;
     const TimeSource& clock_;
-    QString programFolder_;
+    ProgramFiles files_;
     QStringList unreadableFontKeys_;
 };

@@ -36,8 +36,8 @@ const QStringList& RegistrySettings::WriteOrder()
     return order;
 }
 
-RegistrySettings::RegistrySettings(Dialogs& dialogs, QString configFolder, QString programFolder)
-    : dialogs_(dialogs), configFolder_(std::move(configFolder)), programFolder_(std::move(programFolder))
+RegistrySettings::RegistrySettings(Dialogs& dialogs, QString configFolder, ProgramFiles files)
+    : dialogs_(dialogs), configFolder_(std::move(configFolder)), files_(std::move(files))
 {
 }
 
@@ -48,12 +48,11 @@ void RegistrySettings::Read(ProgramSettings& settings)
     // reads as empty, and the write at the end reports the failure.
     const bool opened = key.OpenKey(SettingsKey, true);
     bool anyFailed = false;
-    for (const SettingKey& entry : SettingKeys::Of(SettingKey::Store::Registry, programFolder_)) {
+    for (const SettingKey& entry : SettingKeys::Of(SettingKey::Store::Registry, files_)) {
         QString& value = settings.*entry.member;
         try {
             value = opened ? key.ReadString(entry.key) : QString();
-            if (value.isEmpty())
-                value = entry.text;
+            value = value.isEmpty() ? entry.text : entry.read(value);
             status_[entry.key] = Status::Read;
         } catch (const RegistryError&) {
             value = entry.onError;
@@ -81,7 +80,7 @@ bool RegistrySettings::mayWrite(const SettingKey& entry, const ProgramSettings& 
 
 void RegistrySettings::Write(const ProgramSettings& settings)
 {
-    const std::vector<SettingKey> table = SettingKeys::Of(SettingKey::Store::Registry, programFolder_);
+    const std::vector<SettingKey> table = SettingKeys::Of(SettingKey::Store::Registry, files_);
     RegistryKey key(configFolder_);
     try {
         if (!key.OpenKey(SettingsKey, true))

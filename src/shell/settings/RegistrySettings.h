@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/os/ProgramFiles.h"
 #include "shell/settings/SettingKeys.h"
 
 struct ProgramSettings;
@@ -20,7 +21,7 @@ public:
     // The values FormDestroy writes, in its order (SettingKeys describes them).
     static const QStringList& WriteOrder();
 
-    RegistrySettings(Dialogs& dialogs, QString configFolder, QString programFolder);
+    RegistrySettings(Dialogs& dialogs, QString configFolder, ProgramFiles files);
 
     // Reads every value. A value stored with another type than text takes its
     // error default; after the walk one "Exception 01: Registry Read Error."
@@ -41,6 +42,6 @@ private:
 
     Dialogs& dialogs_;
     QString configFolder_;
-    QString programFolder_;
+    ProgramFiles files_;
     QHash<QString, Status> status_;
 };

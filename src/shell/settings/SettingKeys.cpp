@@ -1,5 +1,6 @@
 #include "shell/settings/SettingKeys.h"
 
+#include "platform/os/ProgramFiles.h"
 #include "shell/settings/ProgramSettings.h"
 
 namespace {
@@ -32,8 +33,21 @@ Key DetailSameAs(const char* key, QString S::*member, QString S::*other, int wri
     return k;
 }
 
-std::vector<Key> AllKeys(const QString& programFolder)
+// A path the owner fills: one stored in the installed program folder, which
+// they cannot write, takes the owner's own default instead (the first run's
+// default of an installed program wrote one there).
+Key OwnersPath(Key key, const ProgramFiles& files, const QString& ownDefault)
 {
+    key.asRead = [files, ownDefault](const QString& stored) {
+        return files.inInstalledFolder(stored) ? ownDefault : stored;
+    };
+    return key;
+}
+
+std::vector<Key> AllKeys(const ProgramFiles& files)
+{
+    const QString mate = files.target(QStringLiteral("Letters/Bas.Xls"));
+    const QString pictures = files.target(QStringLiteral("NamesPix/"));
     return {
         Registry("NameStr", &S::NameStr, "", "Your Name"),
         Registry("CoDetStr", &S::CoDetStr, "", "Trading Name and Co #  eg Tarnwick Pty Ltd t/a Corvane Software"),
@@ -50,7 +64,7 @@ std::vector<Key> AllKeys(const QString& programFolder)
         Registry("FaxStr", &S::FaxStr, "", "Fax No"),
         Registry("EmailStr", &S::EmailStr, "", "your.name@example.com"),
         Registry("ServicesStr", &S::ServicesStr, "", "On Bus Cards : Your Business"),
-        Registry("MateStr", &S::MateStr, "", programFolder + "Letters/Bas.Xls"),
+        OwnersPath(Registry("MateStr", &S::MateStr, "", mate), files, mate),
         Registry("EntryStr", &S::EntryStr, "", ""),
         Registry("PixStr", &S::PixStr, "", "Yes"),
         Registry("I6Str", &S::I6Str, "", "Supplied", kConfiguration),
@@ -106,7 +120,7 @@ std::vector<Key> AllKeys(const QString& programFolder)
         Detail("TempDate2Str", &S::TempDate2Str, Default::Today, "", kAtEnd),
         Detail("ExpDateStr", &S::ExpDateStr, Default::Today, "", kAtEnd),
         Detail("IncDateStr", &S::IncDateStr, Default::Today, "", kAtEnd),
-        Detail("ClientPictureFolder", &S::ClientPictureFolder, programFolder + "NamesPix/", kAtEnd),
+        OwnersPath(Detail("ClientPictureFolder", &S::ClientPictureFolder, pictures, kAtEnd), files, pictures),
 
         Detail("E1", &S::E1, "100%", kConfiguration),
         Detail("E2", &S::E2, "80%", kConfiguration),
@@ -132,9 +146,9 @@ std::vector<Key> AllKeys(const QString& programFolder)
 
 } // namespace
 
-std::vector<SettingKey> SettingKeys::Of(SettingKey::Store store, const QString& programFolder)
+std::vector<SettingKey> SettingKeys::Of(SettingKey::Store store, const ProgramFiles& files)
 {
-    std::vector<SettingKey> keys = AllKeys(programFolder);
+    std::vector<SettingKey> keys = AllKeys(files);
     std::erase_if(keys, [store](const SettingKey& k) { return k.store != store; });
     return keys;
 }

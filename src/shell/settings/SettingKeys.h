@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
+class ProgramFiles;
 struct ProgramSettings;
 
 // One value the settings stores keep: where it is kept, its key, the member
@@ -32,6 +34,11 @@ struct SettingKey {
     QString onError;
     int writers = NoWriter;
     QString ProgramSettings::*sameAs = nullptr;
+    // What a value read from the store becomes; none keeps it as stored.
+    std::function<QString(const QString&)> asRead = {};
+
+    // The value as read from the store.
+    QString read(const QString& stored) const { return asRead ? asRead(stored) : stored; }
 };
 
 // Every value of the two settings stores, each described once.
@@ -39,8 +46,12 @@ class SettingKeys {
 public:
     // The keys of one store: the registry's in the order they are read; the
     // settings file's "Detail" keys in the order the close writes them, then
-    // those only the configuration window writes, in its order.
-    static std::vector<SettingKey> Of(SettingKey::Store store, const QString& programFolder);
+    // those only the configuration window writes, in its order. The paths
+    // into the program folder that the owner fills (the Mate document, the
+    // client pictures) default to the owner's folder of `files`; a stored one
+    // that points into the installed folder, where nothing can be put, reads
+    // as that default.
+    static std::vector<SettingKey> Of(SettingKey::Store store, const ProgramFiles& files);
 
     // What the value reads as when it is missing; today is today's date text.
     static QString DefaultOf(const SettingKey& key, const ProgramSettings& settings, const QString& today);

@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
+#include "platform/os/ProgramFiles.h"
 #include "shell/settings/ColourScheme.h"
 #include "shell/settings/ProgramSettings.h"
 #include "shell/settings/SettingKeys.h"
@@ -43,7 +44,7 @@ QStringList SettingsRepair::RepairRegistryTexts(ProgramSettings& settings)
         {"ServicesSizeStr", SizeReadable},
     };
     QStringList replaced;
-    for (const SettingKey& entry : SettingKeys::Of(SettingKey::Store::Registry, QString())) {
+    for (const SettingKey& entry : SettingKeys::Of(SettingKey::Store::Registry, ProgramFiles())) {
         for (const auto& c : checked) {
             if (entry.key != QLatin1String(c.name))
                 continue;

@@ -263,7 +263,9 @@ QString Logo(const FixedPaths& p)
         "Name it \"Logo.JPG\" and put it in the \\Program Files\\" + p.ProgName +
             "  directory,  replacing the existing  Logo.JPG  file.",
         " (You may wish to just move the original file so as not to lose it.)",
-        "On this computer that folder is " + p.ProgramFolder,
+        // Where the program looks first: the owner's own folder when the
+        // installed one is closed to them.
+        "On this computer that folder is " + p.Files.ownFolder(),
     });
 }
 

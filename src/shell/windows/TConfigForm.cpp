@@ -395,7 +395,7 @@ void TConfigForm::writeRegistry()
         RegistryKey key(state_.paths.ConfigFolder);
         if (!key.OpenKey(RegistrySettings::SettingsKey, true))
             throw RegistryError(QStringLiteral("The registry key cannot be opened"));
-        for (const SettingKey& value : SettingKeys::Of(SettingKey::Store::Registry, state_.paths.ProgramFolder))
+        for (const SettingKey& value : SettingKeys::Of(SettingKey::Store::Registry, state_.paths.Files))
             if (value.writers & SettingKey::ByConfiguration)
                 key.WriteString(value.key, settings_.*value.member);
         key.CloseKey();
@@ -408,7 +408,7 @@ void TConfigForm::writeIniFile()
 {
     IniFile ini(state_.paths.IniFileName);
     try {
-        for (const SettingKey& key : SettingKeys::Of(SettingKey::Store::Detail, state_.paths.ProgramFolder))
+        for (const SettingKey& key : SettingKeys::Of(SettingKey::Store::Detail, state_.paths.Files))
             if (key.writers & SettingKey::ByConfiguration)
                 ini.WriteString(IniSettings::Detail, key.key, settings_.*key.member);
     } catch (const IniFileError&) {

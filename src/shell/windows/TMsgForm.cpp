@@ -131,7 +131,7 @@ void TMsgForm::PrintBtnClick()
         if (auto* msg = RptMsg.FindObjectAs<MemoObject>(QStringLiteral("Msg")))
             msg->setText(HMsg->toPlainText());
         objects_.SetBackgroundsVisible(state_.settings.PrintAllowStr == QLatin1String("Yes"));
-        objects_.LoadLogo(state_.paths.LogoFileName);
+        objects_.LoadLogo(state_.paths.LogoFileName());
     });
 }
 

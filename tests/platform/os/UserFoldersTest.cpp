@@ -30,6 +30,8 @@ TEST(UserFolders, PathsFollowTheUsersFoldersAndTheDataFolderIsPrivate)
     const AppPaths paths = AppPathsForCurrentUser();
 
     EXPECT_EQ(paths.programFolder, QCoreApplication::applicationDirPath() + '/');
+    // Run from the build, whose folder can be written, it is the one program folder.
+    EXPECT_TRUE(paths.ownFolder.isEmpty());
     EXPECT_EQ(paths.dataFolder, dataHome + "Quillora/Data/");
     EXPECT_EQ(paths.configFolder, configHome);
     const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();

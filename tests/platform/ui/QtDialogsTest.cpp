@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -239,22 +240,32 @@ TEST(QtDialogs, FiltersAreRewrittenInQtsForm)
 // The Manuals offer documents that no install brings, from the Letters folder
 // beside the program: the dialog must open in that folder, which the build
 // (and the install) puts there with its read-me, and not in the folder it
-// falls back to when the one named is missing.
+// falls back to when the one named is missing; and it shows what is there.
 TEST(QtDialogs, OpenDialogForAMissingManualStartsInTheLettersFolderBesideTheProgram)
 {
     const QString letters = QCoreApplication::applicationDirPath() + "/Letters";
     ASSERT_TRUE(QFileInfo(letters + "/ReadMe.Txt").isFile());
     QString shownFolder, shownName;
+    QStringList listed;
     WhenModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         shownFolder = dialog->directory().absolutePath();
         shownName = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        auto* view = dialog->findChild<QListView*>("listView");
+        ASSERT_NE(view, nullptr);
+        // The folder is read in the background; a list that stays empty is
+        // the fault the check below names.
+        static_cast<void>(
+            QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) > 0; }, 3000));
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
         dialog->reject();
     });
-    EXPECT_EQ(QtDialogs().OpenFileName(QString(), letters + "/Manual.Doc", "Doc|*.Doc|All|*.*"), QString());
+    EXPECT_EQ(QtDialogs().OpenFileName(QString(), letters + "/Manual.Doc", "All|*.*|Doc|*.Doc"), QString());
     EXPECT_EQ(shownFolder, letters);
     EXPECT_EQ(shownName, "Manual.Doc");
+    EXPECT_TRUE(listed.contains("ReadMe.Txt")) << listed.join(", ").toStdString();
 }
 
 TEST(FontColourDialog, GivesBackTheFontAsEditedWithItsColour)

@@ -29,7 +29,7 @@ protected:
     TestServices services;
     ProgramSettings settings;
     IniFile ini{iniPath()};
-    IniSettings store{settings, *services.dialogs, *services.clock, services.paths.programFolder};
+    IniSettings store{settings, *services.dialogs, *services.clock, ProgramFiles(services.paths)};
 };
 
 TEST_F(IniSettingsTest, FirstRunReadsTheDefaults)

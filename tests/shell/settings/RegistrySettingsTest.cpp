@@ -32,7 +32,7 @@ protected:
 
     TestServices services;
     ProgramSettings settings;
-    RegistrySettings registry{*services.dialogs, services.paths.configFolder, services.paths.programFolder};
+    RegistrySettings registry{*services.dialogs, services.paths.configFolder, ProgramFiles(services.paths)};
 };
 
 TEST_F(RegistrySettingsTest, FirstRunGivesTheBuiltInDefaults)

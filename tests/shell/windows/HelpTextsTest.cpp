@@ -11,6 +11,7 @@ FixedPaths HelpPaths()
 {
     FixedPaths p;
     p.ProgramFolder = "/opt/quillora/";
+    p.Files = ProgramFiles(p.ProgramFolder, QString());
     p.ProgName = "Quillora";
     return p;
 }
@@ -55,6 +56,12 @@ TEST(HelpTextsTable, TheComputedPartsNameThisInstallation)
     const QString splash = HelpTexts::Text("SplashScreen1", HelpPaths());
     EXPECT_TRUE(splash.contains("/opt/quillora/Quillora"));
     EXPECT_TRUE(splash.contains("/opt/quillora/ Letters."));
+
+    // Installed for every user, the logo goes into the owner's own folder.
+    FixedPaths installed = HelpPaths();
+    installed.Files = ProgramFiles(installed.ProgramFolder, "/home/ann/.local/share/Quillora/");
+    EXPECT_TRUE(HelpTexts::Text("HelpLogo", installed)
+                    .endsWith("On this computer that folder is /home/ann/.local/share/Quillora/"));
 }
 
 TEST(HelpTextsTable, ItemsWithoutATextGiveNone)

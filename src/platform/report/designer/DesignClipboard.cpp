@@ -107,7 +107,7 @@ std::vector<TemplateNode*> DesignClipboard::paste(DesignEdit& edit, const QStrin
     std::vector<std::unique_ptr<TemplateNode>> nodes;
     try {
         TemplateDocument document = TemplateReader::read(buffer);
-        TemplateBuilder check(edit.document().folder());
+        TemplateBuilder check(edit.document().folder(), edit.document().files());
         while (document.root->childCount() > 0) {
             auto node = document.root->takeChild(0);
             // A grid pastes onto a band only; a grid's objects into a grid as well.

@@ -30,18 +30,19 @@ TemplateDocument emptyDesign(const QString& path)
 
 } // namespace
 
-std::unique_ptr<DesignDocument> DesignDocument::open(const QString& path)
+std::unique_ptr<DesignDocument> DesignDocument::open(const QString& path, const ProgramFiles& files)
 {
+    const QString saveTo = files.targetFor(path);
     if (!QFileInfo(path).isFile())
-        return std::make_unique<DesignDocument>(emptyDesign(path), path);
+        return std::make_unique<DesignDocument>(emptyDesign(path), saveTo, files);
     TemplateDocument document = TemplateLoader::read(path);
     ReportTemplate check;
-    TemplateLoader::build(document, path, check);
-    return std::make_unique<DesignDocument>(std::move(document), path);
+    TemplateLoader::build(document, path, check, files);
+    return std::make_unique<DesignDocument>(std::move(document), saveTo, files);
 }
 
-DesignDocument::DesignDocument(TemplateDocument document, QString path)
-    : document_(std::move(document)), path_(std::move(path))
+DesignDocument::DesignDocument(TemplateDocument document, QString path, ProgramFiles files)
+    : document_(std::move(document)), path_(std::move(path)), files_(std::move(files))
 {
 }
 
@@ -58,7 +59,7 @@ QByteArray DesignDocument::bytes() const
 ReportTemplate DesignDocument::build() const
 {
     ReportTemplate design;
-    TemplateLoader::loadBytes(bytes(), path_, design);
+    TemplateLoader::loadBytes(bytes(), path_, design, files_);
     return design;
 }
 
@@ -66,7 +67,7 @@ QString DesignDocument::problem() const
 {
     try {
         ReportTemplate design;
-        TemplateBuilder(folder()).buildReport(root(), design);
+        TemplateBuilder(folder(), files_).buildReport(root(), design);
     } catch (const TemplateFault& fault) {
         return fault.reason;
     } catch (const ReportError& e) {

@@ -5,6 +5,7 @@
 #include <QUndoStack>
 #include <memory>
 
+#include "platform/os/ProgramFiles.h"
 #include "platform/report/template/TemplateNode.h"
 
 class ReportTemplate;
@@ -17,14 +18,19 @@ class DesignDocument : public QObject {
     Q_OBJECT
 public:
     // Raises ReportError as the loader does for a file it refuses. A missing
-    // file gives an empty design (one A4 portrait page) that saves there.
-    static std::unique_ptr<DesignDocument> open(const QString& path);
-    DesignDocument(TemplateDocument document, QString path);
+    // file gives an empty design (one A4 portrait page). It saves where it
+    // lies, or, read from the program folder (`files`), where the owner's
+    // changed program files go.
+    static std::unique_ptr<DesignDocument> open(const QString& path, const ProgramFiles& files = {});
+    DesignDocument(TemplateDocument document, QString path, ProgramFiles files = {});
 
+    // The file it saves to.
     const QString& path() const { return path_; }
     void setPath(const QString& path) { path_ = path; }
-    // Where pictures linked by a relative name are found.
+    // The folder of path(), where pictures linked by a relative name are
+    // found (in the program folder as files() finds them).
     QString folder() const;
+    const ProgramFiles& files() const { return files_; }
     TemplateNode& root() const { return *document_.root; }
     const TemplateDocument& document() const { return document_; }
     QUndoStack& undoStack() { return undo_; }
@@ -48,5 +54,6 @@ signals:
 private:
     TemplateDocument document_;
     QString path_;
+    ProgramFiles files_;
     QUndoStack undo_;
 };

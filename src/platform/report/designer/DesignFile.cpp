@@ -11,7 +11,7 @@ QString DesignFile::save(DesignDocument& document, const QString& path)
     const QByteArray bytes = document.bytes();
     try {
         ReportTemplate check;
-        TemplateLoader::loadBytes(bytes, path, check);
+        TemplateLoader::loadBytes(bytes, path, check, document.files());
     } catch (const ReportError& e) {
         return e.message();
     }

@@ -14,8 +14,8 @@
 #include "platform/report/template/TemplateFault.h"
 #include "platform/report/template/TemplateNode.h"
 
-DesignItems::DesignItems(QString folder)
-    : folder_(std::move(folder)), measurer_(std::make_unique<TextMeasurer>()),
+DesignItems::DesignItems(QString folder, ProgramFiles files)
+    : folder_(std::move(folder)), files_(std::move(files)), measurer_(std::make_unique<TextMeasurer>()),
       hooks_(std::make_unique<PrintHooks>()),
       layouter_(std::make_unique<BandLayouter>(*measurer_, *hooks_,
                                                [](const MemoObject& memo) { return memo.text(); }))
@@ -70,7 +70,7 @@ DesignItems::Kept& DesignItems::keep(const TemplateNode& object)
     kept.pictureScale = 0;
     kept.broken = object.is("Memo") && !DesignAttributes::expressionProblem(object.text()).isEmpty();
     try {
-        const auto built = TemplateBuilder(folder_).buildObject(object);
+        const auto built = TemplateBuilder(folder_, files_).buildObject(object);
         kept.item = std::make_unique<PreparedItem>(layouter_->designedItem(*built));
     } catch (const TemplateFault&) {
         kept.item.reset();

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/os/ProgramFiles.h"
 #include "platform/report/prepared/PreparedItem.h"
 
 class BandLayouter;
@@ -19,8 +20,9 @@ struct PrintHooks;
 // (brackets and all). Each is kept until its element changes.
 class DesignItems {
 public:
-    // folder: where pictures linked by a relative name are found.
-    explicit DesignItems(QString folder);
+    // folder: where pictures linked by a relative name are found (in the
+    // program folder, as files finds them).
+    DesignItems(QString folder, ProgramFiles files);
     ~DesignItems();
 
     // The object's item, placed in its band (or grid cell) as designed; null
@@ -52,6 +54,7 @@ private:
     Kept& keep(const TemplateNode& object);
 
     QString folder_;
+    ProgramFiles files_;
     std::unique_ptr<TextMeasurer> measurer_;
     std::unique_ptr<PrintHooks> hooks_;
     std::unique_ptr<BandLayouter> layouter_;

@@ -37,7 +37,7 @@ bool isCorner(int handle)
 } // namespace
 
 DesignSurface::DesignSurface(DesignDocument& document, QWidget* parent)
-    : QWidget(parent), document_(document), items_(document.folder())
+    : QWidget(parent), document_(document), items_(document.folder(), document.files())
 {
     setObjectName(QStringLiteral("DesignSurface"));
     setFocusPolicy(Qt::StrongFocus);

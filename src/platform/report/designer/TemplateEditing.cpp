@@ -17,7 +17,7 @@ std::optional<PreparedReport> TemplateEditing::edit(const ReportSource& source, 
     }
     std::unique_ptr<DesignDocument> document;
     try {
-        document = DesignDocument::open(path);
+        document = DesignDocument::open(path, source.report().programFiles());
     } catch (const ReportError& e) {
         dialogs_.MessageDlg(e.message(), MsgType::Error, mbOK);
         return std::nullopt;

@@ -1,29 +1,10 @@
 #include "platform/report/template/PictureObject.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "platform/os/FileInAnyCase.h"
 #include "platform/report/ReportError.h"
-
-namespace {
-
-// Templates and settings name pictures as on a system that ignores letter
-// case: the help tells the owner to put "Logo.JPG" in the program folder
-// while the program ships "Logo.Jpg", and on a case-sensitive file system
-// both may sit there side by side. Any letter case counts, and the newest
-// file is the one put there last.
-QString FileInAnyCase(const QString& path)
-{
-    const QFileInfo wanted(path);
-    const QFileInfoList candidates = wanted.dir().entryInfoList(QDir::Files, QDir::Time);
-    for (const QFileInfo& candidate : candidates)
-        if (candidate.fileName().compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
-            return candidate.filePath();
-    return path;
-}
-
-} // namespace
 
 std::unique_ptr<ReportObject> PictureObject::clone() const
 {

@@ -282,7 +282,7 @@ std::unique_ptr<PictureObject> TemplateBuilder::buildPicture(const TemplateNode&
     picture->setCentred(flag(node, "center", false));
     const QString file = text(node, "file");
     if (!file.isEmpty())
-        picture->setFileLink(QDir(folder_).absoluteFilePath(file));
+        picture->setFileLink(files_.linked(folder_, file));
     return picture;
 }
 

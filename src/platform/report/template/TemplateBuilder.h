@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/os/ProgramFiles.h"
 #include "platform/report/template/ReportBand.h"
 
 class GradientObject;
@@ -25,8 +26,12 @@ class TemplateNode;
 // design to check an edit, so both refuse the same things in the same words.
 class TemplateBuilder {
 public:
-    // folder: where pictures linked by a relative name are looked for.
-    explicit TemplateBuilder(QString folder) : folder_(std::move(folder)) {}
+    // folder: the template's folder, where pictures linked by a relative name
+    // are looked for; in the program folder, the owner's pictures come first.
+    explicit TemplateBuilder(QString folder, ProgramFiles files = {})
+        : folder_(std::move(folder)), files_(std::move(files))
+    {
+    }
 
     // <Report>: every page into `into`. Only here are names checked: every
     // band and object of the design has its own.
@@ -65,6 +70,7 @@ private:
     [[noreturn]] static void fail(qint64 line, const QString& reason);
 
     QString folder_;
+    ProgramFiles files_;
     std::size_t objects_ = 0;
     std::optional<QSet<QString>> names_; // while a whole report is built
 };

@@ -38,24 +38,31 @@ TemplateDocument TemplateLoader::read(const QString& path)
     return readDevice(file, path);
 }
 
-void TemplateLoader::build(const TemplateDocument& document, const QString& path, ReportTemplate& into)
+void TemplateLoader::build(const TemplateDocument& document, const QString& path, ReportTemplate& into,
+                           const ProgramFiles& files)
 {
     try {
-        TemplateBuilder(QFileInfo(path).absolutePath()).buildReport(*document.root, into);
+        TemplateBuilder(QFileInfo(path).absolutePath(), files).buildReport(*document.root, into);
     } catch (const TemplateFault& fault) {
         throw faultError(path, fault);
     }
 }
 
-void TemplateLoader::load(const QString& path, ReportTemplate& into)
+void TemplateLoader::load(const QString& path, ReportTemplate& into, const ProgramFiles& files)
 {
-    build(read(path), path, into);
+    build(read(path), path, into, files);
 }
 
-void TemplateLoader::loadBytes(const QByteArray& bytes, const QString& path, ReportTemplate& into)
+void TemplateLoader::load(const QString& path, ReportTemplate& into)
+{
+    load(path, into, ProgramFiles());
+}
+
+void TemplateLoader::loadBytes(const QByteArray& bytes, const QString& path, ReportTemplate& into,
+                               const ProgramFiles& files)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    build(readDevice(buffer, path), path, into);
+    build(readDevice(buffer, path), path, into, files);
 }
