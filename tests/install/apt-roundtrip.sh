@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian package that scripts/package.sh built with apt, checks
-# that its menu entry validates and that Quillora starts from it (the start
-# step of check-installed.sh, as an ordinary user), then removes the package
+# that its menu entry validates, that Quillora starts from it and that a
+# template the user saves is kept in their own folder (the start and owner
+# steps of check-installed.sh, as an ordinary user), then removes the package
 # and checks that nothing of it is left and that the user's data folder is as
 # the run left it. Needs root and apt, and changes the system: CI runs it.
 #   tests/install/apt-roundtrip.sh [build dir]
@@ -27,6 +28,7 @@ entry=/usr/share/applications/example.corvane.Quillora.desktop
 [ -f "$entry" ] || { say "no menu entry $entry"; exit 1; }
 desktop-file-validate "$entry"
 CHECK_HOME="$home/user" tests/install/check-installed.sh start "$build" "$PWD" "" /usr
+CHECK_HOME="$home/owner" tests/install/check-installed.sh owner "$build" "$PWD" "" /usr
 data="$home/user/.local/share/Quillora/Data"
 before=$(cd "$data" && find . -type f -exec sha256sum {} + | sort)
 
