@@ -8,25 +8,27 @@
 #include <QFile>
 #include <QString>
 
-// Makes a folder read-only for this thread while it lives, as an installed
-// program folder is for its users. Tests often run as root, whom the mode
-// bits do not bind; root then also gives up its power to write past them
-// (CAP_DAC_OVERRIDE, effective set only, so it comes back at the end).
-class ReadOnlyFolder {
+// Makes a folder or file read-only for this thread while it lives, as an
+// installed program folder is for its users or another user's file is.
+// Tests often run as root, whom the mode bits do not bind; root then also
+// gives up its power to write past them (CAP_DAC_OVERRIDE, effective set
+// only, so it comes back at the end).
+class ReadOnlyPath {
 public:
-    explicit ReadOnlyFolder(const QString& folder) : path_(QFile::encodeName(folder))
+    ReadOnlyPath(const QString& path, mode_t readOnly, mode_t afterwards)
+        : path_(QFile::encodeName(path)), afterwards_(afterwards)
     {
-        ::chmod(path_.constData(), 0555);
+        ::chmod(path_.constData(), readOnly);
         dropped_ = setOverride(false);
     }
-    ~ReadOnlyFolder()
+    ~ReadOnlyPath()
     {
         if (dropped_)
             setOverride(true);
-        ::chmod(path_.constData(), 0755);
+        ::chmod(path_.constData(), afterwards_);
     }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ReadOnlyPath(const ReadOnlyPath&) = delete;
+    ReadOnlyPath& operator=(const ReadOnlyPath&) = delete;
 
 private:
     // True when the effective set changed.
@@ -44,5 +46,16 @@ private:
     }
 
     QByteArray path_;
+    mode_t afterwards_;
     bool dropped_ = false;
+};
+
+class ReadOnlyFolder : public ReadOnlyPath {
+public:
+    explicit ReadOnlyFolder(const QString& folder) : ReadOnlyPath(folder, 0555, 0755) {}
+};
+
+class ReadOnlyFile : public ReadOnlyPath {
+public:
+    explicit ReadOnlyFile(const QString& file) : ReadOnlyPath(file, 0444, 0644) {}
 };

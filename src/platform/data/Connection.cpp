@@ -81,15 +81,15 @@ void Connection::execute(const QString& sql)
     }
 }
 
-void Connection::executeWaitingAtMost(const QString& sql, int milliseconds)
+Connection::LockWaitLimit::LockWaitLimit(Connection& connection, int milliseconds) : connection_(connection)
 {
-    sqlite3_busy_timeout(handle(), milliseconds);
-    struct WaitAgain {
-        sqlite3* db;
-        int milliseconds;
-        ~WaitAgain() { sqlite3_busy_timeout(db, milliseconds); }
-    } waitAgain{db_, busyTimeoutMs_};
-    execute(sql);
+    sqlite3_busy_timeout(connection.handle(), milliseconds);
+}
+
+Connection::LockWaitLimit::~LockWaitLimit()
+{
+    if (connection_.db_)
+        sqlite3_busy_timeout(connection_.db_, connection_.busyTimeoutMs_);
 }
 
 sqlite3* Connection::handle() const

@@ -30,9 +30,19 @@ public:
 
     // Runs statements that take no parameters and return no rows.
     void execute(const QString& sql);
-    // As execute, but a lock another connection holds is waited for at most
-    // that long (0: not at all) before it fails (DatabaseError).
-    void executeWaitingAtMost(const QString& sql, int milliseconds);
+
+    // While it lives, a lock another connection holds is waited for at most
+    // that long (0: not at all) before a statement fails (DatabaseError).
+    class LockWaitLimit {
+    public:
+        LockWaitLimit(Connection& connection, int milliseconds);
+        ~LockWaitLimit();
+        LockWaitLimit(const LockWaitLimit&) = delete;
+        LockWaitLimit& operator=(const LockWaitLimit&) = delete;
+
+    private:
+        Connection& connection_;
+    };
 
     // The engine handle, for Statement. Raises DatabaseError when closed.
     sqlite3* handle() const;

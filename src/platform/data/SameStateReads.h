@@ -9,28 +9,43 @@ class Connection;
 // that all read one committed state of the file, so that the parts of a
 // result read on them are together one read at one moment.
 //
-// The engine cannot hand one read's state to another connection, so no
-// commit may fall between the readers' beginnings. While they begin, the
-// connection itself holds the file's write lock (BEGIN IMMEDIATE, nothing
-// written), without which no other connection can commit:
-// - in the rollback journal it comes with a read lock, which keeps every
-//   commit out, and no other writer can be on its way to a commit (holding
-//   the pending lock, which would refuse the readers' read locks);
+// The engine cannot hand one read's state to another connection, so the
+// readers begin one after another and no commit may fall between their
+// beginnings. Nothing here takes the write lock, which would refuse another
+// program's transaction that read first and then writes (the engine refuses
+// at once the lock upgrade that would deadlock). Instead the connection
+// itself, outside any read of its own, counts the commits of other
+// connections it sees (PRAGMA data_version) just before the first reader
+// begins and again just after the last has; when the count moved, a commit
+// may have fallen between them, the reads end and the caller reads in one
+// piece. Each look takes the newest committed state, so a commit that a
+// reader could see and the first look could not moves the count by the
+// second:
 // - in WAL mode a read takes the newest committed state when it begins, and
-//   under the lock that stays the state it was when the lock was taken.
-// The lock is given up as soon as the last reader has begun, so another
-// program's writer waits for it only for those few statements (and, in the
-// rollback journal, for the reads to end, as for any read).
+//   the count moves whenever the newest state changed since the
+//   connection's last look (every commit rewrites the log's index header,
+//   which the engine compares with the one it last saw);
+// - in the rollback journal the first reader's read lock already keeps
+//   every commit out until the reads end, so the check can only find a
+//   commit from before the first reader began, after which all of them
+//   read the same state anyway: it costs a read in one piece, never a torn
+//   one.
+// This holds on a file the program can only read as well (another user's
+// books, read-only media): neither the reads nor the looks need to write,
+// where a write lock is no lock at all on such a file.
 //
-// No lock is waited for while one is held: the connection waits a moment
-// for the write lock (holding nothing meanwhile) and the readers not at all.
-// While another program writes for longer (holds the write lock, or in the
-// rollback journal is committing), the reads fail to begin and the caller
-// reads in one piece, so neither program waits for the other's time-out.
+// No lock is waited for while one is held: the first look and the first
+// reader wait a moment for another program's commit (holding nothing
+// meanwhile), the other readers and the last look not at all (in the
+// rollback journal a committing writer's pending lock refuses new read
+// locks while it waits for ours to go). So neither program waits for the
+// other's time-out; the parts' reads hold up another program's commit only
+// in the rollback journal, as any read does.
 class SameStateReads {
 public:
     // Begins a read on readers 0 to count - 1. Raises DatabaseError when they
-    // cannot all begin at once; then none is left open.
+    // cannot all begin at once on one committed state, or the connection is
+    // inside a read of its own; then none is left open.
     SameStateReads(Connection& connection, std::size_t count);
     // Ends the reads, giving up their locks. The readers must be idle.
     ~SameStateReads();

@@ -22,8 +22,8 @@ struct SqlOrderedSelect;
 // Only when the connection has committed every write (a reader sees nothing
 // else) and its database is a file, and only in as many parts as ThreadsFor
 // gives for the span of the table's rowids; when the parts' reads cannot
-// begin at once (another program is writing), or any part fails, the fetch
-// is left to be done whole, which then reports what is wrong.
+// begin at once on one state (another program is committing), or any part
+// fails, the fetch is left to be done whole, which then reports what is wrong.
 class SplitFetch {
 public:
     // Fills rows (empty, with its columns recycled or not) and order (no
