@@ -113,13 +113,17 @@ void PageCacheFile::read(qint64 offset, qsizetype size, QByteArray& out)
         if (done < 0 && errno == EINTR)
             continue;
         if (done <= 0)
-            throw ReportError(
-                QStringLiteral("The pages of the report cannot be read back from \"%1\": %2.")
-                    .arg(path_, done < 0 ? ErrorText(errno) : QStringLiteral("it is cut short")));
+            unreadable(done < 0 ? ErrorText(errno) : QStringLiteral("it is cut short"));
         data += done;
         size -= done;
         offset += done;
     }
+}
+
+void PageCacheFile::unreadable(const QString& reason) const
+{
+    throw ReportError(
+        QStringLiteral("The pages of the report cannot be read back from \"%1\": %2.").arg(path_, reason));
 }
 
 QString PageCacheFile::defaultFolder()

@@ -32,6 +32,9 @@ public:
     // Reads `size` bytes from `offset` into `out`; raises ReportError when
     // they cannot be read.
     void read(qint64 offset, qsizetype size, QByteArray& out);
+    // Raises the ReportError of bytes that cannot be read back, naming the
+    // file and the reason ("it is cut short").
+    [[noreturn]] void unreadable(const QString& reason) const;
 
     // The program's folder in the user's cache folder (XDG_CACHE_HOME).
     static QString defaultFolder();

@@ -3,8 +3,7 @@
 #include <QColorSpace>
 #include <cstring>
 #include <type_traits>
-
-#include "platform/report/ReportError.h"
+#include <zlib.h>
 
 namespace {
 
@@ -20,6 +19,15 @@ enum LookFlag : quint8 {
     FrameBottom = 64,
 };
 enum ItemPart : quint8 { HasLines = 1, HasImage = 2 };
+
+// A record begins with the CRC-32 of the bytes after it.
+constexpr qsizetype kCheckBytes = sizeof(quint32);
+
+quint32 Checksum(QByteArrayView bytes)
+{
+    return quint32(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()),
+                           z_size_t(bytes.size())));
+}
 
 template <class Out, class T> void Put(Out& out, T value)
 {
@@ -45,6 +53,34 @@ template <class Out> void PutColour(Out& out, const QColor& colour)
 [[noreturn]] void Damaged()
 {
     PageCodec::damaged();
+}
+
+// Makes room for the checksum of a record that starts at the end of `out`;
+// EndRecord fills it in once the record is written.
+qsizetype BeginRecord(QByteArray& out)
+{
+    const qsizetype start = out.size();
+    out.resize(start + kCheckBytes);
+    return start;
+}
+
+void EndRecord(QByteArray& out, qsizetype start)
+{
+    const quint32 sum = Checksum(QByteArrayView(out).sliced(start + kCheckBytes));
+    std::memcpy(out.data() + start, &sum, sizeof sum);
+}
+
+// The bytes of a record whose checksum holds.
+QByteArrayView RecordBytes(QByteArrayView record)
+{
+    if (record.size() < kCheckBytes)
+        Damaged();
+    quint32 sum;
+    std::memcpy(&sum, record.data(), sizeof sum);
+    const QByteArrayView bytes = record.sliced(kCheckBytes);
+    if (Checksum(bytes) != sum)
+        Damaged();
+    return bytes;
 }
 
 // Reads what Put wrote, every length checked against what is left.
@@ -141,9 +177,14 @@ PreparedItem ReadLook(Reader& in, const std::vector<QFont>& fonts)
 
 } // namespace
 
+PageCodec::DamagedRecord::DamagedRecord()
+    : ReportError(QStringLiteral("The cached pages of the report are damaged."))
+{
+}
+
 void PageCodec::damaged()
 {
-    throw ReportError(QStringLiteral("The cached pages of the report are damaged."));
+    throw DamagedRecord();
 }
 
 PageCodec::PageCodec(int maxLooks, int maxFonts) : maxLooks_(maxLooks), maxFonts_(maxFonts) {}
@@ -191,6 +232,7 @@ void PageCodec::writeLook(const PreparedItem& item, std::string& out)
 
 void PageCodec::encode(const PreparedPage& page, QByteArray& out, const StoreImage& storeImage)
 {
+    const qsizetype start = BeginRecord(out);
     Put(out, page.size.width());
     Put(out, page.size.height());
     Put(out, quint32(page.items.size()));
@@ -227,10 +269,12 @@ void PageCodec::encode(const PreparedPage& page, QByteArray& out, const StoreIma
         if (parts & HasImage)
             Put(out, storeImage(item.image));
     }
+    EndRecord(out, start);
 }
 
-PreparedPage PageCodec::decode(QByteArrayView bytes, const LoadImage& loadImage) const
+PreparedPage PageCodec::decode(QByteArrayView record, const LoadImage& loadImage) const
 {
+    const QByteArrayView bytes = RecordBytes(record);
     Reader in(bytes);
     PreparedPage page;
     const double width = in.get<double>();
@@ -279,6 +323,7 @@ QByteArray PageCodec::encodeImage(const QImage& image)
     const QList<QRgb> colours = image.colorTable();
     const QByteArray profile = image.colorSpace().isValid() ? image.colorSpace().iccProfile() : QByteArray();
     out.reserve(64 + colours.size() * 4 + profile.size() + image.sizeInBytes());
+    const qsizetype start = BeginRecord(out);
     Put(out, qint32(image.width()));
     Put(out, qint32(image.height()));
     Put(out, qint32(image.format()));
@@ -295,11 +340,13 @@ QByteArray PageCodec::encodeImage(const QImage& image)
     out.append(profile);
     for (int y = 0; y < image.height(); ++y)
         out.append(reinterpret_cast<const char*>(image.constScanLine(y)), lineBytes);
+    EndRecord(out, start);
     return out;
 }
 
-QImage PageCodec::decodeImage(QByteArrayView bytes)
+QImage PageCodec::decodeImage(QByteArrayView record)
 {
+    const QByteArrayView bytes = RecordBytes(record);
     Reader in(bytes);
     const qint32 width = in.get<qint32>(), height = in.get<qint32>();
     const qint32 format = in.get<qint32>(), lineBytes = in.get<qint32>();

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/report/ReportError.h"
 #include "platform/report/prepared/PreparedPage.h"
 
 // Turns prepared pages into compact bytes for the page cache and back, every
@@ -19,23 +20,34 @@
 // long list is a few dozen bytes an item. A report with more distinct looks
 // than the table holds writes the rest into the items themselves. Pictures
 // are stored apart, through the functions given, so one logo on every page
-// is written once.
+// is written once. Each page and each picture is one record: the CRC-32 of
+// its bytes, then the bytes, so that bytes changed after they were written
+// (a bad sector, a flipped bit) are refused before they are read as another
+// page.
 class PageCodec {
 public:
+    // Raised for bytes that are no record this codec wrote, or that changed since.
+    class DamagedRecord : public ReportError {
+    public:
+        DamagedRecord();
+    };
+
     using StoreImage = std::function<quint32(const QImage&)>; // stores a picture, returns its number
     using LoadImage = std::function<QImage(quint32)>;
 
     explicit PageCodec(int maxLooks = 1 << 16, int maxFonts = 256);
 
-    // Appends the page's bytes to `out`.
+    // Appends the page's record to `out`.
     void encode(const PreparedPage& page, QByteArray& out, const StoreImage& storeImage);
-    // Raises ReportError when the bytes are not a page this codec wrote.
-    PreparedPage decode(QByteArrayView bytes, const LoadImage& loadImage) const;
+    // Raises DamagedRecord when the bytes are not a page record this codec wrote
+    // as it wrote it.
+    PreparedPage decode(QByteArrayView record, const LoadImage& loadImage) const;
 
-    // A picture as bytes (size, format, colours and pixels as they are) and back.
+    // A picture as a record (size, format, colours and pixels as they are)
+    // and back; decodeImage raises as decode does.
     static QByteArray encodeImage(const QImage& image);
-    static QImage decodeImage(QByteArrayView bytes);
-    // Raises the ReportError of bytes that are no page or picture of ours.
+    static QImage decodeImage(QByteArrayView record);
+    // Raises DamagedRecord.
     [[noreturn]] static void damaged();
 
 private:

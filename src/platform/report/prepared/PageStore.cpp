@@ -169,8 +169,14 @@ PageStore::Page PageStore::at(int index) const
     QByteArray bytes;
     const Extent& extent = pages_[std::size_t(index)];
     file_->read(extent.offset, qsizetype(extent.length), bytes);
-    auto page = std::make_shared<PreparedPage>(
-        codec_->decode(bytes, [this](quint32 number) { return loadImage(number); }));
+    std::shared_ptr<PreparedPage> page;
+    try {
+        page = std::make_shared<PreparedPage>(
+            codec_->decode(bytes, [this](quint32 number) { return loadImage(number); }));
+    } catch (const PageCodec::DamagedRecord&) {
+        // The page or one of its pictures is not as it was written.
+        file_->unreadable(QStringLiteral("it is damaged"));
+    }
     showPageCount(*page);
     if (int(recent_.size()) >= window_)
         recent_.erase(recent_.begin());

@@ -44,7 +44,8 @@ public:
 
     // The page at a 0-based index, read back from the cache when it is not in
     // memory; it stays valid while held. Raises std::out_of_range for a page
-    // the report does not have and ReportError when the cache cannot be read.
+    // the report does not have and ReportError when the cache cannot be read
+    // or holds other bytes than were written there.
     Page at(int index) const;
     Page operator[](int index) const { return at(index); }
     Page front() const { return at(0); }

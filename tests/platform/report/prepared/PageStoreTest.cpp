@@ -1,13 +1,16 @@
-// The page cache: pages read back as they were prepared, the file private and
-// gone when its report is, leftovers of a killed run removed at the next
-// start. A full disk is in LongReportTest.
+// The page cache: pages read back as they were prepared or refused when their
+// bytes changed since, the file private and gone when its report is,
+// leftovers of a killed run removed at the next start. A full disk is in
+// LongReportTest.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <csignal>
+#include <cstring>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include "platform/report/ReportError.h"
 #include "platform/report/prepared/GroupedReportFixture.h"
@@ -145,6 +148,19 @@ TEST_F(PageStoreTest, EveryValueComesBackWithTheTablesFullOrNot)
     }
 }
 
+// A record changed and given a checksum that holds again, so that what
+// reads it must see the fault in the bytes themselves.
+QByteArray Resealed(QByteArrayView record)
+{
+    QByteArray out = record.toByteArray();
+    if (out.size() < 4)
+        return out;
+    const quint32 sum =
+        quint32(crc32_z(0, reinterpret_cast<const Bytef*>(out.constData()) + 4, z_size_t(out.size() - 4)));
+    std::memcpy(out.data(), &sum, sizeof sum);
+    return out;
+}
+
 TEST_F(PageStoreTest, DamagedBytesAreRefusedNotRead)
 {
     PageCodec codec(0, 0);
@@ -152,15 +168,78 @@ TEST_F(PageStoreTest, DamagedBytesAreRefusedNotRead)
     codec.encode(EveryKindPage(), bytes, [](const QImage&) { return 0u; });
     const QImage picture(4, 4, QImage::Format_RGB32);
     const QByteArray image = PageCodec::encodeImage(picture);
+    const auto load = [&](quint32) { return picture; };
     for (qsizetype cut = 0; cut < bytes.size(); ++cut)
-        ASSERT_THROW(codec.decode(QByteArrayView(bytes).first(cut), [&](quint32) { return picture; }),
-                     ReportError)
-            << cut;
+        ASSERT_THROW(codec.decode(Resealed(QByteArrayView(bytes).first(cut)), load), ReportError) << cut;
     for (qsizetype cut = 0; cut < image.size(); ++cut)
-        ASSERT_THROW(PageCodec::decodeImage(QByteArrayView(image).first(cut)), ReportError) << cut;
+        ASSERT_THROW(PageCodec::decodeImage(Resealed(QByteArrayView(image).first(cut))), ReportError) << cut;
     QByteArray noSuchLook = bytes;
-    noSuchLook.replace(20, 4, QByteArray(4, '\x7f'));
-    EXPECT_THROW(codec.decode(noSuchLook, [&](quint32) { return picture; }), ReportError);
+    noSuchLook.replace(24, 4, QByteArray(4, '\x7f'));
+    EXPECT_THROW(codec.decode(Resealed(noSuchLook), load), ReportError);
+
+    // Every bit of a page's record and of a picture's, header, lengths,
+    // checksum and body alike: many would still read as some page or picture.
+    for (const QByteArray& record : {bytes, image}) {
+        for (qsizetype at = 0; at < record.size(); ++at)
+            for (int bit = 0; bit < 8; ++bit) {
+                QByteArray flipped = record;
+                flipped[at] = char(flipped[at] ^ (1 << bit));
+                if (record == bytes)
+                    ASSERT_THROW(codec.decode(flipped, load), PageCodec::DamagedRecord) << at << ":" << bit;
+                else
+                    ASSERT_THROW(PageCodec::decodeImage(flipped), PageCodec::DamagedRecord)
+                        << at << ":" << bit;
+            }
+    }
+}
+
+// The pages of a long supplier list, as the cache holds them, with one bit
+// of the file flipped at a time: the page that holds it is refused with the
+// message the preview shows, every other page reads as it was prepared.
+TEST_F(PageStoreTest, AFlippedBitInTheCacheFileIsRefusedWithTheFileNamed)
+{
+    std::vector<PreparedPage> list;
+    for (int i = 1; i <= 3; ++i) {
+        PreparedPage page;
+        page.size = QSizeF(210, 297);
+        PreparedItem row;
+        row.rect = QRectF(10, 20 * i, 60, 5);
+        row.lines = {QStringLiteral("Supplier %1").arg(480 + i), QStringLiteral("%1.50").arg(i * 100)};
+        page.items.push_back(row);
+        PreparedItem rule;
+        rule.kind = PreparedItem::Kind::Line;
+        rule.rect = QRectF(10, 25 * i, 190, 0);
+        page.items.push_back(rule);
+        list.push_back(page);
+    }
+    PageStore store(cacheFolder(), 1);
+    for (const PreparedPage& page : list)
+        store.append(page);
+    store.finish();
+    const QString expected =
+        QStringLiteral("The pages of the report cannot be read back from \"%1\": it is damaged.")
+            .arg(store.cacheFilePath());
+    QFile file(store.cacheFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    const QByteArray written = file.readAll();
+    ASSERT_GT(written.size(), 100);
+    const auto put = [&file](qsizetype at, char byte) { return file.seek(at) && file.write(&byte, 1) == 1; };
+    for (qsizetype at = 0; at < written.size(); ++at)
+        for (int bit = 0; bit < 8; ++bit) {
+            ASSERT_TRUE(put(at, char(written[at] ^ (1 << bit))));
+            int refused = 0;
+            // In order, so that with one page held each comes from the file.
+            for (int i = 0; i < store.count(); ++i) {
+                try {
+                    ASSERT_EQ(*store.at(i), list[std::size_t(i)]) << at << ":" << bit;
+                } catch (const ReportError& e) {
+                    ASSERT_EQ(e.message(), expected);
+                    ++refused;
+                }
+            }
+            ASSERT_EQ(refused, 1) << at << ":" << bit;
+            ASSERT_TRUE(put(at, written[at]));
+        }
 }
 
 TEST_F(PageStoreTest, ThePageCountFillsInOncePreparingEnds)

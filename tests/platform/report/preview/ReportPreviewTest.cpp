@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportFixture.h"
@@ -31,6 +32,17 @@ protected:
         prepared = prepare(R"(
 <Page paper="A4">
   <MasterData name="MasterData1" dataset="DS" height="7">
+    <Memo name="Name" left="0" top="0" width="60" height="7">[DS."Name"]</Memo>
+  </MasterData>
+</Page>)");
+    }
+
+    // The same rows on thirty pages: most of them live in the cache file.
+    PreparedReport prepareLong()
+    {
+        return prepare(R"(
+<Page width="100" height="50">
+  <MasterData name="MasterData1" dataset="DS" height="10">
     <Memo name="Name" left="0" top="0" width="60" height="7">[DS."Name"]</Memo>
   </MasterData>
 </Page>)");
@@ -94,12 +106,7 @@ TEST_F(PreviewTest, FindGoesFromHitToHitAcrossPagesAndSaysWhenThereIsNone)
 // come back as the preview goes to them.
 TEST_F(PreviewTest, ALongReportShowsEveryPageFromTheCache)
 {
-    const PreparedReport longer = prepare(R"(
-<Page width="100" height="50">
-  <MasterData name="MasterData1" dataset="DS" height="10">
-    <Memo name="Name" left="0" top="0" width="60" height="7">[DS."Name"]</Memo>
-  </MasterData>
-</Page>)");
+    const PreparedReport longer = prepareLong();
     ASSERT_EQ(longer.pageCount(), 30);
     ASSERT_FALSE(longer.pages.cacheFilePath().isEmpty());
     ReportPreview preview(longer, dialogs, shell);
@@ -123,6 +130,49 @@ TEST_F(PreviewTest, ALongReportShowsEveryPageFromTheCache)
     const QAbstractItemModel& thumbnails = *preview.findChild<QListView*>("ThumbnailList")->model();
     for (int row : {29, 0, 15})
         EXPECT_FALSE(thumbnails.data(thumbnails.index(row, 0), Qt::DecorationRole).value<QPixmap>().isNull());
+}
+
+// A cache file cut short and one whose bytes changed after they were
+// written: the page that cannot come back is not shown, the preview says
+// why naming the file, and the page shown stays.
+TEST_F(PreviewTest, APageTheCacheCannotGiveBackIsRefusedAndThePageShownStays)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QFile&, qint64 size)> spoil;
+        const char* reason;
+    } const cases[] = {
+        {"cut short", [](QFile& file, qint64 size) { file.resize(size / 2); }, "it is cut short"},
+        {"damaged",
+         [](QFile& file, qint64 size) {
+             // A bit of every byte of the middle third: page 18 lies there.
+             file.seek(size / 3);
+             QByteArray middle = file.read(size / 3);
+             for (char& byte : middle)
+                 byte = char(byte ^ 0x10);
+             file.seek(size / 3);
+             file.write(middle);
+         },
+         "it is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PreparedReport longer = prepareLong();
+        ASSERT_EQ(longer.pageCount(), 30);
+        ReportPreview preview(longer, dialogs, shell);
+        auto* view = preview.findChild<PageView*>("PageView");
+        QFile file(longer.pages.cacheFilePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+        c.spoil(file, file.size());
+        file.close();
+
+        dialogs.expectException(QStringLiteral("The pages of the report cannot be read back from \"%1\": %2.")
+                                    .arg(longer.pages.cacheFilePath(), QLatin1String(c.reason)));
+        preview.findChild<QSpinBox*>("PageNumber")->setValue(18);
+        dialogs.verifyAllConsumed();
+        EXPECT_EQ(preview.currentPage(), 1);
+        EXPECT_EQ(view->page()->texts(), QStringList({"Client 1", "Client 2", "Client 3"}));
+    }
 }
 
 TEST_F(PreviewTest, ExportsAskForTheFileAndRtfOpensAfterwards)
