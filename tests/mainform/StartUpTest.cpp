@@ -56,21 +56,28 @@ protected:
     }
 };
 
-TEST_F(StartUp, TemporaryFilesOfWritesKilledInAnEarlierRunAreRemoved)
+// The temporary files that writes killed in an earlier run left, one beside each file.
+QStringList LeftBehind(const QStringList& files)
 {
-    programKey().WriteString("ColourStr", "clNavy");
     const QDateTime earlier = QDateTime::currentDateTime().addSecs(-60);
     QStringList leftovers;
-    for (const QString& file : {iniFile(), services.paths.dataFolder + "ToDo.Txt", storeFile(),
-                                services.paths.programFolder + "RptExp.fr3"}) {
+    for (const QString& file : files) {
         const QFileInfo info(file);
         leftovers << info.absolutePath() + "/." + info.fileName() + ".Xy12ab";
         QFile f(leftovers.last());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("half a write");
         f.flush();
-        ASSERT_TRUE(f.setFileTime(earlier, QFileDevice::FileModificationTime));
+        EXPECT_TRUE(f.setFileTime(earlier, QFileDevice::FileModificationTime));
     }
+    return leftovers;
+}
+
+TEST_F(StartUp, TemporaryFilesOfWritesKilledInAnEarlierRunAreRemoved)
+{
+    programKey().WriteString("ColourStr", "clNavy");
+    const QStringList leftovers = LeftBehind({iniFile(), services.paths.dataFolder + "ToDo.Txt", storeFile(),
+                                              services.paths.programFolder + "RptExp.fr3"});
 
     createAndShow();
 
@@ -78,6 +85,18 @@ TEST_F(StartUp, TemporaryFilesOfWritesKilledInAnEarlierRunAreRemoved)
     for (const QString& leftover : leftovers)
         EXPECT_FALSE(QFile::exists(leftover)) << qPrintable(leftover);
     EXPECT_EQ(programKey().ReadString("ColourStr"), "clNavy");
+}
+
+// Installed for every user, the designer saves templates into the owner's folder.
+TEST_F(StartUp, ATemplateSaveKilledInTheOwnersFolderLeavesNothingThere)
+{
+    const QString own = services.separateOwnersFolder();
+    const QStringList leftovers = LeftBehind({own + "RptExp.fr3"});
+
+    createAndShow();
+
+    ASSERT_FALSE(terminated());
+    EXPECT_FALSE(QFile::exists(leftovers.first()));
 }
 
 // Two copies of the program on one data folder: the second one's start,

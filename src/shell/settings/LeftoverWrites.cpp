@@ -11,11 +11,12 @@
 
 namespace {
 
-// Every folder the designer saves a template to when it saves in place; a
-// folder that cannot be written holds no leftover of this user's.
+// Every folder the designer saves a template to when it saves in place: the
+// owner's, which is the program folder when they can write it; a folder that
+// cannot be written holds no leftover of this user's.
 QStringList TemplateFolders(const FixedPaths& paths)
 {
-    return {paths.ProgramFolder};
+    return {paths.Files.ownFolder()};
 }
 
 } // namespace
