@@ -14,13 +14,11 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QPieSeries>
 
-#include "MainFormFixture.h"
 #include "common/AppError.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/ledgers/ExpensesPage.h"
-#include "records/ledgers/IncomePage.h"
+#include "records/ledgers/LedgerPagesFixture.h"
 #include "records/ledgers/SummaryCheck.h"
 #include "records/ledgers/TTaxnForm.h"
 #include "records/ledgers/TotalsText.h"
@@ -33,18 +31,13 @@ namespace {
 
 using Row = QMap<QString, QVariant>;
 
-class LedgerButtons : public StartedMainForm {
+class LedgerButtons : public LedgerPagesFixture {
 protected:
-    ExpensesPage& exp() { return *form->TabExpenses; }
-    IncomePage& inc() { return *form->TabIncome; }
-    Dataset& expend() { return form->state().Expend; }
-    Dataset& income() { return form->state().Income; }
-
-    void show(QWidget* page) { form->PageControl->setCurrentWidget(page); }
-    QString text(const char* edit) const { return form->findChild<QLineEdit*>(edit)->text(); }
+    void show(QWidget* page) { pages.setCurrentWidget(page); }
+    QString text(const char* edit) const { return pages.findChild<QLineEdit*>(edit)->text(); }
     QColor textColour(const char* edit) const
     {
-        return form->findChild<QLineEdit*>(edit)->palette().color(QPalette::Text);
+        return pages.findChild<QLineEdit*>(edit)->palette().color(QPalette::Text);
     }
     double value(Dataset& ds, const char* field) { return ds.FieldByName(field).AsFloat(); }
     QString string(Dataset& ds, const char* field) { return ds.FieldByName(field).AsString(); }
@@ -167,7 +160,7 @@ QPointer<Window> OpenGraph(ShapeButton* button, const std::function<void(Window&
     return seen;
 }
 
-TEST_F(LedgerButtons, GraphButtonsChartFreshTotalsModallyOverTheMainWindow)
+TEST_F(LedgerButtons, GraphButtonsChartFreshTotalsModallyOverThePagesWindow)
 {
     // Setting the filter runs the selection, so the row must match it.
     AppendRow(expend(), {{"Office", 30}, {"Phone", 10}, {"Bank", 40}, {"Supplier", "Smith"}});
@@ -177,7 +170,7 @@ TEST_F(LedgerButtons, GraphButtonsChartFreshTotalsModallyOverTheMainWindow)
     exp().TotExpBtn->setFontColor(Qt::red);
 
     auto pie = OpenGraph<TGraphForm>(exp().GraphExpBtn, [this](TGraphForm& w) {
-        EXPECT_EQ(w.parentWidget(), form.data());
+        EXPECT_EQ(w.parentWidget(), &pages);
         EXPECT_EQ(w.windowTitle(), " Graph of Totals");
         EXPECT_EQ(w.Chart1->title(), "Expense : Supplier = Smith");
         auto* series = qobject_cast<QPieSeries*>(w.Chart1->series().value(0));
@@ -217,7 +210,7 @@ TEST_F(LedgerButtons, GraphButtonsChartFreshTotalsModallyOverTheMainWindow)
     }
 }
 
-TEST_F(LedgerButtons, TaxationRunsBothSumsThenOpensTheBreakdownOverTheMainWindow)
+TEST_F(LedgerButtons, TaxationRunsBothSumsThenOpensTheBreakdownOverThePagesWindow)
 {
     AppendRow(expend(), {{"Office", 10}, {"Bank", 10}});
     AppendRow(income(), {{"Sales", 25}, {"Bank", 25}});
@@ -225,7 +218,7 @@ TEST_F(LedgerButtons, TaxationRunsBothSumsThenOpensTheBreakdownOverTheMainWindow
         exp().TotExpBtn->setFontColor(Qt::red);
         inc().TotIncBtn->setFontColor(Qt::red);
         auto breakdown = OpenGraph<TTaxnForm>(button, [this](TTaxnForm& w) {
-            EXPECT_EQ(w.parentWidget(), form.data());
+            EXPECT_EQ(w.parentWidget(), &pages);
             EXPECT_EQ(w.HeadPanel->caption(), "Taxation Breakdown for All");
             EXPECT_EQ(w.Balance->text(), TotalsText::Money(15));
             EXPECT_EQ(w.LabE[6]->text(), "Tax Free");
@@ -268,7 +261,7 @@ TEST_P(ExpenseAllocation, ComputesTaxAndBankPostsStampsAndReturnsTheCursor)
     AppendRow(expend(), row);
     exp().ExpendGrid->setSelectedIndex(13);
 
-    form->findChild<ShapeButton*>(c.button)->click();
+    pages.findChild<ShapeButton*>(c.button)->click();
 
     EXPECT_EQ(expend().state(), DatasetState::Browse);
     CheckRow(expend(), c.expected);
@@ -305,7 +298,7 @@ TEST_P(IncomeAllocation, ComputesTaxAndBankPostsStampsAndReturnsTheCursor)
     AppendRow(income(), row);
     inc().IncomeGrid->setSelectedIndex(16);
 
-    form->findChild<ShapeButton*>(c.button)->click();
+    pages.findChild<ShapeButton*>(c.button)->click();
 
     EXPECT_EQ(income().state(), DatasetState::Browse);
     CheckRow(income(), c.expected);
@@ -381,22 +374,22 @@ TEST_F(LedgerButtons, TheRateEditsStayEqualAndSetGSTRateKeepsTheRateOnCancel)
 {
     exp().Apply->setText("12.5");
     EXPECT_EQ(inc().ApplyInc->text(), "12.5");
-    EXPECT_EQ(form->state().settings.ApplyRate, "12.5");
+    EXPECT_EQ(state.settings.ApplyRate, "12.5");
 
     inc().ApplyInc->setText("3");
     EXPECT_EQ(inc().ApplyInc->text(), "12.5"); // snaps back to Apply
-    EXPECT_EQ(form->state().settings.ApplyRate, "12.5");
+    EXPECT_EQ(state.settings.ApplyRate, "12.5");
 
     services.scripted().cancelInput();
     exp().GSTApplyRate1Click();
     EXPECT_EQ(exp().Apply->text(), "12.5");
-    EXPECT_EQ(form->state().settings.ApplyRate, "12.5");
+    EXPECT_EQ(state.settings.ApplyRate, "12.5");
 
     services.scripted().expectInput("Enter Rate", "15");
     exp().GSTApplyRate1Click();
     EXPECT_EQ(exp().Apply->text(), "15");
     EXPECT_EQ(inc().ApplyInc->text(), "15");
-    EXPECT_EQ(form->state().settings.ApplyRate, "15");
+    EXPECT_EQ(state.settings.ApplyRate, "15");
     EXPECT_EQ(services.scripted().shown().back().caption, "Set GST Rate");
 }
 
