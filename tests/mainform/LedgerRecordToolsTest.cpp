@@ -1,25 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "MainFormFixture.h"
 #include "common/PeriodStamp.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/diary/DiaryPage.h"
-#include "records/ledgers/ExpensesPage.h"
-#include "records/ledgers/IncomePage.h"
+#include "records/ledgers/LedgerPagesFixture.h"
 #include "records/ledgers/SummaryCheck.h"
-#include "records/selection/DiarySelection.h"
-#include "records/selection/SelectionPlan.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
 #include "support/ListInput.h"
@@ -38,12 +32,8 @@ void TypeInto(QWidget& edit, const QString& keys, bool enter)
     }
 }
 
-class LedgerRecordTools : public StartedMainForm {
+class LedgerRecordTools : public LedgerPagesFixture {
 protected:
-    ExpensesPage& exp() { return *form->TabExpenses; }
-    IncomePage& inc() { return *form->TabIncome; }
-    Dataset& expend() { return form->state().Expend; }
-    Dataset& income() { return form->state().Income; }
     QString text(Dataset& ds, const char* field) { return ds.FieldByName(field).AsString(); }
 
     void pick(QComboBox& list, const QString& item)
@@ -55,7 +45,7 @@ protected:
 
 TEST_F(LedgerRecordTools, PlusExpSevenCopiesTheRowAWeekOnWithItsNonZeroAmounts)
 {
-    form->PageControl->setCurrentWidget(&exp());
+    pages.setCurrentWidget(&exp());
     AppendRow(expend(), {{"Date", QDate(2016, 2, 28)},
                          {"Bus", "B"},
                          {"Cat", "Fuel"},
@@ -79,8 +69,8 @@ TEST_F(LedgerRecordTools, PlusExpSevenCopiesTheRowAWeekOnWithItsNonZeroAmounts)
     EXPECT_EQ(expend().FieldByName("Bank").AsFloat(), 120);
     EXPECT_EQ(text(expend(), "Supplier"), "Shell");
     EXPECT_EQ(text(expend(), "Notes"), "n");
-    const auto stamp = PeriodStamp::forDate(QDate(2016, 3, 6), form->state().settings.PeriodMonths,
-                                            form->state().settings.FiscalYr);
+    const auto stamp =
+        PeriodStamp::forDate(QDate(2016, 3, 6), state.settings.PeriodMonths, state.settings.FiscalYr);
     ASSERT_TRUE(stamp);
     EXPECT_EQ(text(expend(), "Period"), stamp->period);
     EXPECT_EQ(text(expend(), "Year"), stamp->year);
@@ -97,14 +87,14 @@ TEST_F(LedgerRecordTools, PlusExpSevenCopiesTheRowAWeekOnWithItsNonZeroAmounts)
 
 TEST_F(LedgerRecordTools, PlusIncTakesTheNextRefAtOnceAndRunsOncePerRequest)
 {
-    form->PageControl->setCurrentWidget(&inc());
+    pages.setCurrentWidget(&inc());
     AppendRow(income(),
               {{"Ref", 41}, {"Date", QDate(2016, 1, 1)}, {"OrderNo", "PO-7"}, {"Sales", 50}, {"Bank", 50}});
-    form->state().IncomeLastRef = 41;
+    state.IncomeLastRef = 41;
 
     pick(*inc().PlusInc, "14");
     EXPECT_EQ(income().FieldByName("Ref").AsInteger(), 42);
-    EXPECT_EQ(form->state().IncomeLastRef, 42);
+    EXPECT_EQ(state.IncomeLastRef, 42);
     EXPECT_TRUE(income().FieldByName("OrderNo").IsNull());
     EXPECT_EQ(income().FieldByName("Date").AsDate(), QDate(2016, 1, 15));
 
@@ -123,12 +113,12 @@ TEST_F(LedgerRecordTools, PlusIncTakesTheNextRefAtOnceAndRunsOncePerRequest)
     services.scripted().expectError("Replication Error - May be a duplicated record");
     TypeInto(typed, "1x", true);
     EXPECT_EQ(income().RecordCount(), 3);
-    EXPECT_EQ(form->state().IncomeLastRef, 43);
+    EXPECT_EQ(state.IncomeLastRef, 43);
 }
 
 TEST_F(LedgerRecordTools, TypedDaysReplicateOnlyOnEnterOnceAndAsTypedWhateverItemTheyRead)
 {
-    form->PageControl->setCurrentWidget(&exp());
+    pages.setCurrentWidget(&exp());
     AppendRow(expend(), {{"Date", QDate(2016, 2, 28)}, {"Office", 5}, {"Bank", 5}});
     DropDownList& plus = *exp().PlusExp;
     DBGrid& grid = *exp().ExpendGrid;
@@ -165,7 +155,7 @@ TEST_F(LedgerRecordTools, TypedDaysReplicateOnlyOnEnterOnceAndAsTypedWhateverIte
 
 TEST_F(LedgerRecordTools, RepeatMakesATodayCopyWithoutAmounts)
 {
-    form->PageControl->setCurrentWidget(&inc());
+    pages.setCurrentWidget(&inc());
     AppendRow(income(), {{"Date", QDate(2030, 1, 1)}, {"Sourc", "Acme"}, {"Sales", 50}, {"Bank", 50}});
     inc().RepeatIncBtn->click();
     EXPECT_EQ(income().FieldByName("Date").AsDate(), services.today());
@@ -178,30 +168,30 @@ TEST_F(LedgerRecordTools, RepeatMakesATodayCopyWithoutAmounts)
 
 TEST_F(LedgerRecordTools, RepeatOrReplicateToADateOnAnEmptyLedgerAppendsNothing)
 {
-    form->PageControl->setCurrentWidget(&exp());
+    pages.setCurrentWidget(&exp());
     exp().RepeatExpBtn->click();
     ListInput::Pick(*exp().PlusExp, "7");
     EXPECT_EQ(expend().RecordCount(), 0);
     EXPECT_EQ(expend().state(), DatasetState::Browse);
-    form->PageControl->setCurrentWidget(&inc());
+    pages.setCurrentWidget(&inc());
     inc().RepeatIncBtn->click();
-    const int lastRef = form->state().IncomeLastRef;
+    const int lastRef = state.IncomeLastRef;
     ListInput::Type(*inc().PlusInc, "7");
     ListInput::PressEnter(*inc().PlusInc);
     EXPECT_EQ(income().RecordCount(), 0);
     EXPECT_EQ(income().state(), DatasetState::Browse);
-    EXPECT_EQ(form->state().IncomeLastRef, lastRef); // no number taken
+    EXPECT_EQ(state.IncomeLastRef, lastRef); // no number taken
 }
 
 TEST_F(LedgerRecordTools, NotesStampEndsInThePagesSeparatorAndNeedsARow)
 {
-    form->PageControl->setCurrentWidget(&exp());
+    pages.setCurrentWidget(&exp());
     exp().NoteExpDblClick(); // no row: nothing appended
     EXPECT_EQ(expend().RecordCount(), 0);
     AppendRow(expend(), {{"Notes", "first"}, {"Office", 1}, {"Bank", 1}});
     exp().NoteExpDblClick();
     EXPECT_EQ(text(expend(), "Notes"), "first\r\n14/12/2026 09:05:31  \r\n");
-    form->PageControl->setCurrentWidget(&inc());
+    pages.setCurrentWidget(&inc());
     AppendRow(income(), {{"Sales", 1}, {"Bank", 1}});
     inc().NoteIncDblClick();
     EXPECT_EQ(text(income(), "Notes"), "14/12/2026 09:05:31 \r\n");
@@ -209,17 +199,17 @@ TEST_F(LedgerRecordTools, NotesStampEndsInThePagesSeparatorAndNeedsARow)
 
 TEST_F(LedgerRecordTools, LeavingThePagePostsAnEditedRowNotAnInsertedOne)
 {
-    form->PageControl->setCurrentWidget(&exp());
+    pages.setCurrentWidget(&exp());
     AppendRow(expend(), {{"Office", 1}, {"Bank", 1}});
     expend().Edit();
     expend().FieldByName("Supplier").setAsString("typed");
-    form->PageControl->setCurrentWidget(&inc());
+    pages.setCurrentWidget(&inc());
     EXPECT_EQ(expend().state(), DatasetState::Browse);
 
-    form->PageControl->setCurrentWidget(&exp());
+    pages.setCurrentWidget(&exp());
     expend().Append();
     expend().FieldByName("Supplier").setAsString("new");
-    form->PageControl->setCurrentWidget(&inc());
+    pages.setCurrentWidget(&inc());
     EXPECT_EQ(expend().state(), DatasetState::Insert);
     expend().Cancel();
 }
@@ -232,7 +222,7 @@ TEST_F(LedgerRecordTools, ClrZeroBlanksTheZeroAmountsOfEveryIncomeRow)
     for (int i = 0; i < 2; ++i)
         services.scripted().expectWarning(SummaryCheck::IncomeWarning);
     inc().ClrInc->click();
-    EXPECT_FALSE(inc().ClrInc->isVisibleTo(form));
+    EXPECT_FALSE(inc().ClrInc->isVisibleTo(&pages));
     income().First();
     EXPECT_TRUE(income().FieldByName("Sales").IsNull());
     EXPECT_TRUE(income().FieldByName("Tax").IsNull());
