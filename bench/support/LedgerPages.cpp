@@ -9,6 +9,6 @@ LedgerPages::LedgerPages(AppState& state, Services& services)
 {
     pages->addTab(expenses, "Expenses");
     pages->addTab(income, "Income");
-    expenses->linkLedgers(*pages, *income);
-    income->linkLedgers(*pages, *expenses);
+    expenses->linkLedgers(*income);
+    income->linkLedgers(*expenses);
 }

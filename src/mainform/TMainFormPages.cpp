@@ -44,8 +44,8 @@ void TMainForm::buildPages()
     TabClients = new ClientsPage(*state_, services_, PageControl);
     TabExpenses = new ExpensesPage(*state_, services_, PageControl);
     TabIncome = new IncomePage(*state_, services_, PageControl);
-    TabExpenses->linkLedgers(*PageControl, *TabIncome);
-    TabIncome->linkLedgers(*PageControl, *TabExpenses);
+    TabExpenses->linkLedgers(*TabIncome);
+    TabIncome->linkLedgers(*TabExpenses);
     const PageLinks links{
         .appendDiaryLine =
             [this](const QString& line) {

@@ -3,13 +3,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
 
 #include "common/Dialogs.h"
 #include "common/Services.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "records/ledgers/IncomePage.h"
-#include "records/ledgers/PeriodStamper.h"
 #include "records/ledgers/SummaryCheck.h"
 #include "records/ledgers/TTaxnForm.h"
 #include "records/ledgers/graphs/GraphPoints.h"
@@ -235,10 +233,9 @@ void ExpensesPage::buildFooter()
     connect(Apply, &QLineEdit::textChanged, this, &ExpensesPage::ApplyIncChange);
 }
 
-void ExpensesPage::linkLedgers(QTabWidget& pageControl, IncomePage& income)
+void ExpensesPage::linkLedgers(IncomePage& income)
 {
     income_ = &income;
-    stamper_ = std::make_unique<PeriodStamper>(state_, services_.dlg(), pageControl, *this, income);
 }
 
 void ExpensesPage::TotExpBtnClick()

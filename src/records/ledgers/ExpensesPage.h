@@ -6,7 +6,6 @@
 #include "records/ledgers/LedgerPage.h"
 
 class IncomePage;
-class QTabWidget;
 struct ProgramSettings;
 
 // The Expenses page (tab sheet TabExpenses): the expense ledger of query
@@ -28,9 +27,8 @@ public:
     // The rate the settings file keeps, as the Apply edit holds it.
     void StoreRateInto(ProgramSettings& settings) const;
 
-    // The page control that shows this page and the Income page, which the
-    // rate edits, "Taxation" and the period stamp reach across to.
-    void linkLedgers(QTabWidget& pageControl, IncomePage& income);
+    // The Income page, which the rate edits and "Taxation" reach across to.
+    void linkLedgers(IncomePage& income);
 
     // "Sum": the footer and Totals from the rows Expend holds. A walk that
     // fails leaves the caption red and the footer empty, and throws on.

@@ -4,13 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 #include "common/Services.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "records/ledgers/ExpensesPage.h"
-#include "records/ledgers/PeriodStamper.h"
 #include "records/ledgers/SummaryCheck.h"
 #include "records/ledgers/graphs/GraphPoints.h"
 #include "records/ledgers/graphs/TGraphForm.h"
@@ -263,10 +261,9 @@ void IncomePage::buildFooter()
     connect(ApplyInc, &QLineEdit::textChanged, this, &IncomePage::ApplyIncChange);
 }
 
-void IncomePage::linkLedgers(QTabWidget& pageControl, ExpensesPage& expenses)
+void IncomePage::linkLedgers(ExpensesPage& expenses)
 {
     expenses_ = &expenses;
-    stamper_ = std::make_unique<PeriodStamper>(state_, services_.dlg(), pageControl, expenses, *this);
 }
 
 const ExpenseTotals& IncomePage::expenseTotals() const
@@ -352,8 +349,7 @@ void IncomePage::AppendRow(const QVariantMap& values, const std::function<void()
     if (beforePost)
         beforePost();
     income.Post();
-    if (stamper_)
-        stamper_->StampPeriod();
+    stamper_.StampPeriod();
     IncomeGrid->setFocus();
 }
 

@@ -7,7 +7,6 @@
 #include "records/ledgers/LedgerPage.h"
 
 class ExpensesPage;
-class QTabWidget;
 struct ProgramSettings;
 
 // The Income page (tab sheet TabIncome): the income ledger of query Income in
@@ -27,9 +26,9 @@ public:
     // the last always "Tax Free" on the grid) and the tax word.
     void ShowCaptions(const ProgramSettings& settings);
 
-    // The page control that shows this page and the Expenses page, whose
-    // totals Balance and GSTBal are taken against and whose Apply holds the rate.
-    void linkLedgers(QTabWidget& pageControl, ExpensesPage& expenses);
+    // The Expenses page, whose totals Balance and GSTBal are taken against
+    // and whose Apply holds the rate.
+    void linkLedgers(ExpensesPage& expenses);
 
     // "Sum": as the Expenses one, then Balance and GSTBal in blue or red.
     void TotIncBtnClick();

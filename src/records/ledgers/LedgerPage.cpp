@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QSpacerItem>
 #include <QStyle>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "common/AppError.h"
@@ -26,7 +25,6 @@
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ReadableLabels.h"
 #include "records/grid/GridColumnHighlight.h"
-#include "records/ledgers/PeriodStamper.h"
 #include "records/ledgers/graphs/GraphPoints.h"
 #include "records/pagekit/BusyLook.h"
 #include "records/pagekit/ClipboardText.h"
@@ -55,7 +53,8 @@ constexpr int ButtonRow = 5;
 
 LedgerPage::LedgerPage(AppState& state, Services& services, const Book& book, const Names& names,
                        QWidget* parent)
-    : QWidget(parent), state_(state), services_(services), book_(book), names_(names)
+    : QWidget(parent), state_(state), services_(services),
+      stamper_(book.rows, state.settings, services.dlg()), book_(book), names_(names)
 {
     Named(this, names.page);
     headPanel_ = Named(new GradientPanel(this), names.headPanel);
@@ -330,8 +329,7 @@ void LedgerPage::replicateToDate()
     } catch (const std::exception&) {
         services_.dlg().MessageDlg(LedgerTools::ReplicationError, MsgType::Error, mbOK);
     }
-    if (stamper_)
-        stamper_->StampPeriod();
+    stamper_.StampPeriod();
     grid_->setFocus();
 }
 
@@ -494,8 +492,7 @@ void LedgerPage::allocate(ShapeButton& button, const std::function<void(TaxAlloc
     TaxAllocation allocation(book_.rows, book_.ledger, services_.dlg(),
                              grid_->selectedIndex() == book_.dateColumn, services_.today());
     step(allocation);
-    if (stamper_)
-        stamper_->StampPeriod();
+    stamper_.StampPeriod();
     grid_->setSelectedIndex(0);
     grid_->setFocus();
     sumButton_->setFontColor(Qt::red);

@@ -16,6 +16,7 @@
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/grid/GridColumns.h"
 #include "records/ledgers/LedgerTools.h"
+#include "records/ledgers/PeriodStamper.h"
 #include "records/ledgers/TaxAllocation.h"
 #include "records/ledgers/graphs/GraphPoint.h"
 #include "records/notes/NotesTools.h"
@@ -31,14 +32,12 @@ class DBMemo;
 class DBNavigator;
 class Dataset;
 class GradientPanel;
-class PeriodStamper;
 class QComboBox;
 class QFormLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabWidget;
 class Services;
 class TagTools;
 
@@ -212,7 +211,7 @@ protected:
     DBMemo* notes_;
     ShapeButton* copyNotesButton_;
     ShapeButton* sumButton_ = nullptr;
-    std::unique_ptr<PeriodStamper> stamper_; // set once the page is linked to the other ledger
+    PeriodStamper stamper_; // over the page's own query
 
 public:
     // What the send-to-diary button does on the Diary page.

@@ -1,34 +1,29 @@
 #include "records/ledgers/PeriodStamper.h"
 
-#include <QTabWidget>
-
 #include "common/Dialogs.h"
 #include "common/PeriodStamp.h"
-#include "shell/AppState.h"
+#include "platform/data/Dataset.h"
+#include "shell/settings/ProgramSettings.h"
 
-PeriodStamper::PeriodStamper(AppState& state, Dialogs& dialogs, QTabWidget& pageControl, QWidget& tabExpenses,
-                             QWidget& tabIncome)
-    : state_(state), dialogs_(dialogs), pageControl_(pageControl), tabExpenses_(tabExpenses),
-      tabIncome_(tabIncome)
+PeriodStamper::PeriodStamper(Dataset& rows, const ProgramSettings& settings, Dialogs& dialogs)
+    : rows_(rows), settings_(settings), dialogs_(dialogs)
 {
 }
 
 void PeriodStamper::StampPeriod()
 {
-    QWidget* shown = pageControl_.currentWidget();
-    Dataset* q = shown == &tabExpenses_ ? &state_.Expend : shown == &tabIncome_ ? &state_.Income : nullptr;
-    if (!q || q->state() == DatasetState::Insert)
+    if (rows_.state() == DatasetState::Insert)
         return;
-    const QDate date = q->FieldByName(QStringLiteral("Date")).AsDate();
+    const QDate date = rows_.FieldByName(QStringLiteral("Date")).AsDate();
     if (!date.isValid()) {
         dialogs_.MessageDlg(QStringLiteral("Enter Date"), MsgType::Information, mbOK);
         return;
     }
-    const auto stamp = PeriodStamp::forDate(date, state_.settings.PeriodMonths, state_.settings.FiscalYr);
+    const auto stamp = PeriodStamp::forDate(date, settings_.PeriodMonths, settings_.FiscalYr);
     if (!stamp)
         return;
-    q->Edit();
-    q->FieldByName(QStringLiteral("Period")).setAsString(stamp->period);
-    q->FieldByName(QStringLiteral("Year")).setAsString(stamp->year);
-    q->Post();
+    rows_.Edit();
+    rows_.FieldByName(QStringLiteral("Period")).setAsString(stamp->period);
+    rows_.FieldByName(QStringLiteral("Year")).setAsString(stamp->year);
+    rows_.Post();
 }

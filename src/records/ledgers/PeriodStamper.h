@@ -1,24 +1,20 @@
 #pragma once
 
-class AppState;
+class Dataset;
 class Dialogs;
-class QTabWidget;
-class QWidget;
+struct ProgramSettings;
 
-// StampPeriod: writes Period and Year of the current expense or income row
-// from its date and the settings PeriodMonths and FiscalYr. It acts on the
-// ledger page that the page control shows; on any other page it does nothing.
+// StampPeriod: writes Period and Year of the current row of a ledger's query
+// from its date and the settings PeriodMonths and FiscalYr. Each ledger page
+// stamps its own query with one of these.
 class PeriodStamper {
 public:
-    PeriodStamper(AppState& state, Dialogs& dialogs, QTabWidget& pageControl, QWidget& tabExpenses,
-                  QWidget& tabIncome);
+    PeriodStamper(Dataset& rows, const ProgramSettings& settings, Dialogs& dialogs);
 
     void StampPeriod();
 
 private:
-    AppState& state_;
+    Dataset& rows_;
+    const ProgramSettings& settings_;
     Dialogs& dialogs_;
-    QTabWidget& pageControl_;
-    QWidget& tabExpenses_;
-    QWidget& tabIncome_;
 };

@@ -19,8 +19,8 @@ protected:
     {
         pages.addTab(exp_, "Expenses");
         pages.addTab(inc_, "Income");
-        exp_->linkLedgers(pages, *inc_);
-        inc_->linkLedgers(pages, *exp_);
+        exp_->linkLedgers(*inc_);
+        inc_->linkLedgers(*exp_);
         exp_->linkPages(FailingLinks());
         inc_->linkPages(FailingLinks());
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTabWidget>
-
 #include "records/RecordsFixture.h"
 #include "records/ledgers/PeriodStamper.h"
 
@@ -9,21 +7,7 @@ namespace {
 
 class PeriodStamperTest : public RecordsFixture {
 protected:
-    PeriodStamperTest()
-    {
-        for (QWidget* page : {&diary, &expenses, &income})
-            pages.addTab(page, page->objectName());
-        pages.setCurrentWidget(&expenses);
-    }
-    ~PeriodStamperTest() override
-    {
-        for (int i = pages.count() - 1; i >= 0; --i)
-            pages.removeTab(i);
-    }
-
-    QTabWidget pages;
-    QWidget diary, expenses, income;
-    PeriodStamper stamper{state, *services.dialogs, pages, expenses, income};
+    PeriodStamper stamper{state.Expend, state.settings, *services.dialogs};
 };
 
 TEST_F(PeriodStamperTest, StampsFromTheDateAndTheSettings)
@@ -52,17 +36,14 @@ TEST_F(PeriodStamperTest, StampsFromTheDateAndTheSettings)
     }
 }
 
-TEST_F(PeriodStamperTest, WorksOnTheShownLedgerOnly)
+TEST_F(PeriodStamperTest, StampsItsOwnQueryOnly)
 {
     state.settings.PeriodMonths = "3";
     state.settings.FiscalYr = "Cal";
     AddRow(state.Income, {{"Date", "15/08/2016"}});
     AddRow(state.Expend, {{"Date", "15/08/2016"}});
 
-    pages.setCurrentWidget(&diary);
-    stamper.StampPeriod();
-    pages.setCurrentWidget(&income);
-    stamper.StampPeriod();
+    PeriodStamper(state.Income, state.settings, *services.dialogs).StampPeriod();
 
     EXPECT_EQ(state.Income.FieldByName("Period").AsString(), "1603");
     EXPECT_EQ(state.Expend.FieldByName("Period").AsString(), "");

@@ -63,8 +63,8 @@ protected:
         income = new IncomePage(state, services, pages);
         pages->addTab(expenses, "Expenses");
         pages->addTab(income, "Income");
-        expenses->linkLedgers(*pages, *income);
-        income->linkLedgers(*pages, *expenses);
+        expenses->linkLedgers(*income);
+        income->linkLedgers(*expenses);
         for (int i = 0; i < 7; ++i)
             expenses->LabF[i]->setText(kExpenseCaptions[i]);
         for (int i = 0; i < 5; ++i)
