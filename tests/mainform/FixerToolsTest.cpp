@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusTipEvent>
 
 #include "MainFormFixture.h"
 #include "ModalWindow.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/DropDownList.h"
+#include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/clients/ClientsPage.h"

@@ -16,6 +16,7 @@
 #include "platform/report/preview/RecordingReportViewer.h"
 #include "platform/ui/db/DBGrid.h"
 #include "records/clients/ClientsPage.h"
+#include "records/diary/DiaryPage.h"
 #include "records/ledgers/ExpensesPage.h"
 #include "records/ledgers/LedgerTools.h"
 #include "records/ledgers/SummaryCheck.h"

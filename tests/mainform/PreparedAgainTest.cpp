@@ -14,6 +14,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportSource.h"
 #include "platform/report/designer/DesignDocument.h"
+#include "platform/report/preview/ReportViewer.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/clients/ClientsPage.h"
 #include "records/diary/DiaryPage.h"
