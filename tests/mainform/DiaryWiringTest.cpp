@@ -4,12 +4,11 @@
 #include <QComboBox>
 #include <QStringList>
 
-#include "MainFormFixture.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/diary/DiaryPage.h"
+#include "records/diary/DiaryPageFixture.h"
 #include "records/diary/DiaryReplace.h"
 #include "records/diary/DiarySearch.h"
 #include "records/selection/DiarySelection.h"
@@ -18,16 +17,17 @@
 
 namespace {
 
-// The main window over a small diary (besides today's row, 14/12/2026):
+// The Diary page over a small diary (besides today's row, 14/12/2026):
 //   01/01/2026 "apple pie" / "banana" / "apple tart"
 //   02/01/2026 "plain"
 //   03/01/2026 "Apple and apple" / "apple"
 // Each held hit is recorded as "<date> <memo offset> <selected text>", so a
 // test sees the note on screen and the selection the user would see.
-class DiaryWiring : public StartedMainForm {
+class DiaryPageSearch : public DiaryPageFixture {
 protected:
-    void prepare() override
+    void SetUp() override
     {
+        DiaryPageFixture::SetUp();
         add(QDate(2026, 1, 1), "apple pie\r\nbanana\r\napple tart");
         add(QDate(2026, 1, 2), "plain");
         add(QDate(2026, 1, 3), "Apple and apple\r\napple");
@@ -38,8 +38,6 @@ protected:
         });
     }
 
-    DiaryPage& page() { return *form->TabDiary; }
-    Dataset& diary() { return form->state().Diary; }
     ScriptedDialogs& dlg() { return services.scripted(); }
     void add(const QDate& date, const QString& note, const QString& tag = QString())
     {
@@ -75,9 +73,9 @@ protected:
     QStringList held;
 };
 
-const QString Today = "2026-12-14";
+const QString kTodayRow = "2026-12-14";
 
-TEST_F(DiaryWiring, ForwardSearchNextAndTheirEndMessages)
+TEST_F(DiaryPageSearch, ForwardSearchNextAndTheirEndMessages)
 {
     dlg().expectInput(DiarySearch::Prompt, "apple");
     page().SearchBtn->click();
@@ -94,7 +92,7 @@ TEST_F(DiaryWiring, ForwardSearchNextAndTheirEndMessages)
     page().NextBtn->click();
     EXPECT_TRUE(held.isEmpty());
     EXPECT_EQ(page().Calendar->selectedDate(), services.today());
-    EXPECT_EQ(rowDate(), Today);
+    EXPECT_EQ(rowDate(), kTodayRow);
     // The rows passed unseen are shown again: the memo follows the query.
     EXPECT_FALSE(diary().ControlsDisabled());
     EXPECT_EQ(page().Daytime->toPlainText(), "");
@@ -103,10 +101,10 @@ TEST_F(DiaryWiring, ForwardSearchNextAndTheirEndMessages)
     dlg().expectInformation(DiarySearch::NoEntries);
     page().SearchBtn->click();
     EXPECT_TRUE(held.isEmpty());
-    EXPECT_EQ(rowDate(), Today);
+    EXPECT_EQ(rowDate(), kTodayRow);
 }
 
-TEST_F(DiaryWiring, ScanFromTheCalendarDayAndBackward)
+TEST_F(DiaryPageSearch, ScanFromTheCalendarDayAndBackward)
 {
     page().SetCalendarDate(QDate(2026, 1, 2));
     dlg().expectInput(DiarySearch::Prompt, "apple");
@@ -128,10 +126,10 @@ TEST_F(DiaryWiring, ScanFromTheCalendarDayAndBackward)
     EXPECT_TRUE(held.isEmpty());
     EXPECT_EQ(rowDate(), "2026-01-01");
     EXPECT_EQ(page().Calendar->selectedDate(), QDate(2026, 1, 1));
-    EXPECT_EQ(form->state().LastSearchText, "apple");
+    EXPECT_EQ(state.LastSearchText, "apple");
 }
 
-TEST_F(DiaryWiring, AnEmptySearchTextStartsNoWalk)
+TEST_F(DiaryPageSearch, AnEmptySearchTextStartsNoWalk)
 {
     page().SetCalendarDate(QDate(2026, 1, 3));
     dlg().expectInput(DiarySearch::Prompt, "");
@@ -140,10 +138,10 @@ TEST_F(DiaryWiring, AnEmptySearchTextStartsNoWalk)
     dlg().expectInformation(DiarySearch::NoMoreEntries);
     page().PriorBtn->click();
     EXPECT_TRUE(held.isEmpty());
-    EXPECT_EQ(rowDate(), Today);
+    EXPECT_EQ(rowDate(), kTodayRow);
 }
 
-TEST_F(DiaryWiring, HighlightAllSelectsEachOccurrenceOfTheNoteOnScreen)
+TEST_F(DiaryPageSearch, HighlightAllSelectsEachOccurrenceOfTheNoteOnScreen)
 {
     page().SetCalendarDate(QDate(2026, 1, 3));
     dlg().expectInput(DiarySearch::Prompt, "apple"); // asked only while there is no text
@@ -156,7 +154,7 @@ TEST_F(DiaryWiring, HighlightAllSelectsEachOccurrenceOfTheNoteOnScreen)
     EXPECT_EQ(held, (QStringList{"2026-01-01 0 apple", "2026-01-01 17 apple", "2026-01-01 17 apple"}));
 }
 
-TEST_F(DiaryWiring, ReplaceAsksAtEachHitAndWritesYesIntoTheNote)
+TEST_F(DiaryPageSearch, ReplaceAsksAtEachHitAndWritesYesIntoTheNote)
 {
     dlg().expectInput(DiaryReplace::FindPrompt, "apple");
     dlg().expectInput(DiaryReplace::ReplacePrompt, "pear!!");
@@ -173,11 +171,11 @@ TEST_F(DiaryWiring, ReplaceAsksAtEachHitAndWritesYesIntoTheNote)
     EXPECT_EQ(noteOf(QDate(2026, 1, 1)), "pear!! pie\r\nbanana\r\napple tart");
     EXPECT_EQ(noteOf(QDate(2026, 1, 3)), "Apple and apple\r\npear!!");
     EXPECT_EQ(services.memoryClipboard().text(), "pear!!");
-    EXPECT_EQ(form->state().settings.Finda, "apple");
-    EXPECT_EQ(form->state().settings.Replaca, "pear!!");
+    EXPECT_EQ(state.settings.Finda, "apple");
+    EXPECT_EQ(state.settings.Replaca, "pear!!");
 }
 
-TEST_F(DiaryWiring, ReplaceCancelStopsAtOnceAndNothingFoundSaysSo)
+TEST_F(DiaryPageSearch, ReplaceCancelStopsAtOnceAndNothingFoundSaysSo)
 {
     dlg().expectInput(DiaryReplace::FindPrompt, "banana");
     dlg().expectInput(DiaryReplace::ReplacePrompt, "kiwi");
@@ -200,18 +198,18 @@ TEST_F(DiaryWiring, ReplaceCancelStopsAtOnceAndNothingFoundSaysSo)
     dlg().cancelInput();
     dlg().expectInformation(DiaryReplace::NothingFound);
     page().ReplaceBtn->click();
-    EXPECT_EQ(rowDate(), Today);
+    EXPECT_EQ(rowDate(), kTodayRow);
 }
 
-TEST_F(DiaryWiring, SelectorAllTagAndTheTagGuard)
+TEST_F(DiaryPageSearch, SelectorAllTagAndTheTagGuard)
 {
     // No row is tagged: "Tag" says so and the rows stay; "All" still works.
     ApplySelection(diary(), DiarySelection::withinDates(QDate(2026, 1, 3), QDate(2026, 12, 31)));
     dlg().expectInformation(DiarySelection::NoTagMessage);
     pickSel("Tag");
-    EXPECT_EQ(heldDates(), (QStringList{"2026-01-03", Today}));
+    EXPECT_EQ(heldDates(), (QStringList{"2026-01-03", kTodayRow}));
     pickSel("All");
-    EXPECT_EQ(heldDates(), (QStringList{"2026-01-01", "2026-01-02", "2026-01-03", Today}));
+    EXPECT_EQ(heldDates(), (QStringList{"2026-01-01", "2026-01-02", "2026-01-03", kTodayRow}));
     EXPECT_EQ(page().Calendar->selectedDate(), services.today());
     EXPECT_EQ(gridText(), QColor(Qt::black));
 
@@ -225,14 +223,14 @@ TEST_F(DiaryWiring, SelectorAllTagAndTheTagGuard)
     EXPECT_EQ(gridText(), QColor(Qt::red));
 }
 
-TEST_F(DiaryWiring, SelectorFindTextAndWithinDates)
+TEST_F(DiaryPageSearch, SelectorFindTextAndWithinDates)
 {
     add(QDate(2026, 1, 4), "tagged", "y");
-    form->state().SelField = "Supplier";
+    state.SelField = "Supplier";
     dlg().expectInput("Enter Search Criteria", "Apple"); // with case: 01/01 holds only "apple"
     pickSel("Find Text");
     EXPECT_EQ(heldDates(), QStringList{"2026-01-03"});
-    EXPECT_EQ(form->state().SelField, "Apple");
+    EXPECT_EQ(state.SelField, "Apple");
     EXPECT_EQ(page().Calendar->selectedDate(), QDate(2026, 1, 3));
     EXPECT_EQ(gridText(), QColor(Qt::blue));
 
@@ -246,8 +244,8 @@ TEST_F(DiaryWiring, SelectorFindTextAndWithinDates)
     dlg().expectInput("Enter END DATE d/m/yy", "04/01/2026");
     pickSel("Within Dates");
     EXPECT_EQ(heldDates(), (QStringList{"2026-01-02", "2026-01-03", "2026-01-04"}));
-    EXPECT_EQ(form->state().TempDate1, QDate(2026, 1, 2));
-    EXPECT_EQ(form->state().settings.TempDate2Str, "04/01/2026");
+    EXPECT_EQ(state.TempDate1, QDate(2026, 1, 2));
+    EXPECT_EQ(state.settings.TempDate2Str, "04/01/2026");
     EXPECT_EQ(page().Calendar->selectedDate(), QDate(2026, 1, 2));
 
     dlg().expectInput("Enter START DATE d/m/yy", "not a date");
@@ -257,7 +255,7 @@ TEST_F(DiaryWiring, SelectorFindTextAndWithinDates)
 
     // The prompt offers the field a page selector chose last; a text no note
     // holds leaves no row held and makes none for the calendar's day.
-    form->state().SelField = "Supplier";
+    state.SelField = "Supplier";
     const QDate shown = page().Calendar->selectedDate();
     dlg().cancelInput();
     pickSel("Find Text");
