@@ -6,12 +6,9 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "MainFormFixture.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/clients/ClientsPage.h"
-#include "records/ledgers/ExpensesPage.h"
-#include "records/ledgers/IncomePage.h"
+#include "records/clients/ClientsPageFixture.h"
 #include "records/selection/RecordSelection.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
@@ -19,11 +16,17 @@
 
 namespace {
 
-class ClientsSelectionBase : public StartedMainForm {
+// The Clients page over three clients (Ref in posting order):
+//   1 Ann "O'Neil", Cat "50%", Group "B"
+//   2 Bob "Smithson", Cat "a_b", Group "A"
+//   3 Cy "smith", Cat "x", Group "C"
+// and the books' other rows: expenses whose suppliers the clients' texts
+// might match.
+class ClientsSelection : public ClientsPageFixture {
 protected:
-    void prepare() override
+    void SetUp() override
     {
-        // Each Summary equals its columns' sum, so leaving a row raises no check.
+        ClientsPageFixture::SetUp();
         AppendRow(expend(), {{"Supplier", "O'Brien"},
                              {"Bank", 0.30000000000000004},
                              {"Office", 0.3},
@@ -31,17 +34,13 @@ protected:
         AppendRow(expend(),
                   {{"Supplier", "50% off"}, {"Bank", 2}, {"Office", 2}, {"Date", QDate(2026, 1, 3)}});
         AppendRow(expend(), {{"Supplier", "a_b"}, {"Bank", 1}, {"Office", 1}, {"Date", QDate(2026, 1, 4)}});
+        AppendRow(names(), {{"FirstName", "Ann"}, {"Surname", "O'Neil"}, {"Cat", "50%"}, {"Grp", "B"}});
+        AppendRow(names(), {{"FirstName", "Bob"}, {"Surname", "Smithson"}, {"Cat", "a_b"}, {"Grp", "A"}});
+        AppendRow(names(), {{"FirstName", "Cy"}, {"Surname", "smith"}, {"Cat", "x"}, {"Grp", "C"}});
+        page().setBirthdayTool([this] { ++birthdayRuns; });
     }
 
-    ExpensesPage& exp() { return *form->TabExpenses; }
-    Dataset& expend() { return form->state().Expend; }
-    QStringList suppliers()
-    {
-        QStringList out;
-        for (expend().First(); !expend().Eof(); expend().Next())
-            out << expend().FieldByName("Supplier").AsString();
-        return out;
-    }
+    Dataset& expend() { return state.Expend; }
     // What a user picking an item does: the combo's activated signal.
     static void pick(QComboBox* combo, const QString& text)
     {
@@ -50,24 +49,7 @@ protected:
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
-};
 
-// The Clients page over three clients (Ref in posting order):
-//   1 Ann "O'Neil", Cat "50%", Group "B"
-//   2 Bob "Smithson", Cat "a_b", Group "A"
-//   3 Cy "smith", Cat "x", Group "C"
-class ClientsWiring : public ClientsSelectionBase {
-protected:
-    void prepare() override
-    {
-        ClientsSelectionBase::prepare();
-        AppendRow(names(), {{"FirstName", "Ann"}, {"Surname", "O'Neil"}, {"Cat", "50%"}, {"Grp", "B"}});
-        AppendRow(names(), {{"FirstName", "Bob"}, {"Surname", "Smithson"}, {"Cat", "a_b"}, {"Grp", "A"}});
-        AppendRow(names(), {{"FirstName", "Cy"}, {"Surname", "smith"}, {"Cat", "x"}, {"Grp", "C"}});
-        page().setBirthdayTool([this] { ++birthdayRuns; });
-    }
-    ClientsPage& page() { return *form->TabClients; }
-    Dataset& names() { return form->state().Names; }
     QStringList firstNames()
     {
         QStringList out;
@@ -83,7 +65,7 @@ protected:
     int birthdayRuns = 0;
 };
 
-TEST_F(ClientsWiring, ContainsItemsTakeTypedWildcardsAndKeepQuotesHarmless)
+TEST_F(ClientsSelection, ContainsItemsTakeTypedWildcardsAndKeepQuotesHarmless)
 {
     struct Case {
         const char* item;
@@ -108,12 +90,12 @@ TEST_F(ClientsWiring, ContainsItemsTakeTypedWildcardsAndKeepQuotesHarmless)
         page().NamesFilter->setText(c.typed);
         EXPECT_EQ(page().NamesFilter->text(), c.typed);
         EXPECT_EQ(firstNames(), c.held);
-        EXPECT_EQ(form->state().SelField, c.selField);
+        EXPECT_EQ(state.SelField, c.selField);
         EXPECT_EQ(page().NamesGrid->selectedIndex(), 0);
     }
 }
 
-TEST_F(ClientsWiring, SpecialItemsDobRefAndTheBirthdayTool)
+TEST_F(ClientsSelection, SpecialItemsDobRefAndTheBirthdayTool)
 {
     page().NamesFilter->setText("zzz");
     pick(page().NamesSel, "DOB"); // every client, whatever the filter says
@@ -130,29 +112,29 @@ TEST_F(ClientsWiring, SpecialItemsDobRefAndTheBirthdayTool)
             services.scripted().cancelInput();
         pick(page().NamesSel, "Ref");
         EXPECT_EQ(firstNames(), held);
-        EXPECT_EQ(form->state().SelField, "Ref");
+        EXPECT_EQ(state.SelField, "Ref");
         EXPECT_EQ(page().NamesGrid->selectedIndex(), 41);
     }
 
-    form->state().NamesSortField = "Surname";
+    state.NamesSortField = "Surname";
     pick(page().NamesSel, "DOB Tool"); // the tool alone: rows, SelField and sort field stay
     EXPECT_EQ(birthdayRuns, 1);
     EXPECT_TRUE(firstNames().isEmpty());
-    EXPECT_EQ(form->state().SelField, "Ref");
-    EXPECT_EQ(form->state().NamesSortField, "Surname");
+    EXPECT_EQ(state.SelField, "Ref");
+    EXPECT_EQ(state.NamesSortField, "Surname");
 }
 
-TEST_F(ClientsWiring, AllButtonAndTheSortListsGroupAndInvoiceItems)
+TEST_F(ClientsSelection, AllButtonAndTheSortListsGroupAndInvoiceItems)
 {
     pick(page().NamesSel, "Cat");
     page().NamesFilter->setText("x");
     ASSERT_EQ(firstNames(), QStringList{"Cy"});
-    form->state().NamesSortField = "Surname";
+    state.NamesSortField = "Surname";
     page().AllNamesBtn->click();
     EXPECT_EQ(page().NamesSel->currentIndex(), 0);
     EXPECT_EQ(page().NamesFilter->text(), "y");
-    EXPECT_EQ(form->state().SelField, "All");
-    EXPECT_TRUE(form->state().NamesSortField.isEmpty());
+    EXPECT_EQ(state.SelField, "All");
+    EXPECT_TRUE(state.NamesSortField.isEmpty());
     EXPECT_EQ(firstNames(), (QStringList{"Ann", "Cy", "Bob"})); // Surname;FirstName;... ignoring case
 
     pick(page().NamesCombo, "Group;Surname;FirstName;Company;EntryDate\t");
@@ -165,9 +147,9 @@ TEST_F(ClientsWiring, AllButtonAndTheSortListsGroupAndInvoiceItems)
     EXPECT_EQ(firstNames(), (QStringList{"Ann", "Bob", "Cy"}));
 }
 
-TEST_F(ClientsWiring, TypedTextSelectsAtEachKeyKeepsTheFocusAndLeavingRunsNothingMore)
+TEST_F(ClientsSelection, TypedTextSelectsAtEachKeyKeepsTheFocusAndLeavingRunsNothingMore)
 {
-    form->PageControl->setCurrentWidget(&page());
+    pages.setCurrentWidget(&page());
     // Asked once, when the text comes to read "Ref"; a second question would fail the test.
     services.scripted().expectInput("Enter Number to find", QString::number(refOf("Bob")));
     ListInput::Type(*page().NamesSel, "Ref");
@@ -190,7 +172,7 @@ TEST_F(ClientsWiring, TypedTextSelectsAtEachKeyKeepsTheFocusAndLeavingRunsNothin
     EXPECT_EQ(firstNames(), (QStringList{"Ann", "Bob", "Cy"}));
 }
 
-TEST_F(ClientsWiring, APendingEditIsPostedBeforeTheQueryCloses)
+TEST_F(ClientsSelection, APendingEditIsPostedBeforeTheQueryCloses)
 {
     names().Locate("FirstName", "Cy");
     names().Edit();
@@ -200,7 +182,7 @@ TEST_F(ClientsWiring, APendingEditIsPostedBeforeTheQueryCloses)
     EXPECT_EQ(firstNames(), QStringList{"Cy"});
 }
 
-TEST_F(ClientsWiring, SurnameSearchIsCaseSensitiveAndOffersTheLastText)
+TEST_F(ClientsSelection, SurnameSearchIsCaseSensitiveAndOffersTheLastText)
 {
     services.scripted().expectInput("Enter Surname to locate", "mith");
     page().LocateAsurname->click();
@@ -217,7 +199,7 @@ TEST_F(ClientsWiring, SurnameSearchIsCaseSensitiveAndOffersTheLastText)
     ASSERT_GE(shown.size(), 3);
     EXPECT_EQ(shown[shown.size() - 3].caption, "Case SENSITIVE Search");
     EXPECT_EQ(shown[shown.size() - 2].caption, "CASE SENSITIVE Search");
-    EXPECT_EQ(form->state().LastSearchText, "Smith");
+    EXPECT_EQ(state.LastSearchText, "Smith");
 }
 
 } // namespace

@@ -6,12 +6,9 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "MainFormFixture.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/clients/ClientsPage.h"
-#include "records/ledgers/ExpensesPage.h"
-#include "records/ledgers/IncomePage.h"
+#include "records/ledgers/LedgerPagesFixture.h"
 #include "records/selection/RecordSelection.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
@@ -19,12 +16,11 @@
 
 namespace {
 
-using Row = QMap<QString, QVariant>;
-
-class SelectionWiring : public StartedMainForm {
+class ExpensesSelection : public LedgerPagesFixture {
 protected:
-    void prepare() override
+    void SetUp() override
     {
+        LedgerPagesFixture::SetUp();
         // Each Summary equals its columns' sum, so leaving a row raises no check.
         AppendRow(expend(), {{"Supplier", "O'Brien"},
                              {"Bank", 0.30000000000000004},
@@ -35,8 +31,6 @@ protected:
         AppendRow(expend(), {{"Supplier", "a_b"}, {"Bank", 1}, {"Office", 1}, {"Date", QDate(2026, 1, 4)}});
     }
 
-    ExpensesPage& exp() { return *form->TabExpenses; }
-    Dataset& expend() { return form->state().Expend; }
     QStringList suppliers()
     {
         QStringList out;
@@ -54,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(SelectionWiring, ContainsFilterTakesTypedWildcardsKeepsQuotesHarmlessAndRecomputesTotals)
+TEST_F(ExpensesSelection, ContainsFilterTakesTypedWildcardsKeepsQuotesHarmlessAndRecomputesTotals)
 {
     pick(exp().ExpendSel, "Supplier");
     const QStringList every{"50% off", "a_b", "O'Brien"};
@@ -68,23 +62,23 @@ TEST_F(SelectionWiring, ContainsFilterTakesTypedWildcardsKeepsQuotesHarmlessAndR
         SCOPED_TRACE(typed.toStdString());
         exp().ExpendFilter->setText(typed);
         EXPECT_EQ(suppliers(), held);
-        EXPECT_EQ(form->state().SelField, "Supplier");
+        EXPECT_EQ(state.SelField, "Supplier");
         EXPECT_EQ(exp().TotalEdits[0]->text(), QString::number(held.size()));
     }
 }
 
-TEST_F(SelectionWiring, NumberFilterComparesCentsAndRewritesATextThatIsNoNumber)
+TEST_F(ExpensesSelection, NumberFilterComparesCentsAndRewritesATextThatIsNoNumber)
 {
     pick(exp().ExpendSel, "Summary");
     exp().ExpendFilter->setText("0.3");
     EXPECT_EQ(suppliers(), QStringList{"O'Brien"});
-    EXPECT_EQ(form->state().SelField, "Bank");
+    EXPECT_EQ(state.SelField, "Bank");
     exp().ExpendFilter->setText("abc"); // becomes "1", run again nested
     EXPECT_EQ(exp().ExpendFilter->text(), "1");
     EXPECT_EQ(suppliers(), QStringList{"a_b"});
 }
 
-TEST_F(SelectionWiring, AllButtonReturnsEveryRowInTheSortListsOrder)
+TEST_F(ExpensesSelection, AllButtonReturnsEveryRowInTheSortListsOrder)
 {
     pick(exp().ExpendSel, "Supplier");
     exp().ExpendFilter->setText("a_b");
@@ -99,12 +93,12 @@ TEST_F(SelectionWiring, AllButtonReturnsEveryRowInTheSortListsOrder)
     EXPECT_EQ(suppliers(), (QStringList{"50% off", "a_b", "O'Brien"}));
 }
 
-TEST_F(SelectionWiring, DateButtonHoldsTheRowsOfOneDateElseSaysSoAndShowsAll)
+TEST_F(ExpensesSelection, DateButtonHoldsTheRowsOfOneDateElseSaysSoAndShowsAll)
 {
     services.scripted().expectInput("Enter DATE dd/mm/yyyy", "04/01/2026");
     exp().ExpDateBtn->click();
     EXPECT_EQ(suppliers(), QStringList{"a_b"});
-    EXPECT_EQ(form->state().settings.ExpDateStr, "04/01/2026");
+    EXPECT_EQ(state.settings.ExpDateStr, "04/01/2026");
 
     services.scripted().expectInput("Enter DATE dd/mm/yyyy", "09/01/2026");
     services.scripted().expectError(RecordSelection::DateNotFound);
