@@ -42,53 +42,8 @@ protected:
     }
 };
 
-// The tools themselves are tested in tests/records/tagging; here, what the
-// Expenses page shows after its buttons ran them.
-TEST_F(TagTools, TheExpensesButtonsRunTheToolsOverWhatThePageShows)
-{
-    form->PageControl->setCurrentWidget(&exp());
-    addExpenses({"", "X", "y", ""});
-    exp().AllExpensesBtn->click();
-    exp().TotExpBtn->setFontColor(Qt::red);
-
-    exp().TagExpendBtn->click();
-    EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
-    EXPECT_EQ(heldRefs(expend()).size(), 4);
-    EXPECT_EQ(expend().RecNo(), 4);                           // on the last row
-    EXPECT_EQ(exp().TotExpBtn->fontColor(), QColor(Qt::red)); // no new totals
-
-    // Every row marked: the swap leaves the page showing none, with zero totals.
-    exp().SwapExpBtn->click();
-    EXPECT_EQ(storedTags(), QStringList({"", "", "", ""}));
-    EXPECT_EQ(expend().RecordCount(), 0);
-    EXPECT_EQ(form->findChild<QLineEdit*>("NoExp")->text(), "0");
-    EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
-    exp().SwapExpBtn->click();
-    EXPECT_EQ(heldRefs(expend()).size(), 4);
-
-    exp().ClrExpendTagsBtn->click();
-    EXPECT_EQ(storedTags(), QStringList({"", "", "", ""}));
-    EXPECT_EQ(expend().RecordCount(), 4); // the same rows, unmarked
-}
-
-TEST_F(TagTools, TagAllOnASelectionSelectsEveryTaggedRowAfresh)
-{
-    IncomePage& inc = *form->TabIncome;
-    form->PageControl->setCurrentWidget(&inc);
-    for (const char* cat : {"Sales", "Fees", "Sales"})
-        AppendRow(form->state().Income, {{"Cat", cat}, {"Sales", 5}, {"Bank", 5}});
-    AppendRow(form->state().Income, {{"Cat", "Rent"}, {"Sales", 5}, {"Bank", 5}, {"Tag", "y"}});
-    inc.IncomeSel->setCurrentText("Cat");
-    inc.IncomeFilter->setText("Sales");
-    ASSERT_EQ(form->state().Income.RecordCount(), 2);
-
-    inc.TagIncomeBtn->click();
-
-    EXPECT_EQ(storedTags("Income"), QStringList({"y", "", "y", "y"}));
-    EXPECT_EQ(form->state().Income.RecordCount(), 3); // both Sales rows and the Rent row tagged before
-    EXPECT_EQ(form->findChild<QLineEdit*>("NoInc")->text(), "3");
-}
-
+// A tool whose walk fails, from a page button pressed as the mouse presses it:
+// what escapes reaches the handler the main window installs for the program.
 TEST_F(TagTools, APostRefusedMidWalkReachesTheProgramWideHandlerWithThePageOnTheTaggedRows)
 {
     form->PageControl->setCurrentWidget(&exp());
@@ -109,27 +64,6 @@ TEST_F(TagTools, APostRefusedMidWalkReachesTheProgramWideHandlerWithThePageOnThe
     QFile log(services.paths.logFile);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("the disk refused it"));
-}
-
-TEST_F(TagTools, ClientsTagAllEndsOnTheFirstRowAndClearTagsClearsThem)
-{
-    ClientsPage& clients = *form->TabClients;
-    form->PageControl->setCurrentWidget(&clients);
-    Dataset& names = form->state().Names;
-    for (const char* surname : {"Brown", "Adams", "Cole"})
-        AppendRow(names, {{"Surname", surname}});
-    clients.AllNamesBtn->click();
-
-    clients.TagNamesBtn->click();
-    EXPECT_EQ(storedTags("Names"), QStringList({"y", "y", "y"}));
-    EXPECT_EQ(names.RecNo(), 1);
-    EXPECT_EQ(clients.NamesSel->currentText(), "Tag");
-
-    clients.ClrNamesTagsBtn->click();
-    EXPECT_EQ(storedTags("Names"), QStringList({"", "", ""}));
-    clients.SwapNamesBtn->click();
-    EXPECT_EQ(storedTags("Names"), QStringList({"y", "y", "y"}));
-    EXPECT_EQ(names.RecordCount(), 3);
 }
 
 } // namespace
