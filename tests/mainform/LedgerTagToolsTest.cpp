@@ -1,38 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "MainFormFixture.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/clients/ClientsPage.h"
-#include "records/ledgers/ExpensesPage.h"
-#include "records/ledgers/IncomePage.h"
+#include "records/ledgers/LedgerPagesFixture.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
-#include "support/MouseInput.h"
 
 namespace {
 
-class LedgerTagTools : public StartedMainForm {
+class LedgerTagTools : public LedgerPagesFixture {
 protected:
-    ExpensesPage& exp() { return *form->TabExpenses; }
-    Dataset& expend() { return form->state().Expend; }
-
     // Balanced rows, so the walks draw no summary warning.
     void addExpenses(const QStringList& tags)
     {
         for (const QString& tag : tags)
             AppendRow(expend(), {{"Office", 10}, {"Bank", 10}, {"Tag", tag.isEmpty() ? QVariant() : tag}});
     }
-    QStringList storedTags(const char* table = "Expense")
-    {
-        return StoredColumn(form->state().FDCon, table, "Tag");
-    }
+    QStringList storedTags(const char* table = "Expense") { return StoredColumn(state.FDCon, table, "Tag"); }
     QStringList heldRefs(Dataset& ds)
     {
         QStringList refs;
@@ -46,7 +34,7 @@ protected:
 // Expenses page shows after its buttons ran them.
 TEST_F(LedgerTagTools, TheExpensesButtonsRunTheToolsOverWhatThePageShows)
 {
-    form->PageControl->setCurrentWidget(&exp());
+    pages.setCurrentWidget(&exp());
     addExpenses({"", "X", "y", ""});
     exp().AllExpensesBtn->click();
     exp().TotExpBtn->setFontColor(Qt::red);
@@ -61,7 +49,7 @@ TEST_F(LedgerTagTools, TheExpensesButtonsRunTheToolsOverWhatThePageShows)
     exp().SwapExpBtn->click();
     EXPECT_EQ(storedTags(), QStringList({"", "", "", ""}));
     EXPECT_EQ(expend().RecordCount(), 0);
-    EXPECT_EQ(form->findChild<QLineEdit*>("NoExp")->text(), "0");
+    EXPECT_EQ(pages.findChild<QLineEdit*>("NoExp")->text(), "0");
     EXPECT_EQ(exp().ExpendSel->currentText(), "Tag");
     exp().SwapExpBtn->click();
     EXPECT_EQ(heldRefs(expend()).size(), 4);
@@ -73,20 +61,20 @@ TEST_F(LedgerTagTools, TheExpensesButtonsRunTheToolsOverWhatThePageShows)
 
 TEST_F(LedgerTagTools, TagAllOnASelectionSelectsEveryTaggedRowAfresh)
 {
-    IncomePage& inc = *form->TabIncome;
-    form->PageControl->setCurrentWidget(&inc);
+    IncomePage& inc = this->inc();
+    pages.setCurrentWidget(&inc);
     for (const char* cat : {"Sales", "Fees", "Sales"})
-        AppendRow(form->state().Income, {{"Cat", cat}, {"Sales", 5}, {"Bank", 5}});
-    AppendRow(form->state().Income, {{"Cat", "Rent"}, {"Sales", 5}, {"Bank", 5}, {"Tag", "y"}});
+        AppendRow(state.Income, {{"Cat", cat}, {"Sales", 5}, {"Bank", 5}});
+    AppendRow(state.Income, {{"Cat", "Rent"}, {"Sales", 5}, {"Bank", 5}, {"Tag", "y"}});
     inc.IncomeSel->setCurrentText("Cat");
     inc.IncomeFilter->setText("Sales");
-    ASSERT_EQ(form->state().Income.RecordCount(), 2);
+    ASSERT_EQ(state.Income.RecordCount(), 2);
 
     inc.TagIncomeBtn->click();
 
     EXPECT_EQ(storedTags("Income"), QStringList({"y", "", "y", "y"}));
-    EXPECT_EQ(form->state().Income.RecordCount(), 3); // both Sales rows and the Rent row tagged before
-    EXPECT_EQ(form->findChild<QLineEdit*>("NoInc")->text(), "3");
+    EXPECT_EQ(state.Income.RecordCount(), 3); // both Sales rows and the Rent row tagged before
+    EXPECT_EQ(pages.findChild<QLineEdit*>("NoInc")->text(), "3");
 }
 
 } // namespace
