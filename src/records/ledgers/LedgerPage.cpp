@@ -32,6 +32,7 @@
 #include "records/selection/RecordSelection.h"
 #include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
+#include "shell/books/RecordCounters.h"
 #include "shell/windows/NamedControl.h"
 
 namespace {
@@ -321,9 +322,8 @@ void LedgerPage::replicateToDate()
     }
     try {
         std::optional<int> ref;
-        // The income copy takes its number at once; a refused post does not give it back.
         if (tools_->plusTakesRef)
-            ref = ++state_.IncomeLastRef;
+            ref = RecordCounters::TakeIncomeRef(state_);
         LedgerTools::AppendCopy(rows, *tools_, *date, ref);
         rows.Post();
     } catch (const std::exception&) {

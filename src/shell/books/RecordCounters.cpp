@@ -99,6 +99,11 @@ void RecordCounters::InitNamesRef()
     state_.NamesLastRef = HighestRef(state_.Names, QStringLiteral("Surname"));
 }
 
+int RecordCounters::TakeIncomeRef(AppState& state)
+{
+    return ++state.IncomeLastRef;
+}
+
 void RecordCounters::NamesBeforePost(Dataset& dataset)
 {
     Number(dataset, state_.NamesLastRef, names_, false);

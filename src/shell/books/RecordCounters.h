@@ -23,6 +23,12 @@ public:
     void InitIncomeRef();
     void InitNamesRef();
 
+    // The number an income copy replicated to a date takes at once, before
+    // it is posted: the counter's next. Numbering leaves a row that has one
+    // as it is, and a refused post does not give it back, so the counter
+    // then skips it.
+    static int TakeIncomeRef(AppState& state);
+
     void NamesBeforePost(Dataset& dataset);
     void ExpendBeforePost(Dataset& dataset);
     void IncomeBeforePost(Dataset& dataset);

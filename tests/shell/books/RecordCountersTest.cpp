@@ -156,6 +156,33 @@ TEST_F(RecordCountersTest, TheRetriedExpenseCopiesItsNewNumberIntoInvoice)
     EXPECT_EQ(state.Expend.FieldByName("Invoice").AsString(), "2");
 }
 
+TEST_F(RecordCountersTest, AnIncomeNumberTakenAtOnceIsKeptAndARefusedOneIsSkipped)
+{
+    state.FDCon.execute("INSERT INTO Income (Ref) VALUES (3)");
+    state.Income.Refresh();
+    counters.InitIncomeRef();
+    const int taken = RecordCounters::TakeIncomeRef(state);
+    EXPECT_EQ(taken, 4);
+    EXPECT_EQ(state.IncomeLastRef, 4);
+    state.Income.Append();
+    state.Income.FieldByName("Ref").setAsInteger(taken);
+    state.Income.Post();
+    EXPECT_EQ(state.Income.FieldByName("Ref").AsInteger(), 4);
+    EXPECT_EQ(state.IncomeLastRef, 4) << "the numbering leaves the taken number as it is";
+
+    // Another program wrote the next number first: the post is refused, the
+    // row is not renumbered and the number is not given back.
+    state.FDCon.execute("INSERT INTO Income (Ref) VALUES (5)");
+    state.Income.Append();
+    state.Income.FieldByName("Ref").setAsInteger(RecordCounters::TakeIncomeRef(state));
+    EXPECT_THROW(state.Income.Post(), DatabaseError);
+    EXPECT_EQ(state.Income.FieldByName("Ref").AsInteger(), 5);
+    state.Income.Cancel();
+    state.Income.Append();
+    state.Income.Post();
+    EXPECT_EQ(state.Income.FieldByName("Ref").AsInteger(), 6);
+}
+
 TEST_F(RecordCountersTest, DeletedHighNumbersComeBackAfterARestartAndAZeroRefIsKept)
 {
     for (int ref : {1, 2, 3})
