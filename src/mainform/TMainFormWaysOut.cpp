@@ -8,7 +8,6 @@
 #include "platform/store/IniFile.h"
 #include "platform/ui/Application.h"
 #include "records/diary/DiaryPage.h"
-#include "records/ledgers/ExpensesPage.h"
 #include "records/office/OfficePage.h"
 #include "shell/AppState.h"
 #include "shell/settings/IniSettings.h"
@@ -70,7 +69,6 @@ void TMainForm::writeTypedTexts()
 void TMainForm::writeSettingsFile()
 {
     TabOffice->StoreDetailInto(state_->settings);
-    TabExpenses->StoreRateInto(state_->settings);
     IniFile ini(state_->paths.IniFileName);
     iniSettings_->SaveFontSettings(ini);
     iniSettings_->SaveIniSettings(ini, state_->TempDate1, state_->TempDate2);

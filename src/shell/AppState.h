@@ -7,6 +7,7 @@
 #include "platform/data/Dataset.h"
 #include "shell/FixedPaths.h"
 #include "shell/settings/ProgramSettings.h"
+#include "shell/settings/TaxRate.h"
 
 // The program-wide state of a run, owned by the main window and handed by
 // reference to the pages and tool windows: the paths, the settings, the
@@ -26,6 +27,8 @@ public:
 
     FixedPaths paths;
     ProgramSettings settings;
+    // The tax rate of the settings, which both ledger pages show.
+    TaxRate taxRate{settings};
 
     Connection FDCon;
     Dataset Diary;  // table Diary, key Date

@@ -231,6 +231,7 @@ void ExpensesPage::buildFooter()
         addReportButton("ExpGrpBtn", "Grouped",
                         "Grouped Expense Report - Use for Accounting - sorted by Accounting Order.", 8);
     connect(Apply, &QLineEdit::textChanged, this, &ExpensesPage::ApplyIncChange);
+    connect(&state_.taxRate, &TaxRate::changed, this, &ExpensesPage::showRate);
 }
 
 void ExpensesPage::linkLedgers(IncomePage& income)
@@ -270,12 +271,12 @@ void ExpensesPage::TaxnBtn1Click()
 
 void ExpensesPage::GSTBtnClick()
 {
-    allocate(*GSTBtn, [this](TaxAllocation& a) { a.Split(Apply->text()); });
+    allocate(*GSTBtn, [this](TaxAllocation& a) { a.Split(state_.taxRate.text()); });
 }
 
 void ExpensesPage::AddGSTBtnClick()
 {
-    allocate(*AddGSTBtn, [this](TaxAllocation& a) { a.Add(Apply->text()); });
+    allocate(*AddGSTBtn, [this](TaxAllocation& a) { a.Add(state_.taxRate.text()); });
 }
 
 void ExpensesPage::ExpCopyBtnClick()
@@ -285,16 +286,18 @@ void ExpensesPage::ExpCopyBtnClick()
 
 void ExpensesPage::ApplyIncChange()
 {
-    state_.settings.ApplyRate = Apply->text();
-    if (income_ && income_->ApplyInc->text() != Apply->text())
-        income_->ApplyInc->setText(Apply->text());
+    state_.taxRate.set(Apply->text());
+}
+
+void ExpensesPage::showRate(const QString& rate)
+{
+    if (Apply->text() != rate)
+        Apply->setText(rate);
 }
 
 void ExpensesPage::GSTApplyRate1Click()
 {
-    const QString answer = TaxAllocation::AskRate(services_.dlg(), Apply->text());
-    state_.settings.ApplyRate = answer;
-    Apply->setText(answer);
+    state_.taxRate.set(TaxAllocation::AskRate(services_.dlg(), state_.taxRate.text()));
 }
 
 void ExpensesPage::ExpendBeforeScroll(Dataset& dataset)
@@ -314,9 +317,4 @@ void ExpensesPage::ShowCaptions(const ProgramSettings& s)
     const std::array captions{s.E1, s.E2, s.E3, s.E4, s.E5, s.E6, s.E7};
     static_assert(captions.size() == std::tuple_size_v<decltype(LabF)>);
     showColumnCaptions(LabF, captions, *ExpTaxLabel, s.TaxLabel);
-}
-
-void ExpensesPage::StoreRateInto(ProgramSettings& settings) const
-{
-    settings.ApplyRate = Apply->text();
 }

@@ -24,10 +24,8 @@ public:
     // The captions of the amount columns (LabF and the grid's F1 ... F7,
     // the last always "Tax Free" on the grid) and the tax word.
     void ShowCaptions(const ProgramSettings& settings);
-    // The rate the settings file keeps, as the Apply edit holds it.
-    void StoreRateInto(ProgramSettings& settings) const;
 
-    // The Income page, which the rate edits and "Taxation" reach across to.
+    // The Income page, which "Taxation" sums and breaks down with this one.
     void linkLedgers(IncomePage& income);
 
     // "Sum": the footer and Totals from the rows Expend holds. A walk that
@@ -40,7 +38,7 @@ public:
     void GSTBtnClick();
     void AddGSTBtnClick();
     void ExpCopyBtnClick();
-    // Apply holds the rate: it becomes ApplyRate and ApplyInc mirrors it.
+    // What is typed into Apply becomes the rate, which ApplyInc shows too.
     void ApplyIncChange();
     // "GST Apply Rate" of the Configure menu.
     void GSTApplyRate1Click();
@@ -120,6 +118,8 @@ protected:
 
 private:
     void buildFooter();
+    // Apply shows the rate.
+    void showRate(const QString& rate);
 
     IncomePage* income_ = nullptr;
 };

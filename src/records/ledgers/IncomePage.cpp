@@ -259,6 +259,7 @@ void IncomePage::buildFooter()
         addReportButton("IncGrpBtn", "Grouped",
                         "Grouped Income Report - Use for Accounting - sorted by Accounting Order.", 9);
     connect(ApplyInc, &QLineEdit::textChanged, this, &IncomePage::ApplyIncChange);
+    connect(&state_.taxRate, &TaxRate::changed, this, &IncomePage::showRate);
 }
 
 void IncomePage::linkLedgers(ExpensesPage& expenses)
@@ -306,19 +307,14 @@ void IncomePage::TaxnBtn1Click()
         expenses_->TaxnBtn1Click();
 }
 
-QString IncomePage::rate() const
-{
-    return expenses_ ? expenses_->Apply->text() : ApplyInc->text();
-}
-
 void IncomePage::SplitIncGSTBtnClick()
 {
-    allocate(*SplitIncGSTBtn, [this](TaxAllocation& a) { a.Split(rate()); });
+    allocate(*SplitIncGSTBtn, [this](TaxAllocation& a) { a.Split(state_.taxRate.text()); });
 }
 
 void IncomePage::AddIncGSTBtnClick()
 {
-    allocate(*AddIncGSTBtn, [this](TaxAllocation& a) { a.Add(rate()); });
+    allocate(*AddIncGSTBtn, [this](TaxAllocation& a) { a.Add(state_.taxRate.text()); });
 }
 
 void IncomePage::IncCopyBtnClick()
@@ -328,15 +324,20 @@ void IncomePage::IncCopyBtnClick()
 
 void IncomePage::WithHoldBtnClick()
 {
-    allocate(*WithHoldBtn, [this](TaxAllocation& a) { a.WithHeld(rate()); });
+    allocate(*WithHoldBtn, [this](TaxAllocation& a) { a.WithHeld(state_.taxRate.text()); });
     // This button never keeps a busy look: it always ends in the colour scheme.
     BusyLook::Restore(*WithHoldBtn, state_.settings);
 }
 
 void IncomePage::ApplyIncChange()
 {
-    if (expenses_)
-        expenses_->ApplyIncChange();
+    showRate(state_.taxRate.text());
+}
+
+void IncomePage::showRate(const QString& rate)
+{
+    if (ApplyInc->text() != rate)
+        ApplyInc->setText(rate);
 }
 
 void IncomePage::AppendRow(const QVariantMap& values, const std::function<void()>& beforePost)

@@ -26,8 +26,7 @@ public:
     // the last always "Tax Free" on the grid) and the tax word.
     void ShowCaptions(const ProgramSettings& settings);
 
-    // The Expenses page, whose totals Balance and GSTBal are taken against
-    // and whose Apply holds the rate.
+    // The Expenses page, whose totals Balance and GSTBal are taken against.
     void linkLedgers(ExpensesPage& expenses);
 
     // "Sum": as the Expenses one, then Balance and GSTBal in blue or red.
@@ -58,7 +57,7 @@ public:
     void AddIncGSTBtnClick();
     void IncCopyBtnClick();
     void WithHoldBtnClick();
-    // ApplyInc only mirrors Apply: typing into it snaps back.
+    // ApplyInc only shows the rate: what is typed into it snaps back.
     void ApplyIncChange();
     // Another page's sale: a row of these values appended and posted, its
     // period stamped from its own date (whatever row the page showed last)
@@ -125,7 +124,7 @@ protected:
 
 private:
     void buildFooter();
-    QString rate() const;
+    void showRate(const QString& rate);
     const ExpenseTotals& expenseTotals() const;
 
     ExpensesPage* expenses_ = nullptr;

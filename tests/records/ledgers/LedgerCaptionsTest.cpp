@@ -1,5 +1,6 @@
 // The captions the settings give the ledger and client pages: at start and
-// after the configuration window, the same from the same settings.
+// after the configuration window, the same from the same settings; and the
+// tax rate of the settings, which both ledger pages show.
 #include <QLabel>
 #include <QLineEdit>
 
@@ -75,9 +76,27 @@ TEST_F(LedgerCaptionsTest, NewCaptionsLeaveTheRateAndAnEmptyRateStaysEmpty)
     EXPECT_EQ(expenses.LabF[0]->text(), "Fuel");
     EXPECT_EQ(TitleOf(*expenses.ExpendGrid, "F1"), "Fuel");
     EXPECT_EQ(expenses.Apply->text(), "9");
-    ProgramSettings stored;
-    expenses.StoreRateInto(stored);
-    EXPECT_EQ(stored.ApplyRate, "9");
+    EXPECT_EQ(state.settings.ApplyRate, "9");
+}
+
+TEST_F(LedgerCaptionsTest, TheTwoRateBoxesShowTheOneRateOfTheSettings)
+{
+    // The pages are not linked to each other: each box follows the settings.
+    expenses.ShowSettings(state.settings);
+    income.ShowSettings(state.settings);
+
+    expenses.Apply->setText("9");
+    EXPECT_EQ(state.settings.ApplyRate, "9");
+    EXPECT_EQ(income.ApplyInc->text(), "9");
+
+    income.ApplyInc->setText("3"); // typed into the Income box: it snaps back
+    EXPECT_EQ(income.ApplyInc->text(), "9");
+    EXPECT_EQ(state.settings.ApplyRate, "9");
+
+    state.taxRate.set("15"); // as "GST Apply Rate" sets it
+    EXPECT_EQ(expenses.Apply->text(), "15");
+    EXPECT_EQ(income.ApplyInc->text(), "15");
+    EXPECT_EQ(state.settings.ApplyRate, "15");
 }
 
 } // namespace
