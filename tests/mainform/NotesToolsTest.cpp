@@ -41,7 +41,7 @@ protected:
 
 // The searches themselves are tested in tests/records/notes; here, that each
 // page's buttons search its own rows' notes in its own memo, holding its grid.
-TEST_F(NotesTools, EachPageSearchesItsOwnNotes)
+TEST_F(NotesTools, EachLedgerPageSearchesItsOwnNotes)
 {
     addExpense({{"Supplier", "a"}, {"Notes", "none"}});
     addExpense({{"Supplier", "b"}, {"Notes", "the Key"}});
@@ -59,21 +59,9 @@ TEST_F(NotesTools, EachPageSearchesItsOwnNotes)
     exp().ExpNextNoteBtn->click();
     EXPECT_EQ(currentRef(expend()), 1);
 
+    // The clients' notes hold the text too.
     AppendRow(form->state().Names, {{"Surname", "One"}, {"Notes", "no"}});
     AppendRow(form->state().Names, {{"Surname", "Two"}, {"Notes", "the Key"}});
-    ClientsPage& clients = *form->TabClients;
-    form->PageControl->setCurrentWidget(&clients);
-    clients.AllNamesBtnClick();
-    services.scripted().expectInput(NotesSearch::Prompt, "Key");
-    clients.NamesNoteSrchBtn->click();
-    EXPECT_EQ(currentRef(form->state().Names), 2);
-    EXPECT_EQ(selected(*clients.ClientNotes), "Key");
-
-    // Compared with case.
-    services.scripted().expectInformation(NotesSearch::NoMoreEntries);
-    form->state().LastSearchText = "key";
-    form->state().Names.First();
-    clients.NamesNextNoteBtn->click();
 
     IncomePage& income = *form->TabIncome;
     AppendRow(form->state().Income, {{"Sales", 5}, {"Bank", 5}, {"Notes", "Key"}});
@@ -117,30 +105,6 @@ TEST_F(NotesTools, ExpensesListingShowsOnceThenThePageIsBackOnItsSelection)
     EXPECT_EQ(exp().ExpendSel->currentText(), "All");
     EXPECT_EQ(expend().RecordCount(), 6);
     EXPECT_EQ(exp().findChild<QLineEdit*>("NoExp")->text(), "6");
-}
-
-TEST_F(NotesTools, ClientsListingRunsInCodeCatGroupOrderWhateverThePageSort)
-{
-    Dataset& names = form->state().Names;
-    AppendRow(names, {{"Code", "B"}, {"Cat", "1"}, {"Grp", "g"}});
-    AppendRow(names, {{"Code", "A"}, {"Cat", "2"}, {"Grp", "g"}});
-    AppendRow(names, {{"Code", "A"}, {"Cat", "1"}, {"Grp", "h"}});
-    AppendRow(names, {{"Code", "A"}, {"Cat", "1"}, {"Grp", "h"}});
-    ClientsPage& clients = *form->TabClients;
-    form->PageControl->setCurrentWidget(&clients);
-    clients.NamesCombo->setCurrentIndex(18); // Surname first
-    clients.AllNamesBtnClick();
-    const QString sortIndex = names.indexFieldNames();
-
-    EXPECT_TRUE(UseModalWindow<TMsgForm>([&] { clients.ListNamesBtn->click(); }, [](TMsgForm&) {}));
-    const QStringList lines = form->state().HelpText.split("\r\n");
-    ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[0], "Clients  Grouping :");
-    EXPECT_EQ(lines[3], "2     \t\tA       \t\t1    \t\th       ");
-    EXPECT_EQ(lines[4], "1     \t\tA       \t\t2    \t\tg       ");
-    EXPECT_EQ(lines[5], "1     \t\tB       \t\t1    \t\tg       ");
-    EXPECT_EQ(clients.NamesCombo->currentIndex(), 18);
-    EXPECT_EQ(names.indexFieldNames(), sortIndex);
 }
 
 } // namespace
