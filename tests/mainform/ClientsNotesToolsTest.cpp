@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QTextCursor>
 
-#include "MainFormFixture.h"
 #include "ModalWindow.h"
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/clients/ClientsPage.h"
-#include "records/ledgers/ExpensesPage.h"
-#include "records/ledgers/IncomePage.h"
+#include "records/clients/ClientsPageFixture.h"
 #include "records/notes/NotesSearch.h"
 #include "shell/AppState.h"
 #include "shell/windows/TMsgForm.h"
@@ -18,10 +14,9 @@
 
 namespace {
 
-class ClientsNotesTools : public StartedMainForm {
+class ClientsNotesTools : public ClientsPageFixture {
 protected:
-    ExpensesPage& exp() { return *form->TabExpenses; }
-    Dataset& expend() { return form->state().Expend; }
+    Dataset& expend() { return state.Expend; }
     // Balanced rows, so leaving one draws no summary warning.
     void addExpense(const QMap<QString, QVariant>& values)
     {
@@ -32,11 +27,6 @@ protected:
     }
     int currentRef(Dataset& rows) { return rows.FieldByName("Ref").AsInteger(); }
     QString selected(DBMemo& memo) { return memo.textCursor().selectedText(); }
-    void showExpenses()
-    {
-        form->PageControl->setCurrentWidget(&exp());
-        exp().AllExpensesBtn->click();
-    }
 };
 
 // The searches themselves are tested in tests/records/notes; here, that each
@@ -46,38 +36,38 @@ TEST_F(ClientsNotesTools, TheClientsPageSearchesItsOwnNotes)
     // The expenses' notes hold the text too.
     addExpense({{"Supplier", "a"}, {"Notes", "none"}});
     addExpense({{"Supplier", "b"}, {"Notes", "the Key"}});
-    AppendRow(form->state().Names, {{"Surname", "One"}, {"Notes", "no"}});
-    AppendRow(form->state().Names, {{"Surname", "Two"}, {"Notes", "the Key"}});
-    ClientsPage& clients = *form->TabClients;
-    form->PageControl->setCurrentWidget(&clients);
+    AppendRow(state.Names, {{"Surname", "One"}, {"Notes", "no"}});
+    AppendRow(state.Names, {{"Surname", "Two"}, {"Notes", "the Key"}});
+    ClientsPage& clients = page();
+    pages.setCurrentWidget(&clients);
     clients.AllNamesBtnClick();
     services.scripted().expectInput(NotesSearch::Prompt, "Key");
     clients.NamesNoteSrchBtn->click();
-    EXPECT_EQ(currentRef(form->state().Names), 2);
+    EXPECT_EQ(currentRef(state.Names), 2);
     EXPECT_EQ(selected(*clients.ClientNotes), "Key");
 
     // Compared with case.
     services.scripted().expectInformation(NotesSearch::NoMoreEntries);
-    form->state().LastSearchText = "key";
-    form->state().Names.First();
+    state.LastSearchText = "key";
+    state.Names.First();
     clients.NamesNextNoteBtn->click();
 }
 
 TEST_F(ClientsNotesTools, ClientsListingRunsInCodeCatGroupOrderWhateverThePageSort)
 {
-    Dataset& names = form->state().Names;
+    Dataset& names = state.Names;
     AppendRow(names, {{"Code", "B"}, {"Cat", "1"}, {"Grp", "g"}});
     AppendRow(names, {{"Code", "A"}, {"Cat", "2"}, {"Grp", "g"}});
     AppendRow(names, {{"Code", "A"}, {"Cat", "1"}, {"Grp", "h"}});
     AppendRow(names, {{"Code", "A"}, {"Cat", "1"}, {"Grp", "h"}});
-    ClientsPage& clients = *form->TabClients;
-    form->PageControl->setCurrentWidget(&clients);
+    ClientsPage& clients = page();
+    pages.setCurrentWidget(&clients);
     clients.NamesCombo->setCurrentIndex(18); // Surname first
     clients.AllNamesBtnClick();
     const QString sortIndex = names.indexFieldNames();
 
     EXPECT_TRUE(UseModalWindow<TMsgForm>([&] { clients.ListNamesBtn->click(); }, [](TMsgForm&) {}));
-    const QStringList lines = form->state().HelpText.split("\r\n");
+    const QStringList lines = state.HelpText.split("\r\n");
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0], "Clients  Grouping :");
     EXPECT_EQ(lines[3], "2     \t\tA       \t\t1    \t\th       ");

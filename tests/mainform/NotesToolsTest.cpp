@@ -4,13 +4,10 @@
 #include <QLineEdit>
 #include <QTextCursor>
 
-#include "MainFormFixture.h"
 #include "ModalWindow.h"
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/clients/ClientsPage.h"
-#include "records/ledgers/ExpensesPage.h"
-#include "records/ledgers/IncomePage.h"
+#include "records/ledgers/LedgerPagesFixture.h"
 #include "records/notes/NotesSearch.h"
 #include "shell/AppState.h"
 #include "shell/windows/TMsgForm.h"
@@ -18,10 +15,8 @@
 
 namespace {
 
-class NotesTools : public StartedMainForm {
+class LedgerNotesTools : public LedgerPagesFixture {
 protected:
-    ExpensesPage& exp() { return *form->TabExpenses; }
-    Dataset& expend() { return form->state().Expend; }
     // Balanced rows, so leaving one draws no summary warning.
     void addExpense(const QMap<QString, QVariant>& values)
     {
@@ -34,14 +29,14 @@ protected:
     QString selected(DBMemo& memo) { return memo.textCursor().selectedText(); }
     void showExpenses()
     {
-        form->PageControl->setCurrentWidget(&exp());
+        pages.setCurrentWidget(&exp());
         exp().AllExpensesBtn->click();
     }
 };
 
 // The searches themselves are tested in tests/records/notes; here, that each
 // page's buttons search its own rows' notes in its own memo, holding its grid.
-TEST_F(NotesTools, EachLedgerPageSearchesItsOwnNotes)
+TEST_F(LedgerNotesTools, EachLedgerPageSearchesItsOwnNotes)
 {
     addExpense({{"Supplier", "a"}, {"Notes", "none"}});
     addExpense({{"Supplier", "b"}, {"Notes", "the Key"}});
@@ -60,19 +55,19 @@ TEST_F(NotesTools, EachLedgerPageSearchesItsOwnNotes)
     EXPECT_EQ(currentRef(expend()), 1);
 
     // The clients' notes hold the text too.
-    AppendRow(form->state().Names, {{"Surname", "One"}, {"Notes", "no"}});
-    AppendRow(form->state().Names, {{"Surname", "Two"}, {"Notes", "the Key"}});
+    AppendRow(state.Names, {{"Surname", "One"}, {"Notes", "no"}});
+    AppendRow(state.Names, {{"Surname", "Two"}, {"Notes", "the Key"}});
 
-    IncomePage& income = *form->TabIncome;
-    AppendRow(form->state().Income, {{"Sales", 5}, {"Bank", 5}, {"Notes", "Key"}});
-    form->PageControl->setCurrentWidget(&income);
+    IncomePage& income = inc();
+    AppendRow(state.Income, {{"Sales", 5}, {"Bank", 5}, {"Notes", "Key"}});
+    pages.setCurrentWidget(&income);
     income.AllIncomeBtn->click();
     services.scripted().expectInput(NotesSearch::Prompt, "Key");
     income.IncNoteSrchBtn->click();
     EXPECT_EQ(selected(*income.NoteInc), "Key");
 }
 
-TEST_F(NotesTools, ExpensesListingShowsOnceThenThePageIsBackOnItsSelection)
+TEST_F(LedgerNotesTools, ExpensesListingShowsOnceThenThePageIsBackOnItsSelection)
 {
     for (const char* bus : {"B", "A", "B", "A", "C", "B"})
         addExpense({{"Bus", bus}, {"Supplier", bus}});
@@ -93,7 +88,7 @@ TEST_F(NotesTools, ExpensesListingShowsOnceThenThePageIsBackOnItsSelection)
                                              EXPECT_EQ(expend().RecordCount(), 6);
                                          }));
     EXPECT_EQ(shown, 1);
-    const QStringList lines = form->state().HelpText.split("\r\n");
+    const QStringList lines = state.HelpText.split("\r\n");
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0], "Expense Grouping :");
     EXPECT_TRUE(lines[3].startsWith("2   \t\tA "));
