@@ -4,12 +4,12 @@
 #include <QCalendarWidget>
 
 #include "MainFormFixture.h"
-#include "ModalWindow.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/diary/DiaryPage.h"
 #include "records/diary/TCalForm.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
+#include "support/ModalWindow.h"
 
 namespace {
 

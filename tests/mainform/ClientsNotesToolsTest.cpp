@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QTextCursor>
 
-#include "ModalWindow.h"
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/clients/ClientsPageFixture.h"
@@ -11,6 +10,7 @@
 #include "shell/AppState.h"
 #include "shell/windows/TMsgForm.h"
 #include "support/DatasetRows.h"
+#include "support/ModalWindow.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 
 #include "MainFormFixture.h"
-#include "ModalWindow.h"
 #include "platform/store/IniFile.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/ShapeButton.h"
@@ -16,6 +15,7 @@
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
 #include "shell/windows/TConfigForm.h"
+#include "support/ModalWindow.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include <QStatusTipEvent>
 
 #include "MainFormFixture.h"
-#include "ModalWindow.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/GradientPanel.h"
@@ -26,6 +25,7 @@
 #include "shell/windows/TMsgForm.h"
 #include "support/DatasetRows.h"
 #include "support/ListInput.h"
+#include "support/ModalWindow.h"
 #include "support/MouseInput.h"
 
 namespace {

@@ -16,7 +16,6 @@
 #include <stdexcept>
 
 #include "MainFormFixture.h"
-#include "ModalWindow.h"
 #include "mainform/ToolWindowLauncher.h"
 #include "records/fixer/TFixerForm.h"
 #include "mainform/UpdateStarter.h"
@@ -28,6 +27,7 @@
 #include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
 #include "records/office/OfficePage.h"
+#include "support/ModalWindow.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QTextCursor>
 
-#include "ModalWindow.h"
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/ledgers/LedgerPagesFixture.h"
@@ -12,6 +11,7 @@
 #include "shell/AppState.h"
 #include "shell/windows/TMsgForm.h"
 #include "support/DatasetRows.h"
+#include "support/ModalWindow.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <QTabWidget>
 
 #include "MainFormFixture.h"
-#include "ModalWindow.h"
 #include "calculators/CalculatorFrame.h"
 #include "common/TextContrast.h"
 #include "mainform/TColourForm.h"
@@ -24,6 +23,7 @@
 #include "shell/windows/TConfigForm.h"
 #include "shell/windows/TPWform.h"
 #include "shell/windows/TPasswordDlg.h"
+#include "support/ModalWindow.h"
 #include "support/TextOnBackground.h"
 
 namespace {
