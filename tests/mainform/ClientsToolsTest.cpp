@@ -36,6 +36,11 @@ const QString kUnpaidWarningText =
     "No Income has been recorded !\r\n\r\nYou may wish to delete new the record from this page, complete the "
     "Clients record and try again.";
 
+// What the Clients page does through the main window: the sale sent to the
+// Income page, the summary added to the Diary, the birthday prompt of a page
+// change, the grid's paid-date question, the heading's click, the dropped
+// picture and leaving by the tab bar. The page's own tools are tested beside
+// it in tests/records/clients.
 class ClientsTools : public StartedMainForm {
 protected:
     void prepare() override
@@ -163,47 +168,6 @@ TEST_F(ClientsTools, SendingOrReplicatingWithNoClientRecordsNothing)
     EXPECT_EQ(stored("Income", "Notes"), QStringList({"Transfered from Client Invoice # :- 1"}));
 }
 
-TEST_F(ClientsTools, ReplicateCopiesTheClientWithoutItsBillingLine)
-{
-    const QByteArray picture = SmallJpeg();
-    addClient({{"Surname", "Lee"}, {"FirstName", "Ann"}, {"EntryDate", QDate(2026, 12, 14)}, {"Hours", 3},
-               {"Taxable", 90}, {"Tax", 9}, {"TaxExempt", 1}, {"PaidDate", QDate(2026, 12, 1)},
-               {"PaidWay", "Cash"}, {"N1", "a"}, {"N2", 1}, {"N3", 2}, {"Pix", picture}, {"Tag", "y"}});
-    page().Pix->setAutoDisplay(true);
-
-    page().RepeatNameBtn->click();
-
-    EXPECT_EQ(stored("Names", "Ref"), QStringList({"1", "2"}));
-    EXPECT_EQ(stored("Names", "EntryDate"), QStringList({"14/12/2026", "15/12/2026"}));
-    EXPECT_EQ(stored("Names", "Tag"), QStringList({"y", "X"}));
-    EXPECT_EQ(stored("Names", "Surname"), QStringList({"Lee", "Lee"}));
-    for (const char* empty : {"Hours", "Taxable", "Tax", "TaxExempt", "PaidDate", "PaidWay", "N1", "N2", "N3"})
-        EXPECT_EQ(stored("Names", empty).value(1), "") << empty;
-    EXPECT_EQ(storedPicture(2), picture);
-    EXPECT_FALSE(services.memoryClipboard().image().isNull());
-}
-
-TEST_F(ClientsTools, CalculateWritesPayAndTaxAndMovesOn)
-{
-    addClient({{"Surname", "A"}, {"Hours", 7.5}});
-    addClient({{"Surname", "B"}});
-    names().First();
-
-    page().CalcBtn->click();
-    EXPECT_EQ(stored("Names", "Taxable"), QStringList({"300", ""}));
-    EXPECT_EQ(stored("Names", "Tax"), QStringList({"30", ""}));
-    EXPECT_EQ(names().RecNo(), 2);
-
-    services.scripted().expectInformation("Allocate Client Hours");
-    page().CalcBtn->click();
-    names().First();
-    form->state().settings.I9Str.clear();
-    services.scripted().expectInformation("Allocate Client Calculation Rate in Configuration");
-    page().CalcBtn->click();
-    EXPECT_EQ(stored("Names", "Taxable"), QStringList({"300", ""}));
-    EXPECT_EQ(names().RecNo(), 1);
-}
-
 // The walks themselves are tested in tests/records/clients; here, that each
 // button runs its walk and the page shows the rows tagged.
 TEST_F(ClientsTools, UnpaidAndPaidShowTheirAccounts)
@@ -222,21 +186,6 @@ TEST_F(ClientsTools, UnpaidAndPaidShowTheirAccounts)
     page().PaidBtn->click();
     EXPECT_EQ(heldRefs(), QStringList({"2"}));
     EXPECT_EQ(page().NamesGrid->selectedField(), "PaidDate");
-}
-
-TEST_F(ClientsTools, HideDuplicatesTagsAllThenKeepsTheFirstOfEachRunInSurnameOrder)
-{
-    ASSERT_EQ(page().NamesCombo->currentText(), "Surname;FirstName;Company;EntryDate\t");
-    for (const char* surname : {"Lee", "Ng", "Lee"})
-        addClient({{"Surname", surname}, {"FirstName", "Ann"},
-                   {"EntryDate", QDate(2026, 1, 1).addDays(names().RecordCount())}});
-    page().AllNamesBtn->click();
-
-    page().ChekBtn->click();
-
-    EXPECT_EQ(stored("Names", "Tag"), QStringList({"y", "y", ""}));
-    EXPECT_EQ(heldRefs(), QStringList({"1", "2"}));
-    EXPECT_EQ(page().NamesSel->currentText(), "Tag");
 }
 
 TEST_F(ClientsTools, TheDiarySummaryNeedsAClientAndTakesOneBeingTypedIn)
@@ -278,27 +227,6 @@ TEST_F(ClientsTools, TheDiarySummaryAddsTwoOrThreeLines)
     EXPECT_EQ(form->state().Diary.state(), DatasetState::Browse);
 }
 
-TEST_F(ClientsTools, BirthdayToolsTagTheirWindowAndShowIt)
-{
-    for (const QDate& dob : {QDate(1980, 11, 1), QDate(1982, 12, 20), QDate(1984, 1, 14)})
-        addClient({{"Surname", "S"}, {"DOB", dob}});
-
-    // The selector's "DOB Tool": this month's birthdays.
-    setToday(QDate(2026, 11, 25));
-    page().NamesSel->setCurrentIndex(6); // as picked
-    page().NamesSelChange();
-    EXPECT_EQ(page().NamesSel->currentText(), "Tag");
-    EXPECT_EQ(page().NamesFilter->text(), "y");
-    EXPECT_EQ(heldRefs(), QStringList({"1"}));
-
-    // The button: the birthdays within a month.
-    page().AllNamesBtn->click();
-    setToday(QDate(2026, 12, 10));
-    page().DOBbtn->click();
-    EXPECT_EQ(stored("Names", "Tag"), QStringList({"", "y", ""}));
-    EXPECT_EQ(heldRefs(), QStringList({"2"}));
-}
-
 TEST_F(ClientsTools, TheBirthdayPromptComesAtTheFirstUserPageChangeOnTheFirst)
 {
     addClient({{"Surname", "May"}, {"DOB", QDate(1990, 5, 20)}});
@@ -328,54 +256,7 @@ TEST_F(ClientsTools, TheBirthdayPromptComesAtTheFirstUserPageChangeOnTheFirst)
     EXPECT_EQ(form->PageControl->currentWidget(), form->TabDiary);
 }
 
-TEST_F(ClientsTools, WebAndMailOpenThroughTheDesktopAndReportFailures)
-{
-    addClient({{"Surname", "Lee"}, {"Web", "acme.example"}, {"Email", "ann@x.example?cc=b@y.example"}});
-    DBGrid& grid = *page().NamesGrid;
-    auto selectColumn = [&grid](const char* field) {
-        for (int p = 0; p < grid.columnCount(); ++p)
-            if (grid.columnAtPosition(p).fieldName() == field)
-                grid.setSelectedIndex(p);
-        ASSERT_EQ(grid.selectedField(), field);
-    };
-    RecordingShell& shell = services.recordingShell();
-    selectColumn("Surname");
-    page().IEbtn->click(); // only the look changes
-    EXPECT_TRUE(shell.opened.isEmpty());
-
-    selectColumn("Web");
-    page().IEbtn->click();
-    page().NamesGridDblClick();
-    page().EmailBtn->click();
-    EXPECT_EQ(shell.opened, QStringList({"http://acme.example", "http://acme.example",
-                                         "mailto:ann@x.example%3Fcc=b@y.example"}));
-
-    shell.openSucceeds = false;
-    services.scripted().expectError("Exception 05: Could Not Open Web Address.");
-    page().NamesGridDblClick();
-    selectColumn("Email");
-    services.scripted().expectError("Exception 06: Could Not Open Email Address.");
-    page().NamesGridDblClick();
-
-    // A client without a web address: nothing is opened.
-    shell.opened.clear();
-    addClient({{"Surname", "Ng"}});
-    selectColumn("Web");
-    page().NamesGridDblClick();
-    EXPECT_TRUE(shell.opened.isEmpty());
-}
-
-TEST_F(ClientsTools, TheContactCardIsShownThenCopied)
-{
-    addClient({{"FirstName", "Ann"}, {"Surname", "Lee"}, {"Wphone", "5678"}, {"Wsuburb", "Carlton"}});
-    page().NamesGrid->setSelectedIndex(0); // the Tag column
-    services.scripted().expectInformation(
-        "Added to Clipboard : - \r\n\r\nAnn Lee\r\nWork :5678\r\n\r\n\r\n, Carlton\r\n");
-    page().NamesGridDblClick();
-    EXPECT_EQ(services.memoryClipboard().text(), "Ann Lee\r\n\r\nWork :5678\r\n\r\n\r\n, Carlton\r\n");
-}
-
-TEST_F(ClientsTools, AgeOfTheClientOrOfATypedDate)
+TEST_F(ClientsTools, AClickOnTheAgeIsNoClickOnTheHeadingWhichShowsTheDiary)
 {
     addClient({{"Surname", "Lee"}, {"DOB", QDate(2016, 6, 14)}});
     // The label clicked with the mouse: the age, and the Clients page stays.
@@ -384,16 +265,6 @@ TEST_F(ClientsTools, AgeOfTheClientOrOfATypedDate)
     EXPECT_EQ(form->PageControl->currentWidget(), &page());
     QTest::mouseClick(page().ClientHead, Qt::LeftButton, {}, QPoint(page().ClientHead->width() / 2, 4));
     EXPECT_EQ(form->PageControl->currentWidget(), form->TabDiary); // the heading's own click
-    form->PageControl->setCurrentWidget(&page());
-    addClient({{"Surname", "Ng"}});
-    services.scripted().expectConfirm("Do you know the client birth date ?", ModalResult::Yes);
-    services.scripted().expectInput("Enter DOB", "14/12/1996");
-    page().Advisor4Click();
-    EXPECT_EQ(page().Advisor4->text(), "30.0 Yrs");
-    EXPECT_EQ(stored("Names", "DOB"), QStringList({"14/06/2016", ""}));
-    services.scripted().expectConfirm("Do you know the client birth date ?", ModalResult::No);
-    page().Advisor4Click();
-    EXPECT_EQ(page().Advisor4->text(), "30.0 Yrs");
 }
 
 TEST_F(ClientsTools, ADroppedPictureIsStoredAsABitmap)
@@ -438,32 +309,9 @@ TEST_F(ClientsTools, ADroppedPictureIsStoredAsABitmap)
     EXPECT_TRUE(page().Pix->autoDisplay());
 }
 
-TEST_F(ClientsTools, PictureImportReadsTheSettingsFolderAndShowsTheTaggedRows)
-{
-    addClient({{"Surname", "A"}});
-    addClient({{"Surname", "B"}});
-    page().AllNamesBtn->click();
-    form->state().settings.ClientPictureFolder = services.rootFolder();
-    const QByteArray bytes = SmallJpeg();
-    writeFile("2.JPG", bytes);
-
-    page().PixLoadBtn->click();
-
-    EXPECT_EQ(storedPicture(2), bytes);
-    EXPECT_EQ(page().NamesSel->currentText(), "Tag");
-    EXPECT_EQ(heldRefs(), QStringList({"2"}));
-}
-
-TEST_F(ClientsTools, NotesStampZeroBlankingAndLeavingThePage)
+TEST_F(ClientsTools, LeavingThePagePostsANewClientTypedInAndDropsAnUntouchedOne)
 {
     addClient({{"Surname", "Lee"}, {"Notes", "Met."}, {"Hours", 0}, {"Tax", 0}, {"Taxable", 0}, {"N2", 4}});
-    page().ClientNotesDblClick();
-    EXPECT_EQ(stored("Names", "Notes"), QStringList({"Met.\r\n14/12/2026 09:05:31  \r\n"}));
-
-    page().ClrNamesBtn->click();
-    EXPECT_EQ(stored("Names", "Hours"), QStringList({""}));
-    EXPECT_EQ(stored("Names", "N2"), QStringList({"4"}));
-
     // A new client typed in is posted and numbered when the page is left; an untouched one is dropped.
     names().Append();
     names().FieldByName("Surname").setAsString("Ng");
