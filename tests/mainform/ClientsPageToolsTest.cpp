@@ -1,56 +1,41 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDropEvent>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QUrl>
 
-#include "MainFormFixture.h"
-#include "common/PeriodStamp.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/db/DBImage.h"
 #include "platform/ui/db/DBMemo.h"
-#include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/clients/ClientsPage.h"
-#include "records/diary/DiaryPage.h"
-#include "records/ledgers/ExpensesPage.h"
-#include "records/ledgers/IncomePage.h"
+#include "records/clients/ClientsPageFixture.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
-#include "support/MouseInput.h"
 #include "support/TestFiles.h"
 
 namespace {
 
-class ClientsPageTools : public StartedMainForm {
+class ClientsPageTools : public ClientsPageFixture {
 protected:
-    void prepare() override
+    void SetUp() override
     {
-        ProgramSettings& s = form->state().settings;
+        ClientsPageFixture::SetUp();
+        ProgramSettings& s = state.settings;
         s.I6Str = "Supplied";
         s.I7Str = "Sales";
         s.I8Str = "Sale";
         s.I9Str = "40";
         s.ApplyRate = "10";
-        form->PageControl->setCurrentWidget(&page());
+        pages.setCurrentWidget(&page());
     }
-    ClientsPage& page() { return *form->TabClients; }
-    Dataset& names() { return form->state().Names; }
-    Dataset& income() { return form->state().Income; }
     void addClient(const QMap<QString, QVariant>& values) { AppendRow(names(), values); }
     // A column of a table as stored, in Ref order.
     QStringList stored(const char* table, const char* field)
     {
-        return StoredColumn(form->state().FDCon, table, field);
+        return StoredColumn(state.FDCon, table, field);
     }
     QStringList heldRefs()
     {
@@ -60,27 +45,9 @@ protected:
         return refs;
     }
     void setToday(const QDate& day) { services.fixedClock().set(QDateTime(day, QTime(9, 5, 31))); }
-    void pressTab(QWidget* tabPage)
-    {
-        QTabBar* bar = form->PageControl->tabBar();
-        ClickByMouse(*bar, QPointF(bar->tabRect(form->PageControl->indexOf(tabPage)).center()));
-    }
-    void dropFiles(QWidget& target, const QStringList& paths)
-    {
-        QMimeData mime;
-        QList<QUrl> urls;
-        for (const QString& p : paths)
-            urls << QUrl::fromLocalFile(p);
-        mime.setUrls(urls);
-        // As the desktop delivers a drop: the drag enters, then the files are let go.
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&target, &enter);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&target, &drop);
-    }
     QByteArray storedPicture(int ref)
     {
-        Dataset probe(form->state().FDCon);
+        Dataset probe(state.FDCon);
         probe.setSQL("SELECT Pix FROM Names WHERE Ref = :ref");
         probe.setParam("ref", ref);
         probe.open();
@@ -95,9 +62,20 @@ protected:
 TEST_F(ClientsPageTools, ReplicateCopiesTheClientWithoutItsBillingLine)
 {
     const QByteArray picture = SmallJpeg();
-    addClient({{"Surname", "Lee"}, {"FirstName", "Ann"}, {"EntryDate", QDate(2026, 12, 14)}, {"Hours", 3},
-               {"Taxable", 90}, {"Tax", 9}, {"TaxExempt", 1}, {"PaidDate", QDate(2026, 12, 1)},
-               {"PaidWay", "Cash"}, {"N1", "a"}, {"N2", 1}, {"N3", 2}, {"Pix", picture}, {"Tag", "y"}});
+    addClient({{"Surname", "Lee"},
+               {"FirstName", "Ann"},
+               {"EntryDate", QDate(2026, 12, 14)},
+               {"Hours", 3},
+               {"Taxable", 90},
+               {"Tax", 9},
+               {"TaxExempt", 1},
+               {"PaidDate", QDate(2026, 12, 1)},
+               {"PaidWay", "Cash"},
+               {"N1", "a"},
+               {"N2", 1},
+               {"N3", 2},
+               {"Pix", picture},
+               {"Tag", "y"}});
     page().Pix->setAutoDisplay(true);
 
     page().RepeatNameBtn->click();
@@ -106,7 +84,8 @@ TEST_F(ClientsPageTools, ReplicateCopiesTheClientWithoutItsBillingLine)
     EXPECT_EQ(stored("Names", "EntryDate"), QStringList({"14/12/2026", "15/12/2026"}));
     EXPECT_EQ(stored("Names", "Tag"), QStringList({"y", "X"}));
     EXPECT_EQ(stored("Names", "Surname"), QStringList({"Lee", "Lee"}));
-    for (const char* empty : {"Hours", "Taxable", "Tax", "TaxExempt", "PaidDate", "PaidWay", "N1", "N2", "N3"})
+    for (const char* empty :
+         {"Hours", "Taxable", "Tax", "TaxExempt", "PaidDate", "PaidWay", "N1", "N2", "N3"})
         EXPECT_EQ(stored("Names", empty).value(1), "") << empty;
     EXPECT_EQ(storedPicture(2), picture);
     EXPECT_FALSE(services.memoryClipboard().image().isNull());
@@ -126,7 +105,7 @@ TEST_F(ClientsPageTools, CalculateWritesPayAndTaxAndMovesOn)
     services.scripted().expectInformation("Allocate Client Hours");
     page().CalcBtn->click();
     names().First();
-    form->state().settings.I9Str.clear();
+    state.settings.I9Str.clear();
     services.scripted().expectInformation("Allocate Client Calculation Rate in Configuration");
     page().CalcBtn->click();
     EXPECT_EQ(stored("Names", "Taxable"), QStringList({"300", ""}));
@@ -137,7 +116,8 @@ TEST_F(ClientsPageTools, HideDuplicatesTagsAllThenKeepsTheFirstOfEachRunInSurnam
 {
     ASSERT_EQ(page().NamesCombo->currentText(), "Surname;FirstName;Company;EntryDate\t");
     for (const char* surname : {"Lee", "Ng", "Lee"})
-        addClient({{"Surname", surname}, {"FirstName", "Ann"},
+        addClient({{"Surname", surname},
+                   {"FirstName", "Ann"},
                    {"EntryDate", QDate(2026, 1, 1).addDays(names().RecordCount())}});
     page().AllNamesBtn->click();
 
@@ -238,7 +218,7 @@ TEST_F(ClientsPageTools, PictureImportReadsTheSettingsFolderAndShowsTheTaggedRow
     addClient({{"Surname", "A"}});
     addClient({{"Surname", "B"}});
     page().AllNamesBtn->click();
-    form->state().settings.ClientPictureFolder = services.rootFolder();
+    state.settings.ClientPictureFolder = services.rootFolder();
     const QByteArray bytes = SmallJpeg();
     writeFile("2.JPG", bytes);
 
