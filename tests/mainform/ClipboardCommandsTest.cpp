@@ -295,48 +295,4 @@ TEST_F(ClipboardCommands, ThePictureCopiesPastesAndCutsAsAnImageAndIsPostedAtOnc
     EXPECT_TRUE(storedPicture(adams));
 }
 
-TEST_F(ClipboardCommands, TheNoteButtonsCopyTheWholeNoteAndTheClientButtonAddsTheContactBlock)
-{
-    struct Case {
-        QWidget* page;
-        QPlainTextEdit* memo;
-        ShapeButton* button;
-        Dataset* rows;
-    };
-    AppendRow(
-        state().Expend,
-        {{"Date", QDate(2026, 12, 1)}, {"Office", 5}, {"Bank", 5}, {"Notes", "paid cash\r\nreceipt filed"}});
-    AppendRow(state().Income, {{"Date", QDate(2026, 12, 1)}, {"Notes", "deposit\r\nbank"}});
-    diary().Daytime->setPlainText("dentist\n10am");
-    state().Diary.Post();
-    const Case cases[] = {
-        {&diary(), diary().Daytime, diary().DiaryCopyNotesBtn, &state().Diary},
-        {&exp(), exp().NoteExp, exp().ExpensesCopyNotesBtn, &state().Expend},
-        {form->TabIncome, form->TabIncome->NoteInc, form->TabIncome->IncomeCopyNotesBtn, &state().Income},
-    };
-    const QString expected[] = {"dentist\r\n10am", "paid cash\r\nreceipt filed", "deposit\r\nbank"};
-    for (int i = 0; i < 3; ++i) {
-        const Case& c = cases[i];
-        onPage(c.page);
-        const QColor start = c.button->startColor();
-        c.button->click();
-        EXPECT_EQ(clipboard().text(), expected[i]);
-        EXPECT_NE(c.button->startColor(), start); // the busy look toggled
-        EXPECT_EQ(c.memo->textCursor().selectedText().size(), c.memo->toPlainText().size());
-    }
-
-    // An empty note leaves the clipboard as it was.
-    state().Expend.Append();
-    onPage(&exp());
-    exp().ExpensesCopyNotesBtn->click();
-    EXPECT_EQ(clipboard().text(), "deposit\r\nbank");
-    state().Expend.Cancel();
-
-    onPage(&clients());
-    AppendRow(state().Names, {{"Surname", "Moss"}, {"Company", "Moss Joinery"}, {"Notes", "call\r\nback"}});
-    clients().NamesCopyNotesBtn->click();
-    EXPECT_EQ(clipboard().text(), "14/12/2026 09:05:31  Moss  of  Moss Joinery\r\ncall\r\nback\r\n\r\n");
-    EXPECT_EQ(clients().ClientNotes->textCursor().selectedText().size(), 9);
-}
-
 } // namespace

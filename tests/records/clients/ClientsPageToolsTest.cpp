@@ -196,6 +196,16 @@ TEST_F(ClientsPageTools, TheContactCardIsShownThenCopied)
     EXPECT_EQ(services.memoryClipboard().text(), "Ann Lee\r\n\r\nWork :5678\r\n\r\n\r\n, Carlton\r\n");
 }
 
+TEST_F(ClientsPageTools, TheNotesButtonCopiesTheContactBlockAndTheWholeNotes)
+{
+    QCoreApplication::processEvents();
+    AppendRow(names(), {{"Surname", "Moss"}, {"Company", "Moss Joinery"}, {"Notes", "call\r\nback"}});
+    page().NamesCopyNotesBtn->click();
+    EXPECT_EQ(services.memoryClipboard().text(),
+              "14/12/2026 09:05:31  Moss  of  Moss Joinery\r\ncall\r\nback\r\n\r\n");
+    EXPECT_EQ(page().ClientNotes->textCursor().selectedText().size(), 9);
+}
+
 TEST_F(ClientsPageTools, AgeOfTheClientOrOfATypedDate)
 {
     addClient({{"Surname", "Lee"}, {"DOB", QDate(2016, 6, 14)}});

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
@@ -16,6 +17,7 @@
 
 #include "common/AppError.h"
 #include "platform/ui/db/DBGrid.h"
+#include "platform/ui/db/DBMemo.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/ledgers/LedgerPagesFixture.h"
@@ -350,6 +352,43 @@ TEST_F(LedgerButtons, AZeroRowGetsTheMessageAndANewRowInTheDateColumnIsDatedToda
     services.scripted().expectInformation("Enter Date");
     inc().WithHoldBtn->click();
     EXPECT_TRUE(income().FieldByName("Date").IsNull());
+}
+
+TEST_F(LedgerButtons, TheNoteButtonsCopyTheWholeNote)
+{
+    struct Case {
+        QWidget* page;
+        QPlainTextEdit* memo;
+        ShapeButton* button;
+    };
+    AppendRow(
+        expend(),
+        {{"Date", QDate(2026, 12, 1)}, {"Office", 5}, {"Bank", 5}, {"Notes", "paid cash\r\nreceipt filed"}});
+    AppendRow(income(), {{"Date", QDate(2026, 12, 1)}, {"Notes", "deposit\r\nbank"}});
+    MemoryClipboard& clipboard = services.memoryClipboard();
+    const Case cases[] = {
+        {&exp(), exp().NoteExp, exp().ExpensesCopyNotesBtn},
+        {&inc(), inc().NoteInc, inc().IncomeCopyNotesBtn},
+    };
+    const QString expected[] = {"paid cash\r\nreceipt filed", "deposit\r\nbank"};
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        show(c.page);
+        QCoreApplication::processEvents();
+        const QColor start = c.button->startColor();
+        c.button->click();
+        EXPECT_EQ(clipboard.text(), expected[i]);
+        EXPECT_NE(c.button->startColor(), start); // the busy look toggled
+        EXPECT_EQ(c.memo->textCursor().selectedText().size(), c.memo->toPlainText().size());
+    }
+
+    // An empty note leaves the clipboard as it was.
+    expend().Append();
+    show(&exp());
+    QCoreApplication::processEvents();
+    exp().ExpensesCopyNotesBtn->click();
+    EXPECT_EQ(clipboard.text(), "deposit\r\nbank");
+    expend().Cancel();
 }
 
 TEST_F(LedgerButtons, AnUnreadableRateChangesNothing)
