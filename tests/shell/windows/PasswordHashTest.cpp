@@ -32,4 +32,59 @@ TEST(PasswordHashForm, OnlyAHashTheLibraryReadsCountsAsHashed)
     EXPECT_FALSE(PasswordHash::Matches("secret", cheap));
 }
 
+// The rest at the least cost, so they do not spend their time hashing.
+class PasswordHashCheck : public ::testing::Test {
+protected:
+    PasswordHashCheck() { PasswordHash::SetCost(PasswordHash::Least); }
+    ~PasswordHashCheck() override { PasswordHash::SetCost(PasswordHash::Interactive); }
+};
+
+TEST_F(PasswordHashCheck, AHashMatchesOnlyThePasswordItWasMadeOf)
+{
+    const QString hash = PasswordHash::Hash("Secret");
+    EXPECT_TRUE(hash.startsWith("$argon2id$v=19$m=8,t=1,p=1$")) << "the cost it was made at, in its text";
+    EXPECT_TRUE(PasswordHash::Matches("Secret", hash));
+    for (const char* wrong : {"secret", "SECRET", "", "Secre", "Secret ", " Secret", "Secret\n"})
+        EXPECT_FALSE(PasswordHash::Matches(wrong, hash)) << '"' << wrong << '"';
+
+    // Letters beyond ASCII count as the letters they are.
+    const QString accented = QString::fromUtf8("Gr\u00fc\u00dfe \u20ac");
+    const QString accentedHash = PasswordHash::Hash(accented);
+    EXPECT_TRUE(PasswordHash::Matches(accented, accentedHash));
+    EXPECT_FALSE(PasswordHash::Matches(QString::fromUtf8("Grusse \u20ac"), accentedHash));
+    EXPECT_FALSE(PasswordHash::Matches(QString::fromUtf8("Gr\u00fc\u00dfe E"), accentedHash));
+}
+
+TEST_F(PasswordHashCheck, ADamagedHashStaysAHashAndRefusesEveryPasswordItsOwnTextToo)
+{
+    const QString hash = PasswordHash::Hash("Secret");
+    QString damaged = hash;
+    const qsizetype at = damaged.size() - 3; // inside the digest
+    damaged[at] = damaged[at] == 'A' ? 'B' : 'A';
+    EXPECT_TRUE(PasswordHash::IsHashed(damaged));
+    EXPECT_FALSE(PasswordHash::Matches("Secret", damaged));
+    EXPECT_FALSE(PasswordHash::Matches(damaged, damaged));
+    QString stored = damaged;
+    EXPECT_FALSE(PasswordHash::Accept(damaged, stored));
+    EXPECT_EQ(stored, damaged);
+}
+
+TEST_F(PasswordHashCheck, AcceptKeepsAStoredHashAndNoPasswordAsTheyAre)
+{
+    // A hash made at another cost is not made again.
+    const QString hash = PasswordHash::Hash("Secret");
+    PasswordHash::SetCost(PasswordHash::Interactive);
+    QString stored = hash;
+    EXPECT_TRUE(PasswordHash::Accept("Secret", stored));
+    EXPECT_EQ(stored, hash);
+    EXPECT_FALSE(PasswordHash::Accept("secret", stored));
+    EXPECT_EQ(stored, hash);
+
+    // No password set: only the empty text matches, and nothing is stored.
+    QString none;
+    EXPECT_FALSE(PasswordHash::Accept("x", none));
+    EXPECT_TRUE(PasswordHash::Accept("", none));
+    EXPECT_TRUE(none.isEmpty());
+}
+
 } // namespace
