@@ -6,6 +6,7 @@
 
 #include "platform/data/Dataset.h"
 #include "platform/ui/db/DBGrid.h"
+#include "records/pagekit/PageExit.h"
 #include "shell/AppState.h"
 
 PageLeave::PageLeave(QTabWidget& pages, AppState& state) : QObject(&pages), pages_(pages), state_(state)
@@ -17,6 +18,10 @@ void PageLeave::Leave(QWidget* page)
 {
     if (!page)
         return;
+    if (PageExit* exit = PageExit::Of(*page)) {
+        exit->Leave();
+        return;
+    }
     DBGrid::CommitEditors(*page);
     const QString name = page->objectName();
     Dataset* rows = nullptr;
@@ -24,10 +29,6 @@ void PageLeave::Leave(QWidget* page)
     if (name == QLatin1String("TabClients")) {
         rows = &state_.Names;
         insertToo = true;
-    } else if (name == QLatin1String("TabExpenses")) {
-        rows = &state_.Expend;
-    } else if (name == QLatin1String("TabIncome")) {
-        rows = &state_.Income;
     }
     if (!rows)
         return;

@@ -14,6 +14,7 @@
 #include "records/ledgers/graphs/TGraphForm.h"
 #include "records/ledgers/graphs/TGraphForm2.h"
 #include "records/pagekit/BindClicks.h"
+#include "records/pagekit/PageExit.h"
 #include "records/tagging/TagTools.h"
 #include "shell/AppState.h"
 
@@ -41,6 +42,7 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
                   .dateColumn = kDateColumn,
                   .columns = kColumns},
                  {.page = "TabExpenses",
+                  .exit = "TabExpensesExit",
                   .headPanel = "ExpHeadPanel",
                   .subHead = "ExpSubHead",
                   .footer = "ExpendFooter",
@@ -78,6 +80,7 @@ ExpensesPage::ExpensesPage(AppState& state, Services& services, QWidget* parent)
     buildFooter();
 
     state_.Expend.BeforeScroll = [this](Dataset& d) { ExpendBeforeScroll(d); };
+    exit_->onEntered([this] { TabExpensesEnter(); });
     connectSelection(&ExpensesPage::ExpendSelChange, &ExpensesPage::AllExpensesBtnClick,
                      &ExpensesPage::ExpDateBtnClick);
     addTagTools();
@@ -170,11 +173,6 @@ void ExpensesPage::NoteExpDblClick()
 void ExpensesPage::TabExpensesEnter()
 {
     highlightColumn();
-}
-
-void ExpensesPage::TabExpensesExit()
-{
-    postEditedRow();
 }
 
 void ExpensesPage::RepeatExpBtnClick()

@@ -63,8 +63,8 @@ public:
 
     // The record tools of the header and notes.
     void NoteExpDblClick();
+    // The focus coming into the page from elsewhere in the window.
     void TabExpensesEnter();
-    void TabExpensesExit();
     void RepeatExpBtnClick();
     // Replicates the current row to the date PlusExp names.
     void PlusExpChange();
@@ -113,8 +113,6 @@ public:
 
 protected:
     void notesDoubleClicked() override { NoteExpDblClick(); }
-    void pageEntered() override { TabExpensesEnter(); }
-    void pageLeft() override { TabExpensesExit(); }
 
 private:
     void buildFooter();

@@ -44,6 +44,7 @@ IncomePage::IncomePage(AppState& state, Services& services, QWidget* parent)
                   .dateColumn = kDateColumn,
                   .columns = kColumns},
                  {.page = "TabIncome",
+                  .exit = "TabIncomeExit",
                   .headPanel = "IncHeadPanel",
                   .subHead = "IncSubHead",
                   .footer = "IncomeFooter",
@@ -184,11 +185,6 @@ void IncomePage::showEvent(QShowEvent* event)
 void IncomePage::TabIncomeShow()
 {
     highlightColumn();
-}
-
-void IncomePage::TabIncomeExit()
-{
-    postEditedRow();
 }
 
 void IncomePage::RepeatIncBtnClick()

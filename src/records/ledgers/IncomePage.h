@@ -67,7 +67,6 @@ public:
     // The record tools of the header and notes.
     void NoteIncDblClick();
     void TabIncomeShow();
-    void TabIncomeExit();
     void RepeatIncBtnClick();
     // Replicates the current row to the date PlusInc names.
     void PlusIncChange();
@@ -119,7 +118,6 @@ public:
 
 protected:
     void notesDoubleClicked() override { NoteIncDblClick(); }
-    void pageLeft() override { TabIncomeExit(); }
     void showEvent(QShowEvent* event) override;
 
 private:

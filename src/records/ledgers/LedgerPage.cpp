@@ -1,6 +1,5 @@
 #include "records/ledgers/LedgerPage.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -13,11 +12,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "common/AppError.h"
 #include "common/DateTimeText.h"
 #include "common/Dialogs.h"
 #include "common/Services.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/db/DBEdit.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/db/DBMemo.h"
@@ -28,6 +25,7 @@
 #include "records/ledgers/graphs/GraphPoints.h"
 #include "records/pagekit/BusyLook.h"
 #include "records/pagekit/ClipboardText.h"
+#include "records/pagekit/PageExit.h"
 #include "records/pagekit/PageHeader.h"
 #include "records/selection/RecordSelection.h"
 #include "records/tagging/TagTools.h"
@@ -102,7 +100,7 @@ LedgerPage::LedgerPage(AppState& state, Services& services, const Book& book, co
     footerGrid_->addItem(new QSpacerItem(0, 4), GapRow, 0);
 
     notes_->viewport()->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, &LedgerPage::focusMoved);
+    exit_ = new PageExit(*this, names.exit, book_.rows, {grid_, notes_}, PageExit::NewRows::LeftAlone);
 
     selection_ =
         std::make_unique<SelectionRunner>(book_.page, book_.rows, state_.SelField,
@@ -348,47 +346,6 @@ void LedgerPage::highlightColumn()
 {
     if (grid_->columnCount() > 0)
         GridColumnHighlight::Enter(grid_->columnAtPosition(grid_->selectedIndex()), state_.settings, true);
-}
-
-namespace {
-
-void ReportException(const QString& message)
-{
-    if (const Application* app = Application::current())
-        app->reportException(message);
-}
-
-bool Inside(const QWidget* widget, const QWidget* area)
-{
-    return widget && (widget == area || area->isAncestorOf(widget));
-}
-
-} // namespace
-
-void LedgerPage::focusMoved(QWidget* old, QWidget* now)
-{
-    // A dialog, a menu or another window taking the focus is no move within the main window.
-    if (!now || now->window() != window() || !isVisible())
-        return;
-    // The focus moves inside Qt's own code, which cannot carry an error back.
-    try {
-        if (!Inside(old, this) && Inside(now, this))
-            pageEntered();
-        if ((Inside(old, grid_) && !Inside(now, grid_)) || (Inside(old, notes_) && !Inside(now, notes_)))
-            pageLeft();
-    } catch (const AppError& e) {
-        ReportException(e.message());
-    } catch (const std::exception& e) {
-        ReportException(QString::fromLocal8Bit(e.what()));
-    }
-}
-
-void LedgerPage::hideEvent(QHideEvent* event)
-{
-    // Hidden itself (another page shown), not with the window that closes or goes.
-    if (isHidden())
-        pageLeft();
-    QWidget::hideEvent(event);
 }
 
 bool LedgerPage::eventFilter(QObject* watched, QEvent* event)

@@ -32,6 +32,7 @@ class DBMemo;
 class DBNavigator;
 class Dataset;
 class GradientPanel;
+class PageExit;
 class QComboBox;
 class QFormLayout;
 class QGridLayout;
@@ -68,6 +69,7 @@ protected:
     // The object names of the controls both pages have.
     struct Names {
         const char* page;
+        const char* exit; // the page's exit handler
         const char* headPanel;
         const char* subHead;
         const char* footer;
@@ -183,13 +185,7 @@ protected:
     void highlightColumn();
     // Posts the row being edited (an inserted row is left for the user).
     void postEditedRow();
-    // Focus entering the page from elsewhere in the main window, and leaving
-    // the grid or the notes for another control of it, or the page hidden;
-    // a dialog or a menu taking the focus is neither.
     virtual void notesDoubleClicked() {}
-    virtual void pageEntered() {}
-    virtual void pageLeft() {}
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The allocation buttons share the busy look, the stamp, the cursor
@@ -212,6 +208,9 @@ protected:
     ShapeButton* copyNotesButton_;
     ShapeButton* sumButton_ = nullptr;
     PeriodStamper stamper_; // over the page's own query
+    // Leaving the grid or the notes for another control, or the page hidden,
+    // posts the row being edited (an inserted row is left for the user).
+    PageExit* exit_;
 
 public:
     // What the send-to-diary button does on the Diary page.
@@ -231,7 +230,6 @@ private:
     std::function<void()> selectorChanged_;
     const LedgerTools::Spec* tools_ = nullptr;
     PageLinks links_;
-    void focusMoved(QWidget* old, QWidget* now);
     const Names names_;
 };
 
