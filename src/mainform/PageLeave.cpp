@@ -4,12 +4,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "platform/data/Dataset.h"
 #include "platform/ui/db/DBGrid.h"
 #include "records/pagekit/PageExit.h"
-#include "shell/AppState.h"
 
-PageLeave::PageLeave(QTabWidget& pages, AppState& state) : QObject(&pages), pages_(pages), state_(state)
+PageLeave::PageLeave(QTabWidget& pages) : QObject(&pages), pages_(pages)
 {
     pages.tabBar()->installEventFilter(this);
 }
@@ -18,24 +16,10 @@ void PageLeave::Leave(QWidget* page)
 {
     if (!page)
         return;
-    if (PageExit* exit = PageExit::Of(*page)) {
+    if (PageExit* exit = PageExit::Of(*page))
         exit->Leave();
-        return;
-    }
-    DBGrid::CommitEditors(*page);
-    const QString name = page->objectName();
-    Dataset* rows = nullptr;
-    bool insertToo = false;
-    if (name == QLatin1String("TabClients")) {
-        rows = &state_.Names;
-        insertToo = true;
-    }
-    if (!rows)
-        return;
-    if (rows->state() == DatasetState::Edit)
-        rows->Post();
-    else if (insertToo && rows->state() == DatasetState::Insert)
-        rows->CheckBrowseMode(); // a new client with typed values is posted, an untouched one dropped
+    else
+        DBGrid::CommitEditors(*page);
 }
 
 bool PageLeave::eventFilter(QObject* watched, QEvent* event)

@@ -2,21 +2,18 @@
 
 #include <QObject>
 
-class AppState;
 class QTabWidget;
 
-// Leaving a page by a click on another page's tab: what the user typed into a
-// grid cell of the page goes into its field first, and the page's pending
-// edit is posted (the client being edited or inserted; the expense or income
-// row being edited, not one being inserted; a new client nobody typed
-// into is dropped). A typed text a field refuses, or
-// a post that fails, is reported once and the page stays, so the text can be
-// mended where it was typed. The Diary page posts its own edit when hidden.
+// Leaving a page by a click on another page's tab: the page's exit keeps what
+// was typed (records/pagekit/PageExit), and what it raises, a typed text a
+// field refuses or a post that fails, is reported once and the page stays,
+// so the text can be mended where it was typed. Of a page without an exit,
+// the text typed into a grid cell goes into its field.
 class PageLeave : public QObject {
     Q_OBJECT
 public:
     // Watches pages' tab bar; lives as long as pages.
-    PageLeave(QTabWidget& pages, AppState& state);
+    explicit PageLeave(QTabWidget& pages);
 
     // The steps of leaving page; raise what stops the leaving.
     void Leave(QWidget* page);
@@ -26,5 +23,4 @@ protected:
 
 private:
     QTabWidget& pages_;
-    AppState& state_;
 };

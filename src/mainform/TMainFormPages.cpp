@@ -65,7 +65,7 @@ void TMainForm::buildPages()
     PageControl->addTab(TabIncome, "Income");
     PageControl->addTab(TabOffice, "Office");
     setCentralWidget(PageControl);
-    new PageLeave(*PageControl, *state_); // a child of the page control
+    new PageLeave(*PageControl); // a child of the page control
     // Only a press on another tab is a change by the user; pages set from code change without it.
     connect(PageControl->tabBar(), &QTabBar::tabBarClicked, this, [this](int tab) {
         userTab_ = tab >= 0 && tab != PageControl->currentIndex() ? tab : -1;

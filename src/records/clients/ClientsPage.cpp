@@ -3,7 +3,6 @@
 #include "records/selection/SelectionMaps.h"
 #include "records/selection/SelectionRunner.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -43,6 +42,7 @@
 #include "records/pagekit/BindClicks.h"
 #include "records/pagekit/BusyLook.h"
 #include "records/pagekit/ClipboardText.h"
+#include "records/pagekit/PageExit.h"
 #include "records/pagekit/PageHeader.h"
 #include "records/pagekit/RowValues.h"
 #include "records/pagekit/StampText.h"
@@ -103,12 +103,6 @@ constexpr int kAllItem = 0;
 constexpr int kTagItem = 1;
 constexpr int kTaxableColumn = 35;
 constexpr int kPaidDateColumn = 38;
-
-
-bool Inside(const QWidget* widget, const QWidget* area)
-{
-    return widget && (widget == area || area->isAncestorOf(widget));
-}
 
 } // namespace
 
@@ -272,7 +266,10 @@ void ClientsPage::bindHandlers()
     ClientNotes->viewport()->installEventFilter(this);
     Advisor4->installEventFilter(this);
     Pix->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, &ClientsPage::focusMoved);
+    // Leaving the grid or the notes for another control, or the page hidden,
+    // posts the client being edited, and a new one with typed values (a new
+    // row nobody typed into is dropped).
+    new PageExit(*this, "TabClientsExit", state_.Names, {NamesGrid, ClientNotes}, PageExit::NewRows::Kept);
 }
 
 void ClientsPage::buildHeader()
@@ -602,15 +599,6 @@ void ClientsPage::TabClientsShow()
                                    true);
 }
 
-void ClientsPage::TabClientsExit()
-{
-    Dataset& names = state_.Names;
-    if (names.state() != DatasetState::Edit && names.state() != DatasetState::Insert)
-        return;
-    DBGrid::CommitEditors(*this);
-    names.CheckBrowseMode();
-}
-
 void ClientsPage::birthdayWalk(int rule)
 {
     Dataset& names = state_.Names;
@@ -775,26 +763,10 @@ void ClientsPage::PixLoadBtnClick()
                    });
 }
 
-void ClientsPage::focusMoved(QWidget* old, QWidget* now)
-{
-    // A dialog, a menu or another window taking the focus is no leaving.
-    if (!now || now->window() != window() || !isVisible())
-        return;
-    if ((Inside(old, NamesGrid) && !Inside(now, NamesGrid)) ||
-        (Inside(old, ClientNotes) && !Inside(now, ClientNotes)))
-        TabClientsExit();
-}
-
 void ClientsPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     TabClientsShow();
-}
-
-void ClientsPage::hideEvent(QHideEvent* event)
-{
-    TabClientsExit();
-    QWidget::hideEvent(event);
 }
 
 bool ClientsPage::eventFilter(QObject* watched, QEvent* event)

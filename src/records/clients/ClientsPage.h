@@ -81,9 +81,6 @@ public:
     // The notes get a stamp line.
     void ClientNotesDblClick();
     void TabClientsShow();
-    // Posts a pending client: an edited row, or a new one with typed values
-    // (a new row nobody typed into is dropped).
-    void TabClientsExit();
 
     // Birthdays: of this month ("DOB Tool") and of the coming month.
     void TagBirthdayMonth();
@@ -144,7 +141,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // The parts of the page, built in this order, which is also the order
@@ -170,7 +166,6 @@ private:
     void openWeb();
     void writeEmail();
     void contactCard();
-    void focusMoved(QWidget* old, QWidget* now);
 
     AppState& state_;
     Services& services_;

@@ -36,6 +36,8 @@ struct PageCase {
 };
 
 const PageCase kPages[] = {
+    {"TabClients", "Names", "NamesGrid", "Tag", "NamesGrid", "NamesFilter", true},
+    {"TabClients", "Names", "ClientNotes", "Notes", "ClientNotes", "NamesFilter", true},
     {"TabExpenses", "Expense", "ExpendGrid", "Tag", "ExpendGrid", "ExpendFilter", false},
     {"TabIncome", "Income", "IncomeGrid", "Tag", "IncomeGrid", "IncomeFilter", false},
 };
