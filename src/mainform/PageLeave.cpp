@@ -4,7 +4,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "platform/ui/db/DBGrid.h"
 #include "records/pagekit/PageExit.h"
 
 PageLeave::PageLeave(QTabWidget& pages) : QObject(&pages), pages_(pages)
@@ -18,8 +17,6 @@ void PageLeave::Leave(QWidget* page)
         return;
     if (PageExit* exit = PageExit::Of(*page))
         exit->Leave();
-    else
-        DBGrid::CommitEditors(*page);
 }
 
 bool PageLeave::eventFilter(QObject* watched, QEvent* event)

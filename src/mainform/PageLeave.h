@@ -4,11 +4,11 @@
 
 class QTabWidget;
 
-// Leaving a page by a click on another page's tab: the page's exit keeps what
-// was typed (records/pagekit/PageExit), and what it raises, a typed text a
-// field refuses or a post that fails, is reported once and the page stays,
-// so the text can be mended where it was typed. Of a page without an exit,
-// the text typed into a grid cell goes into its field.
+// Leaving a page by a click on another page's tab: the page is asked to leave
+// first, and its exit keeps what was typed (records/pagekit/PageExit). What
+// that raises, a typed text a field refuses or a post that fails, is
+// reported once and the page stays, so the text can be mended where it was
+// typed.
 class PageLeave : public QObject {
     Q_OBJECT
 public:

@@ -35,6 +35,7 @@
 #include "records/pagekit/BulkEdit.h"
 #include "records/pagekit/BusyLook.h"
 #include "records/pagekit/ClipboardText.h"
+#include "records/pagekit/PageExit.h"
 #include "records/pagekit/PageHeader.h"
 #include "records/pagekit/RowTag.h"
 #include "records/pagekit/StampText.h"
@@ -241,8 +242,9 @@ void DiaryPage::bindHandlers()
                       });
     for (QWidget* w : {static_cast<QWidget*>(Daytime->viewport()), ToDo->viewport(), impt_.viewport()})
         w->installEventFilter(this);
-    DiaryGrid->installEventFilter(this);
-    ToDo->installEventFilter(this);
+    // Leaving the grid or the teal panel for another control, or the page
+    // hidden, posts the note being edited; a new row is left for its own step.
+    new PageExit(*this, "TabDiaryExit", state_.Diary, {DiaryGrid, TealPanel}, PageExit::NewRows::LeftAlone);
     connect(DiarySel, &QComboBox::activated, this, &DiaryPage::DiarySelChange);
 
     // The hit must be on screen before the window stops responding.
@@ -280,8 +282,6 @@ bool DiaryPage::eventFilter(QObject* watched, QEvent* event)
             ImptDblClick();
             return true;
         }
-    } else if (type == QEvent::FocusOut && (watched == DiaryGrid || watched == ToDo)) {
-        TabDiaryExit();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -290,12 +290,6 @@ void DiaryPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     TabDiaryEnter();
-}
-
-void DiaryPage::hideEvent(QHideEvent* event)
-{
-    TabDiaryExit();
-    QWidget::hideEvent(event);
 }
 
 void DiaryPage::SetCalendarDate(const QDate& date)
@@ -531,13 +525,6 @@ void DiaryPage::DayPosClick()
 void DiaryPage::TabDiaryEnter()
 {
     Daytime->setFocus();
-}
-
-// A row being inserted is left for its own page to post.
-void DiaryPage::TabDiaryExit()
-{
-    if (state_.Diary.state() == DatasetState::Edit)
-        state_.Diary.Post();
 }
 
 void DiaryPage::ClearDiaryTagsBtnClick()

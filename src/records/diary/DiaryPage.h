@@ -64,8 +64,6 @@ public:
     // The day's whole note onto the clipboard.
     void DiaryCopyNotesBtnClick();
     void TabDiaryEnter();
-    // Posts a pending edit of the note.
-    void TabDiaryExit();
     // Clears every tag of the rows held, then shows today.
     void ClearDiaryTagsBtnClick();
     // Asks a year, tags a year of notes from its first note and prints them
@@ -147,7 +145,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // The parts of the page, built in this order.

@@ -36,6 +36,8 @@ struct PageCase {
 };
 
 const PageCase kPages[] = {
+    {"TabDiary", "Diary", "DiaryGrid", "Tag", "DiaryGrid", "Daytime", false},
+    {"TabDiary", "Diary", "Daytime", "Day", "ToDo", "Daytime", false},
     {"TabClients", "Names", "NamesGrid", "Tag", "NamesGrid", "NamesFilter", true},
     {"TabClients", "Names", "ClientNotes", "Notes", "ClientNotes", "NamesFilter", true},
     {"TabExpenses", "Expense", "ExpendGrid", "Tag", "ExpendGrid", "ExpendFilter", false},
