@@ -6,6 +6,13 @@
 #    the page's own room: pages act on each other, and reports read them,
 #    through the links and views the main window wires (tests and benchmarks
 #    build pages as the main window does, so they may include them);
+#  - a page's leaving code is written outside the page kit's PageExit: in
+#    src/records and src/mainform, where the pages and the window that
+#    composes them live, only records/pagekit/PageExit.* watches the focus
+#    moving (QApplication::focusChanged, focusOutEvent, QEvent::FocusOut) or a
+#    page being hidden (hideEvent, QEvent::Hide), so what a page keeps when it
+#    is left is decided in one place, which each page gives its data set and
+#    the controls it watches;
 #  - a source file of src/, tests/ or bench/ is over 900 lines.
 # CTest runs it as check_rooms.   scripts/check-rooms.sh [--quiet]
 set -euo pipefail
@@ -48,6 +55,14 @@ while read -r from to file header; do
   failures=$((failures + 1))
 done <<<"$includes"
 
+leaving='\bfocusChanged\b|\bfocusOutEvent\b|\bhideEvent\b|QEvent::(FocusOut|Hide)\b'
+while IFS= read -r hit; do
+  [ -n "$hit" ] || continue
+  echo "FAIL: $hit watches the focus or the page's hiding outside records/pagekit/PageExit"
+  failures=$((failures + 1))
+done < <(grep -rnE --include='*.h' --include='*.cpp' "$leaving" src/records src/mainform |
+  grep -v '^src/records/pagekit/PageExit\.')
+
 while read -r lines file; do
   [ "$file" != total ] || continue
   if [ "$lines" -gt "$limit" ]; then
@@ -60,4 +75,4 @@ if [ "$failures" -gt 0 ]; then
   echo "check-rooms: $failures failure(s)"
   exit 1
 fi
-echo "check-rooms: every page header stays in its room and the main window; no source file over $limit lines"
+echo "check-rooms: every page header stays in its room and the main window; pages leave through PageExit only; no source file over $limit lines"
