@@ -17,7 +17,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "platform/os/FolderCopy.h"
+#include "platform/ui/FolderCopy.h"
 #include "platform/ui/QtDialogs.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 
 #include "common/AppError.h"
-#include "platform/os/FolderCopy.h"
 #include "platform/store/FileSizeLimit.h"
+#include "platform/ui/FolderCopy.h"
 #include "support/ChildProcess.h"
 #include "support/ScriptedDialogs.h"
 

@@ -1,4 +1,4 @@
-#include "platform/os/FolderCopy.h"
+#include "platform/ui/FolderCopy.h"
 
 #include <QDir>
 #include <QElapsedTimer>
