@@ -7,8 +7,8 @@
 
 #include "common/Dialogs.h"
 #include "mainform/MainWindowColours.h"
+#include "platform/os/BusyCursor.h"
 #include "platform/store/RegistryKey.h"
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/widgets/ColorBox.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/HintStatusBar.h"

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "common/Services.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/GradientPanel.h"

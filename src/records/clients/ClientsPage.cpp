@@ -18,7 +18,7 @@
 #include "common/DateTimeText.h"
 #include "common/Services.h"
 #include "platform/data/ControlsDisabler.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 #include "platform/ui/db/DBEdit.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/db/DBImage.h"

@@ -15,7 +15,7 @@
 
 #include "common/DateTimeText.h"
 #include "common/Services.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/db/DBNavigator.h"

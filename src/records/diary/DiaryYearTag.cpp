@@ -3,7 +3,7 @@
 #include "platform/data/ControlsDisabler.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/RowWalk.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 #include "records/pagekit/RowTag.h"
 
 QDate DiaryYearTag::Run(Dataset& diary, const QDate& from)

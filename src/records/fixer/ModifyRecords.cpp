@@ -5,7 +5,7 @@
 #include "common/Dialogs.h"
 #include "platform/data/ControlsDisabler.h"
 #include "platform/data/RowWalk.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 #include "shell/AppState.h"
 
 const QString ModifyRecords::ErrorText = QStringLiteral("Error - Check Help On Selection Form.");

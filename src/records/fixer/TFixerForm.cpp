@@ -11,7 +11,7 @@
 #include "common/Services.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/RowWalk.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/DropDownList.h"
 #include "platform/ui/widgets/GradientPanel.h"

@@ -4,7 +4,7 @@
 
 #include "platform/data/ControlsDisabler.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 
 namespace {
 

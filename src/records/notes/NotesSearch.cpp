@@ -4,7 +4,7 @@
 
 #include "common/Dialogs.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 #include "platform/ui/db/DBMemo.h"
 #include "records/notes/MemoHit.h"
 #include "records/notes/NoteWalk.h"

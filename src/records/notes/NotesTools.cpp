@@ -7,7 +7,7 @@
 #include "common/Services.h"
 #include "platform/data/ControlsDisabler.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/notes/NotesSearch.h"
 #include "records/pagekit/BusyLook.h"

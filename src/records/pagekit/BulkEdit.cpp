@@ -2,7 +2,7 @@
 
 #include "platform/data/ControlsDisabler.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 
 void BulkEdit::Run(Dataset& rows, const RowWalk::Step& step)
 {

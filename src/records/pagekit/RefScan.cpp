@@ -3,7 +3,7 @@
 #include "common/Dialogs.h"
 #include "platform/data/ControlsDisabler.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 
 namespace {
 const QString kRef = QStringLiteral("Ref");

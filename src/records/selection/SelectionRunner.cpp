@@ -1,7 +1,7 @@
 #include "records/selection/SelectionRunner.h"
 
 #include "platform/data/Dataset.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/DropDownList.h"
 #include "records/selection/RecordSelection.h"

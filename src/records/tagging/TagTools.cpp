@@ -6,7 +6,7 @@
 #include "platform/data/ControlsDisabler.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/RowWalk.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 #include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "records/pagekit/BusyLook.h"

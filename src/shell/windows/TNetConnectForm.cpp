@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "common/Services.h"
+#include "platform/os/BusyCursor.h"
 #include "platform/os/CheckUrl.h"
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/TitleRoom.h"
 #include "platform/ui/widgets/DropDownList.h"
 #include "shell/windows/MakerAddresses.h"

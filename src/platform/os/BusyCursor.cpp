@@ -1,4 +1,4 @@
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

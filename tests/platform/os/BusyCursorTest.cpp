@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 
 #include "common/AppError.h"
-#include "platform/ui/BusyCursor.h"
+#include "platform/os/BusyCursor.h"
 
 TEST(BusyCursor, ShowsTheHourglassAndRestoresItAlsoWhenTheWorkThrows)
 {
