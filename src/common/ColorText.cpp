@@ -108,3 +108,17 @@ TColor QColorToTColor(const QColor& color)
     return static_cast<TColor>(std::uint32_t(rgb.red()) | std::uint32_t(rgb.green()) << 8 |
                                std::uint32_t(rgb.blue()) << 16);
 }
+
+QString QColorText(const QColor& color)
+{
+    return ColorToString(QColorToTColor(color));
+}
+
+QColor QColorOf(const QString& text, const QString& fallback)
+{
+    try {
+        return TColorToQColor(StringToColor(text));
+    } catch (const ConvertError&) {
+        return TColorToQColor(StringToColor(fallback));
+    }
+}

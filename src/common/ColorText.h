@@ -19,3 +19,9 @@ TColor StringToColor(const QString& text);
 // Desktop colours map to the fixed shades a standard desktop gives them.
 QColor TColorToQColor(TColor color);
 TColor QColorToTColor(const QColor& color);
+
+// A colour as the stores write it ("clBlue", "$00BBFFFF").
+QString QColorText(const QColor& color);
+// A stored colour text as a colour; the fallback text's colour when the text
+// names no colour.
+QColor QColorOf(const QString& text, const QString& fallback);

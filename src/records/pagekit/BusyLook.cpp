@@ -1,7 +1,7 @@
 #include "records/pagekit/BusyLook.h"
 
+#include "common/ColorText.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "shell/settings/EditFont.h"
 #include "shell/settings/ProgramSettings.h"
 
 namespace {
@@ -10,12 +10,12 @@ const QColor kGrey(0x80, 0x80, 0x80);
 
 QColor Grad1(const ProgramSettings& s)
 {
-    return EditFont::ColourOf(s.Grad1Str, "clBlue");
+    return QColorOf(s.Grad1Str, "clBlue");
 }
 
 QColor Grad2(const ProgramSettings& s)
 {
-    return EditFont::ColourOf(s.Grad2Str, "clLime");
+    return QColorOf(s.Grad2Str, "clLime");
 }
 } // namespace
 

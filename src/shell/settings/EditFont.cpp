@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "common/AppError.h"
 #include "common/ColorText.h"
 #include "common/FontStyle.h"
 #include "common/NumberText.h"
@@ -31,7 +30,7 @@ void EditFont::ApplyTexts(QLineEdit* edit, const QString& colour, const QString&
         style = defaultStyle;
     if (!TryStrToInt(size, points) || points <= 0)
         points = defaultSize;
-    Apply(edit, name, points, ColourOf(colour, defaultColour), style);
+    Apply(edit, name, points, QColorOf(colour, defaultColour), style);
 }
 
 QColor EditFont::Colour(const QLineEdit* edit)
@@ -41,19 +40,5 @@ QColor EditFont::Colour(const QLineEdit* edit)
 
 QString EditFont::ColourText(const QLineEdit* edit)
 {
-    return ColourText(Colour(edit));
-}
-
-QString EditFont::ColourText(const QColor& colour)
-{
-    return ColorToString(QColorToTColor(colour));
-}
-
-QColor EditFont::ColourOf(const QString& text, const QString& fallback)
-{
-    try {
-        return TColorToQColor(StringToColor(text));
-    } catch (const ConvertError&) {
-        return TColorToQColor(StringToColor(fallback));
-    }
+    return QColorText(Colour(edit));
 }

@@ -19,7 +19,4 @@ public:
     static QColor Colour(const QLineEdit* edit);
     // The colour as the stores keep it ("clBlue", "$00BBFFFF").
     static QString ColourText(const QLineEdit* edit);
-    static QString ColourText(const QColor& colour);
-    // A colour text as a colour; the fallback text when it names no colour.
-    static QColor ColourOf(const QString& text, const QString& fallback);
 };

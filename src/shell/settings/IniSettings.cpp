@@ -1,12 +1,12 @@
 #include "shell/settings/IniSettings.h"
 
+#include "common/ColorText.h"
 #include "common/DateTimeText.h"
 #include "common/Dialogs.h"
 #include "common/FormatSettings.h"
 #include "common/NumberText.h"
 #include "common/TimeSource.h"
 #include "platform/store/IniFile.h"
-#include "shell/settings/EditFont.h"
 #include "shell/settings/ProgramSettings.h"
 #include "shell/settings/SettingKeys.h"
 #include "shell/settings/SettingsRepair.h"
@@ -131,7 +131,7 @@ void IniSettings::readFonts(const FontKeyReader& read)
         return StrToInt(checked(key, QString::number(defaultValue), readable));
     };
     auto colour = [&](const char* key, const QString& defaultText) {
-        return EditFont::ColourOf(checked(key, defaultText, SettingsRepair::ColourReadable), defaultText);
+        return QColorOf(checked(key, defaultText, SettingsRepair::ColourReadable), defaultText);
     };
 
     // The company style starts bold and the stored bits then decide.
@@ -151,13 +151,13 @@ void IniSettings::SaveFontSettings(IniFile& ini)
     const ProgramSettings::EditFontValue& company = s_.CompanyFont;
     ini.WriteString(Font, "CompanyFont", company.name);
     ini.WriteInteger(Font, "CompanySize", company.size);
-    ini.WriteString(Font, "CompanyColor", EditFont::ColourText(company.colour));
+    ini.WriteString(Font, "CompanyColor", QColorText(company.colour));
     ini.WriteInteger(Font, "CompanyFontStyle", company.style);
 
     const ProgramSettings::EditFontValue& others = s_.OthersFont;
     ini.WriteString(Font, "OthersFont", others.name);
     ini.WriteInteger(Font, "OthersSize", others.size);
-    ini.WriteString(Font, "OthersColor", EditFont::ColourText(others.colour));
+    ini.WriteString(Font, "OthersColor", QColorText(others.colour));
     ini.WriteInteger(Font, "OthersFontStyle", others.style);
 }
 

@@ -10,12 +10,12 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "common/ColorText.h"
 #include "common/Dialogs.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TitleRoom.h"
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/HintStatusBar.h"
-#include "shell/settings/EditFont.h"
 #include "shell/settings/ProgramSettings.h"
 #include "shell/windows/NamedControl.h"
 #include "shell/windows/PasswordHash.h"
@@ -27,8 +27,8 @@ TPasswordDlg::TPasswordDlg(ProgramSettings& settings, Dialogs& dialogs, QWidget*
     setObjectName("PasswordDlg");
     setWindowTitle(" Password  Required");
     BodyPanel = Named(new GradientPanel(this), "BodyPanel");
-    BodyPanel->setStartColor(EditFont::ColourOf(settings_.Grad1Str, "clBlue"));
-    BodyPanel->setEndColor(EditFont::ColourOf(settings_.Grad2Str, "clLime"));
+    BodyPanel->setStartColor(QColorOf(settings_.Grad1Str, "clBlue"));
+    BodyPanel->setEndColor(QColorOf(settings_.Grad2Str, "clLime"));
     BodyPanel->setLabelsReadable(true);
     PasswordInfo =
         NamedWithStatusHint(new QLineEdit(BodyPanel), "PasswordInfo", "Enter your case sensitive Password.");

@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 
 #include "common/AppError.h"
+#include "common/ColorText.h"
 #include "platform/ui/db/DBMemo.h"
 #include "platform/ui/widgets/BlinkLabel.h"
 #include "platform/ui/widgets/ShapeButton.h"
@@ -20,7 +21,6 @@
 #include "records/pagekit/StampText.h"
 #include "records/selection/DiarySelection.h"
 #include "records/selection/SelectionPlan.h"
-#include "shell/settings/EditFont.h"
 #include "support/MouseInput.h"
 
 namespace {
@@ -228,8 +228,8 @@ TEST_F(DiaryDatesTest, ClearingTagsClearsEveryTagAndShowsToday)
             << state.Diary.FieldByName("Date").AsString().toStdString();
     EXPECT_EQ(rowDate(), D("2026-12-14"));
     EXPECT_FALSE(state.Diary.ControlsDisabled());
-    EXPECT_EQ(page.ClearDiaryTagsBtn->startColor(), EditFont::ColourOf(state.settings.Grad2Str, "clLime"));
-    EXPECT_EQ(page.ClearDiaryTagsBtn->endColor(), EditFont::ColourOf(state.settings.Grad1Str, "clBlue"));
+    EXPECT_EQ(page.ClearDiaryTagsBtn->startColor(), QColorOf(state.settings.Grad2Str, "clLime"));
+    EXPECT_EQ(page.ClearDiaryTagsBtn->endColor(), QColorOf(state.settings.Grad1Str, "clBlue"));
 }
 
 TEST_F(DiaryDatesTest, TheEventDoubleClickAsksDateAndHint)

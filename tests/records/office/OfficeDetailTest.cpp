@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 
+#include "common/ColorText.h"
 #include "common/FontStyle.h"
 #include "records/office/OfficePage.h"
 #include "shell/settings/EditFont.h"
@@ -50,10 +51,10 @@ TEST_F(OfficeDetail, TheCompanyTheTaxNumberAndBothFontsShowAndComeBack)
     EXPECT_EQ(stored.Company, "Corvane Software");
     EXPECT_EQ(stored.ABN, "51 824");
     EXPECT_EQ(stored.CompanyFont.style, fsItalic);
-    EXPECT_EQ(EditFont::ColourText(stored.CompanyFont.colour), "clBlue");
+    EXPECT_EQ(QColorText(stored.CompanyFont.colour), "clBlue");
     EXPECT_EQ(stored.OthersFont.size, 12);
     EXPECT_EQ(stored.OthersFont.style, fsBold);
-    EXPECT_EQ(EditFont::ColourText(stored.OthersFont.colour), "clRed");
+    EXPECT_EQ(QColorText(stored.OthersFont.colour), "clRed");
 }
 
 } // namespace

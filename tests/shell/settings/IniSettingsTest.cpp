@@ -3,10 +3,10 @@
 #include <QDir>
 #include <memory>
 
+#include "common/ColorText.h"
 #include "common/FontStyle.h"
 #include "common/FormatSettings.h"
 #include "platform/store/IniFile.h"
-#include "shell/settings/EditFont.h"
 #include "shell/settings/IniSettings.h"
 #include "shell/settings/ProgramSettings.h"
 #include "support/TestServices.h"
@@ -68,8 +68,8 @@ TEST_F(IniSettingsTest, FirstRunReadsTheDefaults)
     EXPECT_EQ(settings.CompanyFont.name, "Arial");
     EXPECT_EQ(settings.CompanyFont.size, 10);
     EXPECT_EQ(settings.CompanyFont.style, 0);
-    EXPECT_EQ(EditFont::ColourText(settings.CompanyFont.colour), "clBlue");
-    EXPECT_EQ(EditFont::ColourText(settings.OthersFont.colour), "clBlack");
+    EXPECT_EQ(QColorText(settings.CompanyFont.colour), "clBlue");
+    EXPECT_EQ(QColorText(settings.OthersFont.colour), "clBlack");
     EXPECT_TRUE(services.scripted().shown().isEmpty());
 }
 
@@ -92,7 +92,7 @@ TEST_F(IniSettingsTest, StoredKeysTakeTheirPlaces)
     EXPECT_EQ(settings.SInt, 12);
     EXPECT_EQ(settings.ABN, "51 824 753 556");
     EXPECT_EQ(settings.CompanyFont.style, fsItalic);
-    EXPECT_EQ(EditFont::ColourText(settings.OthersFont.colour), "clRed");
+    EXPECT_EQ(QColorText(settings.OthersFont.colour), "clRed");
 }
 
 TEST_F(IniSettingsTest, TheStoredDateOrderComesBeforeTodaysTexts)
@@ -120,7 +120,7 @@ TEST_F(IniSettingsTest, AnUnreadableFileShowsTheLoadMessageAndLeavesTheSettings)
     EXPECT_EQ(settings.Company, "");
     EXPECT_EQ(settings.CompanyFont.name, "Arial");
     EXPECT_EQ(settings.CompanyFont.size, 10);
-    EXPECT_EQ(EditFont::ColourText(settings.OthersFont.colour), "clBlack");
+    EXPECT_EQ(QColorText(settings.OthersFont.colour), "clBlack");
     EXPECT_TRUE(store.UnreadableFontKeys().isEmpty());
     services.scripted().verifyAllConsumed();
 }
