@@ -19,8 +19,8 @@
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "platform/ui/widgets/WidgetBackground.h"
+#include "records/office/EditFont.h"
 #include "shell/AppState.h"
-#include "shell/settings/EditFont.h"
 
 namespace {
 

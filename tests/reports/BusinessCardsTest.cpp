@@ -2,7 +2,7 @@
 // the phone line, both templates and their buttons, and a missing logo.
 #include "ClientReportFixture.h"
 
-#include "shell/settings/EditFont.h"
+#include "records/office/EditFont.h"
 
 namespace {
 

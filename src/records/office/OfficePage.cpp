@@ -12,8 +12,8 @@
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/ShapeButton.h"
 #include "platform/ui/widgets/WidgetBackground.h"
+#include "records/office/EditFont.h"
 #include "shell/settings/ColourScheme.h"
-#include "shell/settings/EditFont.h"
 #include "shell/settings/ProgramSettings.h"
 #include "shell/windows/NamedControl.h"
 

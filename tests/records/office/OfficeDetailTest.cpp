@@ -6,8 +6,8 @@
 
 #include "common/ColorText.h"
 #include "common/FontStyle.h"
+#include "records/office/EditFont.h"
 #include "records/office/OfficePage.h"
-#include "shell/settings/EditFont.h"
 #include "shell/settings/ProgramSettings.h"
 #include "support/TestServices.h"
 

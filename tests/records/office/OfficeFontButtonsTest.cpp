@@ -4,8 +4,8 @@
 
 #include "platform/ui/widgets/ShapeButton.h"
 #include "platform/ui/widgets/WidgetBackground.h"
+#include "records/office/EditFont.h"
 #include "records/office/OfficePage.h"
-#include "shell/settings/EditFont.h"
 #include "shell/settings/ProgramSettings.h"
 #include "support/TestServices.h"
 

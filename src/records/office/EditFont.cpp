@@ -1,4 +1,4 @@
-#include "shell/settings/EditFont.h"
+#include "records/office/EditFont.h"
 
 #include <QLineEdit>
 #include <QPalette>
