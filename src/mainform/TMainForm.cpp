@@ -166,8 +166,11 @@ void TMainForm::FormCreate()
     TabClients->Panel2->installEventFilter(this);
     TabClients->ClientNotes->viewport()->installEventFilter(this);
 
-    if (DatabaseOpener(s, services_.dlg()).OpenDatabase())
+    DatabaseOpener opener(s, services_.dlg());
+    if (opener.OpenDatabase())
         colours_->PaintCalendar(scheme.Grad3());
+    else if (opener.quitChosen())
+        TerminateApp();
 }
 
 void TMainForm::showSettingsFile(bool detailRead)

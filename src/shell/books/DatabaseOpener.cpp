@@ -9,7 +9,6 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Schema.h"
 #include "platform/os/UserFolders.h"
-#include "platform/ui/Application.h"
 #include "shell/AppState.h"
 
 DatabaseOpener::DatabaseOpener(AppState& state, Dialogs& dialogs) : state_(state), dialogs_(dialogs) {}
@@ -37,6 +36,7 @@ void DatabaseOpener::connect()
 bool DatabaseOpener::OpenDatabase()
 {
     bool opened = false;
+    quitChosen_ = false;
     try {
         if (!state_.FDCon.connected())
             connect();
@@ -45,9 +45,8 @@ bool DatabaseOpener::OpenDatabase()
         opened = true;
     } catch (const std::exception&) {
         dialogs_.ShowMessage(QStringLiteral("Sorry, Nobody Home"));
-        if (dialogs_.MessageDlg(QStringLiteral("Do you wish to Quit ?"), MsgType::Confirmation, mbYesNo) ==
-            ModalResult::Yes)
-            TerminateApp();
+        quitChosen_ = dialogs_.MessageDlg(QStringLiteral("Do you wish to Quit ?"), MsgType::Confirmation,
+                                          mbYesNo) == ModalResult::Yes;
     }
     return opened;
 }

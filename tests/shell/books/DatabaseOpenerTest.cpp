@@ -5,25 +5,14 @@
 
 #include "common/RecordSchema.h"
 #include "platform/data/Schema.h"
-#include "platform/ui/Application.h"
 #include "shell/AppState.h"
 #include "shell/books/DatabaseOpener.h"
-#include "support/TestApplication.h"
 #include "support/TestServices.h"
 
 namespace {
 
-const UseTestApplication<Application> useOurApplication;
-
 class DatabaseOpenerTest : public ::testing::Test {
 protected:
-    ~DatabaseOpenerTest() override
-    {
-        // A terminate leaves the application stopped until its run; end it.
-        if (Application::current()->isTerminated())
-            Application::current()->run();
-    }
-
     TestServices services;
     AppState state{FixedPaths::From(services.paths)};
     DatabaseOpener opener{state, *services.dialogs};
@@ -46,7 +35,7 @@ TEST_F(DatabaseOpenerTest, FirstRunMakesTheFolderAndTheFourEmptyTables)
     EXPECT_TRUE(services.scripted().shown().isEmpty());
 }
 
-TEST_F(DatabaseOpenerTest, AMissingTableGivesTheTwoMessagesAndYesEndsTheProgram)
+TEST_F(DatabaseOpenerTest, AMissingTableGivesTheTwoMessagesAndYesChoosesToQuit)
 {
     {
         Connection c;
@@ -58,7 +47,7 @@ TEST_F(DatabaseOpenerTest, AMissingTableGivesTheTwoMessagesAndYesEndsTheProgram)
     services.scripted().expectMessage("Sorry, Nobody Home");
     services.scripted().expectConfirm("Do you wish to Quit ?", ModalResult::Yes);
     EXPECT_FALSE(opener.OpenDatabase());
-    EXPECT_TRUE(Application::current()->isTerminated());
+    EXPECT_TRUE(opener.quitChosen());
     services.scripted().verifyAllConsumed();
 }
 
@@ -72,7 +61,7 @@ TEST_F(DatabaseOpenerTest, NoGoesOnWithoutData)
     services.scripted().expectMessage("Sorry, Nobody Home");
     services.scripted().expectConfirm("Do you wish to Quit ?", ModalResult::No);
     EXPECT_FALSE(opener.OpenDatabase());
-    EXPECT_FALSE(Application::current()->isTerminated());
+    EXPECT_FALSE(opener.quitChosen());
     EXPECT_FALSE(state.Diary.active());
     services.scripted().verifyAllConsumed();
 }
