@@ -1,4 +1,4 @@
-#include "shell/settings/LeftoverWrites.h"
+#include "mainform/LeftoverWrites.h"
 
 #include <QRegularExpression>
 #include <QStringList>
