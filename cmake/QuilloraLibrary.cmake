@@ -1,9 +1,34 @@
-# One static library per source folder. Sources are picked up from the
-# folder tree, so adding a file pair needs no edit here.
+# The files of a folder tree, or of a part of it: ONLY keeps the files that
+# lie in a folder of one of the names given, at any depth below dir, and
+# WITHOUT leaves them out. So one folder tree can build into two libraries,
+# such as the shell's state, which draws nothing, and its windows.
+function(quillora_sources out dir)
+  cmake_parse_arguments(ARG "" "" "ONLY;WITHOUT;PATTERNS" ${ARGN})
+  list(TRANSFORM ARG_PATTERNS PREPEND ${dir}/ OUTPUT_VARIABLE globs)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${globs})
+  list(JOIN ARG_ONLY "|" only)
+  list(JOIN ARG_WITHOUT "|" without)
+  set(sources)
+  foreach(file ${found})
+    file(RELATIVE_PATH rel ${dir} ${file})
+    if(only AND NOT rel MATCHES "(^|/)(${only})/")
+      continue()
+    endif()
+    if(without AND rel MATCHES "(^|/)(${without})/")
+      continue()
+    endif()
+    list(APPEND sources ${file})
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# One static library per source folder (or part of one, see quillora_sources).
+# Sources are picked up from the folder tree, so adding a file pair needs no
+# edit here.
+#   quillora_library(<name> <dir> [ONLY <folder>...] [WITHOUT <folder>...] DEPS <library>...)
 function(quillora_library name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+  cmake_parse_arguments(ARG "" "" "DEPS;ONLY;WITHOUT" ${ARGN})
+  quillora_sources(sources ${dir} ONLY ${ARG_ONLY} WITHOUT ${ARG_WITHOUT} PATTERNS *.cpp *.h *.qrc)
   list(FILTER sources EXCLUDE REGEX "/templates/")
   set(cpps ${sources})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
@@ -27,9 +52,10 @@ function(quillora_version_block target)
 endfunction()
 
 # One test program per test folder; each of its test suites becomes a CTest case.
+#   quillora_test(<name> <dir> [ONLY <folder>...] [WITHOUT <folder>...] DEPS <library>...)
 function(quillora_test name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  cmake_parse_arguments(ARG "" "" "DEPS;ONLY;WITHOUT" ${ARGN})
+  quillora_sources(sources ${dir} ONLY ${ARG_ONLY} WITHOUT ${ARG_WITHOUT} PATTERNS *.cpp *.h)
   if(NOT sources)
     return()  # the folder has no tests yet
   endif()
