@@ -13,14 +13,30 @@
 #    page being hidden (hideEvent, QEvent::Hide), so what a page keeps when it
 #    is left is decided in one place, which each page gives its data set and
 #    the controls it watches;
-#  - a source file of src/, tests/ or bench/ is over 900 lines.
-# CTest runs it as check_rooms.   scripts/check-rooms.sh [--quiet]
+#  - a source file of src/, tests/ or bench/ is over 900 lines;
+#  - a library that must build without widgets (widget_free below) links Qt
+#    Widgets or includes a header of it. This reads the build, not the CMake
+#    text: a library that links Qt6::Widgets, directly or through any library
+#    it links (Qt Charts and Qt PrintSupport link it too), gets Qt Widgets'
+#    compile flags (-DQT_WIDGETS_LIB and its include folder), so the
+#    compile commands of the library's sources in the build's
+#    compile_commands.json show it; and ninja's record of the headers each
+#    object really included (ninja -t deps) shows any header of Qt Widgets,
+#    Qt Charts or Qt PrintSupport reached through any chain of includes. The
+#    build folder must have been built (CTest runs this after the build).
+# CTest runs it as check_rooms.   scripts/check-rooms.sh [--quiet] [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quiet=false
-[ "${1:-}" = --quiet ] && quiet=true
+if [ "${1:-}" = --quiet ]; then
+  quiet=true
+  shift
+fi
+build=${1:-build}
 
 limit=900
+# The libraries that draw nothing, so that what builds on them needs no widgets.
+widget_free="common platform_store platform_data platform_os shell_state"
 pages="records/clients/ClientsPage.h records/diary/DiaryPage.h records/ledgers/LedgerPage.h
        records/ledgers/ExpensesPage.h records/ledgers/IncomePage.h records/office/OfficePage.h"
 failures=0
@@ -71,8 +87,37 @@ while read -r lines file; do
   fi
 done < <(find src tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 wc -l)
 
+db=$build/compile_commands.json
+if [ ! -f "$db" ] || [ ! -f "$build/build.ninja" ]; then
+  echo "FAIL: $build has no compile_commands.json or build.ninja: build first (scripts/build.sh)"
+  failures=$((failures + 1))
+else
+  for lib in $widget_free; do
+    commands=$(grep '"command":' "$db" | grep -F -- "CMakeFiles/$lib.dir/" || true)
+    if [ -z "$commands" ]; then
+      echo "FAIL: the build compiles no source of $lib: is the library renamed? (widget_free in $0)"
+      failures=$((failures + 1))
+      continue
+    fi
+    flagged=$(grep -E -- '-DQT_WIDGETS_LIB|/QtWidgets( |$)' <<<"$commands" | grep -oE -- '-c [^ "]+' | cut -c4- || true)
+    if [ -n "$flagged" ]; then
+      echo "FAIL: $lib links Qt Widgets: $(wc -l <<<"$flagged") of its sources compile with its flags, such as $(head -1 <<<"$flagged")"
+      failures=$((failures + 1))
+    fi
+    objects=$(grep -oE -- "-o [^ ]*CMakeFiles/$lib\.dir/[^ ]+\.o" <<<"$commands" | cut -c4-)
+    while read -r object header; do
+      [ -n "$header" ] || continue
+      echo "FAIL: $lib includes a widget header: $object includes $header"
+      failures=$((failures + 1))
+    done < <(ninja -C "$build" -t deps $objects |
+      awk '/^[^ ]/ { object = $1; sub(/:$/, "", object); seen = 0 }
+           /\/(QtWidgets|QtCharts|QtPrintSupport)\// && !seen { print object, $1; seen = 1 }')
+  done
+fi
+
 if [ "$failures" -gt 0 ]; then
   echo "check-rooms: $failures failure(s)"
   exit 1
 fi
-echo "check-rooms: every page header stays in its room and the main window; pages leave through PageExit only; no source file over $limit lines"
+echo "check-rooms: every page header stays in its room and the main window; pages leave through PageExit only;" \
+  "no source file over $limit lines; no widgets in $widget_free"
