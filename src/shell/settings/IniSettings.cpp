@@ -43,13 +43,13 @@ void WholeNumberOf(QString S::*member, ProgramSettings& s)
 
 const QList<QPair<QString, QString>>& IniSettings::PercentageKeys()
 {
-    static const QList<QPair<QString, QString>> keys = {
-        {"Expense%1", "100"},     {"Expense%2", "80"},     {"Expense%3", "60"}, {"Expense%4", "40"},
-        {"Expense%5", "20"},      {"Expense%6", "100"},    {"Expense%7", "0"},  {"Expense%Office", "100"},
-        {"Expense%Other", "50"},  {"Expense%Phone", "80"}, {"Income%1", "100"}, {"Income%2", "100"},
-        {"Income%3", "100"},      {"Income%4", "100"},     {"Income%5", "0"},   {"Income%Interest", "100"},
-        {"Income%Salary", "100"},
-    };
+    static const QList<QPair<QString, QString>> keys = [] {
+        QList<QPair<QString, QString>> percentages;
+        for (const SettingKey& key : SettingKeys::Of(SettingKey::Store::Detail, ProgramFiles()))
+            if (key.writers & SettingKey::ByTaxation)
+                percentages.append({key.key, key.text});
+        return percentages;
+    }();
     return keys;
 }
 
@@ -81,7 +81,7 @@ void IniSettings::readDetail(const IniFile& ini)
 {
     const std::vector<SettingKey> keys = SettingKeys::Of(SettingKey::Store::Detail, files_);
     auto read = [&](const SettingKey& key, const QString& today) {
-        s_.*key.member = key.read(ini.ReadString(Detail, key.key, SettingKeys::DefaultOf(key, s_, today)));
+        key.in(s_) = key.read(ini.ReadString(Detail, key.key, SettingKeys::DefaultOf(key, s_, today)));
     };
     // The user's date order first, so that today's date texts below are
     // written in it.
@@ -98,8 +98,6 @@ void IniSettings::readDetail(const IniFile& ini)
         }
     if (s_.StartDateStr.isEmpty())
         s_.StartDateStr = today;
-    for (const auto& [key, defaultValue] : PercentageKeys())
-        s_.TaxationPercentages[key] = ini.ReadString(Detail, key, defaultValue);
 }
 
 void IniSettings::LoadFontSettings(const IniFile& ini)

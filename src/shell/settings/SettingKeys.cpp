@@ -10,6 +10,7 @@ using Key = SettingKey;
 using Default = SettingKey::Default;
 constexpr int kAtEnd = SettingKey::AtEnd;
 constexpr int kConfiguration = SettingKey::ByConfiguration;
+constexpr int kTaxation = SettingKey::ByTaxation;
 
 Key Registry(const char* key, QString S::*member, QString whenEmpty, QString onError, int writers = 0)
 {
@@ -24,6 +25,12 @@ Key Detail(const char* key, QString S::*member, Default missing, QString text, i
 Key Detail(const char* key, QString S::*member, QString text, int writers)
 {
     return Detail(key, member, Default::Text, std::move(text), writers);
+}
+
+// A business-use percentage of the taxation breakdown.
+Key Percentage(const char* key, QString text)
+{
+    return Detail(key, nullptr, std::move(text), kTaxation);
 }
 
 Key DetailSameAs(const char* key, QString S::*member, QString S::*other, int writers)
@@ -141,10 +148,38 @@ std::vector<Key> AllKeys(const ProgramFiles& files)
         Detail("Alpha", &S::AlphaCaption, "Alpha", kConfiguration),
         Detail("Number", &S::NumberCaption, "Number", kConfiguration),
         Detail("Money", &S::MoneyCaption, "Money", kConfiguration),
+
+        Percentage("Expense%1", "100"),
+        Percentage("Expense%2", "80"),
+        Percentage("Expense%3", "60"),
+        Percentage("Expense%4", "40"),
+        Percentage("Expense%5", "20"),
+        Percentage("Expense%6", "100"),
+        Percentage("Expense%7", "0"),
+        Percentage("Expense%Office", "100"),
+        Percentage("Expense%Other", "50"),
+        Percentage("Expense%Phone", "80"),
+        Percentage("Income%1", "100"),
+        Percentage("Income%2", "100"),
+        Percentage("Income%3", "100"),
+        Percentage("Income%4", "100"),
+        Percentage("Income%5", "0"),
+        Percentage("Income%Interest", "100"),
+        Percentage("Income%Salary", "100"),
     };
 }
 
 } // namespace
+
+QString& SettingKey::in(ProgramSettings& settings) const
+{
+    return member ? settings.*member : settings.TaxationPercentages[key];
+}
+
+QString SettingKey::of(const ProgramSettings& settings) const
+{
+    return member ? settings.*member : settings.TaxationPercentages.value(key, text);
+}
 
 std::vector<SettingKey> SettingKeys::Of(SettingKey::Store store, const ProgramFiles& files)
 {
@@ -159,7 +194,7 @@ QString SettingKeys::DefaultOf(const SettingKey& key, const ProgramSettings& set
     case SettingKey::Default::Today:
         return today;
     case SettingKey::Default::Held:
-        return settings.*key.member;
+        return key.of(settings);
     case SettingKey::Default::SameAs:
         return settings.*key.sameAs;
     case SettingKey::Default::Text:

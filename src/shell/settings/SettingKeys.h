@@ -7,9 +7,9 @@
 class ProgramFiles;
 struct ProgramSettings;
 
-// One value the settings stores keep: where it is kept, its key, the member
-// of ProgramSettings that holds it for the run, what it reads as when it is
-// not there, and who writes it back.
+// One value the settings stores keep: where it is kept, its key, where the
+// run holds it in ProgramSettings, what it reads as when it is not there, and
+// who writes it back.
 struct SettingKey {
     enum class Store { Registry, Detail };
     // What a key missing from the settings file, or a registry value that
@@ -22,11 +22,13 @@ struct SettingKey {
     };
     // Who writes the value back: the end of the run (the close for the
     // settings file; the registry keeps an order of its own), the
-    // configuration window.
-    enum Writer { NoWriter = 0, AtEnd = 1, ByConfiguration = 2 };
+    // configuration window, the taxation breakdown.
+    enum Writer { NoWriter = 0, AtEnd = 1, ByConfiguration = 2, ByTaxation = 4 };
 
     Store store;
     QString key;
+    // The member that holds the value; none for a business-use percentage,
+    // which TaxationPercentages holds under its key.
     QString ProgramSettings::*member;
     Default missing = Default::Text;
     QString text;
@@ -39,6 +41,10 @@ struct SettingKey {
 
     // The value as read from the store.
     QString read(const QString& stored) const { return asRead ? asRead(stored) : stored; }
+    // Where the run holds the value.
+    QString& in(ProgramSettings& settings) const;
+    // The value the run holds; a percentage it holds none of is its default.
+    QString of(const ProgramSettings& settings) const;
 };
 
 // Every value of the two settings stores, each described once.
@@ -46,7 +52,8 @@ class SettingKeys {
 public:
     // The keys of one store: the registry's in the order they are read; the
     // settings file's "Detail" keys in the order the close writes them, then
-    // those only the configuration window writes, in its order. The paths
+    // those only the configuration window writes, in its order, then the
+    // business-use percentages in the taxation breakdown's order. The paths
     // into the program folder that the owner fills (the Mate document, the
     // client pictures) default to the owner's folder of `files`; a stored one
     // that points into the installed folder, where nothing can be put, reads

@@ -81,6 +81,8 @@ TEST_F(IniSettingsTest, StoredKeysTakeTheirPlaces)
     ini.WriteString("Detail", "VAT", "GST");     // the key the window writes, by another spelling
     ini.WriteString("Detail", "SIntStr", "12");
     ini.WriteString("Detail", "ABN", "51 824 753 556");
+    ini.WriteString("Detail", "Expense%Phone", "70");
+    ini.WriteString("Detail", "Income%Salary", "");
     ini.WriteInteger("Font", "CompanyFontStyle", fsItalic);
     ini.WriteString("Font", "OthersColor", "$000000FF");
     load();
@@ -91,6 +93,9 @@ TEST_F(IniSettingsTest, StoredKeysTakeTheirPlaces)
     EXPECT_EQ(settings.TaxLabel, "GST");
     EXPECT_EQ(settings.SInt, 12);
     EXPECT_EQ(settings.ABN, "51 824 753 556");
+    EXPECT_EQ(settings.TaxationPercentages.value("Expense%Phone"), "70");
+    EXPECT_EQ(settings.TaxationPercentages.value("Income%Salary", "?"), "");
+    EXPECT_EQ(settings.TaxationPercentages.value("Expense%Other"), "50");
     EXPECT_EQ(settings.CompanyFont.style, fsItalic);
     EXPECT_EQ(QColorText(settings.OthersFont.colour), "clRed");
 }
@@ -149,9 +154,10 @@ TEST_F(IniSettingsTest, SaveWritesTheCloseKeysAndBothFonts)
     EXPECT_EQ(ini.ReadString("Detail", "DateFormat", "?"), "dd/mm/yyyy");
     EXPECT_EQ(ini.ReadString("Detail", "ClientPictureFolder", "?"),
               services.paths.programFolder + "NamesPix/");
-    // Keys of the configuration window are not the close's to write.
+    // Keys of the configuration window and the taxation breakdown are not the close's to write.
     EXPECT_FALSE(ini.ValueExists("Detail", "E1"));
     EXPECT_FALSE(ini.ValueExists("Detail", "VAT"));
+    EXPECT_FALSE(ini.ValueExists("Detail", "Expense%1"));
     EXPECT_EQ(ini.ReadString("Font", "CompanyFont", "?"), "Arial");
     EXPECT_EQ(ini.ReadInteger("Font", "OthersSize", 0), 12);
     EXPECT_EQ(ini.ReadInteger("Font", "OthersFontStyle", 0), fsBold);
