@@ -107,7 +107,7 @@ void measure(const BenchArguments& arguments)
     const Timing close = Timing::measure(
         runs, [&] { form->close(); },
         [&] {
-            form = std::make_unique<TTaxnForm>(state, services.dlg(), *expenses, *income, &ledgers.window);
+            form = std::make_unique<TTaxnForm>(state, services, *expenses, *income, &ledgers.window);
             form->show();
         });
     PrintLine(stdout,

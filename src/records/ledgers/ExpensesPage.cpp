@@ -263,7 +263,7 @@ void ExpensesPage::TaxnBtn1Click()
     if (!income_)
         return;
     income_->TotIncBtnClick();
-    TTaxnForm breakdown(state_, services_.dlg(), *this, *income_, window());
+    TTaxnForm breakdown(state_, services_, *this, *income_, window());
     breakdown.exec();
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/AppError.h"
 #include "common/Dialogs.h"
+#include "common/Services.h"
 #include "platform/store/IniFile.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/widgets/GradientPanel.h"
@@ -67,11 +68,11 @@ void SetTextColour(QLineEdit& edit, const QColor& colour)
 
 } // namespace
 
-TTaxnForm::TTaxnForm(AppState& state, Dialogs& dialogs, const ExpensesPage& expenses,
+TTaxnForm::TTaxnForm(AppState& state, Services& services, const ExpensesPage& expenses,
                      const IncomePage& income, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
-      state_(state), dialogs_(dialogs), expenses_(expenses), income_(income)
+      state_(state), services_(services), expenses_(expenses), income_(income)
 {
     setObjectName("TaxnForm");
     setWindowTitle(" Taxation Breakdown");
@@ -360,10 +361,10 @@ void TTaxnForm::FormClose()
             stored[QString::fromLatin1(rows[r].key)] = PercentBoxes[r]->text();
     try {
         IniFile ini(state_.paths.IniFileName);
-        for (const auto& [key, defaultValue] : IniSettings::PercentageKeys())
-            ini.WriteString(IniSettings::Detail, key, stored.value(key, defaultValue));
+        IniSettings(state_.settings, services_.dlg(), *services_.clock, state_.paths.Files)
+            .Save(ini, SettingKey::ByTaxation);
     } catch (const IniFileError&) {
-        dialogs_.ShowMessage(QStringLiteral("Exception: IniFile Write Error."));
+        services_.dlg().ShowMessage(QStringLiteral("Exception: IniFile Write Error."));
     }
 }
 

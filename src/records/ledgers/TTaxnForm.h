@@ -7,7 +7,6 @@
 #include "records/ledgers/TaxationBreakdown.h"
 
 class AppState;
-class Dialogs;
 class ExpensesPage;
 class GradientPanel;
 class HintStatusBar;
@@ -16,6 +15,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Services;
 
 // The taxation breakdown (" Taxation Breakdown"): the column totals of the
 // rows both ledger pages hold, each split by the business-use percentage the
@@ -27,7 +27,7 @@ class QPushButton;
 class TTaxnForm : public QDialog {
     Q_OBJECT
 public:
-    TTaxnForm(AppState& state, Dialogs& dialogs, const ExpensesPage& expenses, const IncomePage& income,
+    TTaxnForm(AppState& state, Services& services, const ExpensesPage& expenses, const IncomePage& income,
               QWidget* owner);
 
     // The computation: every box from the totals and the percentages. A
@@ -87,7 +87,7 @@ private:
     TaxationBreakdown::Inputs inputs() const;
 
     AppState& state_;
-    Dialogs& dialogs_;
+    Services& services_;
     const ExpensesPage& expenses_;
     const IncomePage& income_;
     QHash<QString, QLineEdit*> boxes_;

@@ -161,16 +161,18 @@ void IniSettings::SaveFontSettings(IniFile& ini)
 
 void IniSettings::SaveIniSettings(IniFile& ini, const QDate& tempDate1, const QDate& tempDate2)
 {
+    Save(ini, SettingKey::AtEnd,
+         {{QStringLiteral("TempDate1Str"), DateToStr(tempDate1)},
+          {QStringLiteral("TempDate2Str"), DateToStr(tempDate2)}});
+}
+
+void IniSettings::Save(IniFile& ini, SettingKey::Writer writer, const QHash<QString, QString>& instead)
+{
     for (const SettingKey& key : SettingKeys::Of(SettingKey::Store::Detail, files_)) {
-        if (!(key.writers & SettingKey::AtEnd))
+        if (!(key.writers & writer))
             continue;
         WholeNumberOf(key.member, s_);
-        QString value = s_.*key.member;
-        if (key.member == &S::TempDate1Str)
-            value = DateToStr(tempDate1);
-        else if (key.member == &S::TempDate2Str)
-            value = DateToStr(tempDate2);
-        ini.WriteString(Detail, key.key, value);
+        ini.WriteString(Detail, key.key, instead.value(key.key, key.of(s_)));
         // Written empty as the run held it; the run goes on with today.
         if (key.member == &S::StartDateStr && s_.StartDateStr.isEmpty())
             s_.StartDateStr = DateToStr(clock_.today());

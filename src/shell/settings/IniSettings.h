@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <functional>
 
 #include "platform/os/ProgramFiles.h"
+#include "shell/settings/SettingKeys.h"
 
 class TimeSource;
 class Dialogs;
@@ -15,10 +17,12 @@ class IniFile;
 struct ProgramSettings;
 
 // The settings-file half of the settings store: section "Detail" (program
-// values, captions, the company name and tax number) and section "Font" (the
-// fonts of the Office page edits). Read into the settings while the main
-// window is created, written from them when the user closes it; the pages
-// show what was read and hand back what they hold before the write.
+// values, captions, the company name and tax number, the business-use
+// percentages) and section "Font" (the fonts of the Office page edits). Read
+// into the settings while the main window is created; written from them when
+// the user closes it, and in part by the configuration window and the
+// taxation breakdown when they close, all through Save. The pages show what
+// was read and hand back what they hold before the close writes.
 class IniSettings {
 public:
     static const QString Detail; // "Detail"
@@ -42,6 +46,13 @@ public:
     // The keys the close writes; TempDate1Str and TempDate2Str are written
     // from the run's two diary dates (the zero date when the run set none).
     void SaveIniSettings(IniFile& ini, const QDate& tempDate1, const QDate& tempDate2);
+    // The one write of section "Detail": the keys `writer` owns, in their
+    // order, each as the settings hold it or as `instead` gives it by key.
+    // The calculators' interval texts are written as whole numbers (an empty
+    // one as "1"), and an empty StartDateStr is written empty and becomes
+    // today's date for the rest of the run. A key that cannot be written
+    // throws IniFileError, and the keys after it are not written.
+    void Save(IniFile& ini, SettingKey::Writer writer, const QHash<QString, QString>& instead = {});
 
     // "mm/dd/yyyy" is kept; any other value becomes "dd/mm/yyyy", in the
     // setting too, so the close writes a format the program knows. The result

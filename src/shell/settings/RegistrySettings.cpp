@@ -80,19 +80,33 @@ bool RegistrySettings::mayWrite(const SettingKey& entry, const ProgramSettings& 
 
 void RegistrySettings::Write(const ProgramSettings& settings)
 {
-    const std::vector<SettingKey> table = SettingKeys::Of(SettingKey::Store::Registry, files_);
-    RegistryKey key(configFolder_);
     try {
-        if (!key.OpenKey(SettingsKey, true))
-            throw RegistryError(QStringLiteral("The registry key cannot be opened"));
-        for (const QString& name : WriteOrder()) {
-            const auto entry =
-                std::find_if(table.begin(), table.end(), [&](const SettingKey& e) { return e.key == name; });
-            if (mayWrite(*entry, settings))
-                key.WriteString(name, settings.*entry->member);
-        }
+        Save(settings, SettingKey::AtEnd,
+             [&](const SettingKey& entry) { return !mayWrite(entry, settings); });
     } catch (const RegistryError&) {
         dialogs_.MessageDlg(kWriteError, MsgType::Error, mbOK);
     }
+}
+
+void RegistrySettings::Save(const ProgramSettings& settings, SettingKey::Writer writer,
+                            const std::function<bool(const SettingKey&)>& keep) const
+{
+    const std::vector<SettingKey> table = SettingKeys::Of(SettingKey::Store::Registry, files_);
+    std::vector<const SettingKey*> written;
+    if (writer == SettingKey::AtEnd) {
+        for (const QString& name : WriteOrder())
+            written.push_back(&*std::find_if(table.begin(), table.end(),
+                                             [&](const SettingKey& e) { return e.key == name; }));
+    } else {
+        for (const SettingKey& entry : table)
+            if (entry.writers & writer)
+                written.push_back(&entry);
+    }
+    RegistryKey key(configFolder_);
+    if (!key.OpenKey(SettingsKey, true))
+        throw RegistryError(QStringLiteral("The registry key cannot be opened"));
+    for (const SettingKey* entry : written)
+        if (!keep || !keep(*entry))
+            key.WriteString(entry->key, settings.*entry->member);
     key.CloseKey();
 }

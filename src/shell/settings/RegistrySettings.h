@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "platform/os/ProgramFiles.h"
 #include "shell/settings/SettingKeys.h"
@@ -11,9 +12,10 @@ struct ProgramSettings;
 class Dialogs;
 
 // The registry half of the settings store: the values under SettingsKey, read
-// once while the main window is created and written once when it is
-// destroyed. It remembers how each value was read, so that the write never
-// puts a placeholder over a stored value it could not read.
+// once while the main window is created and written when it is destroyed, and
+// in part by the configuration window when it closes, both through Save. It
+// remembers how each value was read, so that the destruction never puts a
+// placeholder over a stored value it could not read.
 class RegistrySettings {
 public:
     static const QString SettingsKey; // "\Software\Corvane\Quillora"
@@ -35,6 +37,13 @@ public:
     // A write error shows "Registry Exception 02: Information Saving Failed."
     // and leaves the values after it unwritten.
     void Write(const ProgramSettings& settings);
+    // The one write of the registry: the values `writer` owns, each as the
+    // settings hold it, in the order it writes them (WriteOrder at the end of
+    // the run, the table's for a window); `keep` leaves a value as stored. A
+    // key that cannot be opened, or a value that cannot be written, throws
+    // RegistryError, and the values after it are not written.
+    void Save(const ProgramSettings& settings, SettingKey::Writer writer,
+              const std::function<bool(const SettingKey&)>& keep = {}) const;
 
 private:
     enum class Status { NotRead, Read, Failed };

@@ -20,7 +20,6 @@
 #include "shell/settings/ColourScheme.h"
 #include "shell/settings/IniSettings.h"
 #include "shell/settings/RegistrySettings.h"
-#include "shell/settings/SettingKeys.h"
 #include "shell/windows/NamedControl.h"
 #include "shell/windows/ToolWindowColours.h"
 #include "shell/windows/ToolWindowFrame.h"
@@ -392,13 +391,8 @@ void TConfigForm::FormClose()
 void TConfigForm::writeRegistry()
 {
     try {
-        RegistryKey key(state_.paths.ConfigFolder);
-        if (!key.OpenKey(RegistrySettings::SettingsKey, true))
-            throw RegistryError(QStringLiteral("The registry key cannot be opened"));
-        for (const SettingKey& value : SettingKeys::Of(SettingKey::Store::Registry, state_.paths.Files))
-            if (value.writers & SettingKey::ByConfiguration)
-                key.WriteString(value.key, settings_.*value.member);
-        key.CloseKey();
+        RegistrySettings(services_.dlg(), state_.paths.ConfigFolder, state_.paths.Files)
+            .Save(settings_, SettingKey::ByConfiguration);
     } catch (const RegistryError&) {
         services_.dlg().ShowMessage(QStringLiteral("Exception: Registry Write Error."));
     }
@@ -408,9 +402,8 @@ void TConfigForm::writeIniFile()
 {
     IniFile ini(state_.paths.IniFileName);
     try {
-        for (const SettingKey& key : SettingKeys::Of(SettingKey::Store::Detail, state_.paths.Files))
-            if (key.writers & SettingKey::ByConfiguration)
-                ini.WriteString(IniSettings::Detail, key.key, settings_.*key.member);
+        IniSettings(settings_, services_.dlg(), *services_.clock, state_.paths.Files)
+            .Save(ini, SettingKey::ByConfiguration);
     } catch (const IniFileError&) {
         services_.dlg().ShowMessage(QStringLiteral("Exception: IniFile Write Error."));
         settings_.DateFormat = QStringLiteral("dd/mm/yyyy");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <memory>
 
 #include "common/ColorText.h"
@@ -24,6 +25,18 @@ protected:
         const bool read = store.LoadIniSettings(file);
         store.LoadFontSettings(file);
         return read;
+    }
+
+    // The keys of section "Detail" in the order the file holds them.
+    QStringList detailKeys() const
+    {
+        QFile file(iniPath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList keys;
+        for (const QString& line : QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts))
+            if (!line.startsWith('['))
+                keys << line.left(line.indexOf('='));
+        return keys;
     }
 
     TestServices services;
@@ -162,6 +175,43 @@ TEST_F(IniSettingsTest, SaveWritesTheCloseKeysAndBothFonts)
     EXPECT_EQ(ini.ReadInteger("Font", "OthersSize", 0), 12);
     EXPECT_EQ(ini.ReadInteger("Font", "OthersFontStyle", 0), fsBold);
     EXPECT_EQ(ini.ReadString("Font", "OthersColor", "?"), "clBlack");
+}
+
+TEST_F(IniSettingsTest, EachWriterSavesItsOwnKeysInItsOrder)
+{
+    load();
+    const struct {
+        SettingKey::Writer writer;
+        QStringList keys;
+    } cases[] = {
+        {SettingKey::AtEnd, {"ABN",           "ApplyRate",    "BAmtStr",    "BRateStr",
+                             "BTermStr",      "StartDateStr", "IAmtStr",    "IRateStr",
+                             "ITermStr",      "IIntStr",      "RRateStr",   "RTermStr",
+                             "RPMTStr",       "RIntStr",      "SFVStr",     "SRateStr",
+                             "STermStr",      "SIntStr",      "Company",    "DateFormat",
+                             "Estr",          "Ehint",        "Finda",      "FindStr",
+                             "PrintAllowStr", "Replaca",      "ReplaceStr", "TempDate1Str",
+                             "TempDate2Str",  "ExpDateStr",   "IncDateStr", "ClientPictureFolder"}},
+        {SettingKey::ByConfiguration,
+         {"DateFormat", "E1", "E2", "E3", "E4", "E5", "E6", "E7", "FiscalYr", "I1", "I2", "I3", "I4", "I5",
+          "Period", "Vat", "Alpha", "Number", "Money"}},
+        {SettingKey::ByTaxation,
+         {"Expense%1", "Expense%2", "Expense%3", "Expense%4", "Expense%5", "Expense%6", "Expense%7",
+          "Expense%Office", "Expense%Other", "Expense%Phone", "Income%1", "Income%2", "Income%3", "Income%4",
+          "Income%5", "Income%Interest", "Income%Salary"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writer);
+        ASSERT_TRUE(!QFile::exists(iniPath()) || QFile::remove(iniPath()));
+        IniFile file(iniPath());
+        store.Save(file, c.writer);
+        EXPECT_EQ(detailKeys(), c.keys);
+    }
+    // A percentage the run holds none of is written as its default.
+    settings.TaxationPercentages.remove("Expense%Other");
+    IniFile file(iniPath());
+    store.Save(file, SettingKey::ByTaxation);
+    EXPECT_EQ(file.ReadString("Detail", "Expense%Other", "?"), "50");
 }
 
 } // namespace

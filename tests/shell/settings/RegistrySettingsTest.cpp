@@ -70,6 +70,16 @@ TEST_F(RegistrySettingsTest, WriteStoresTheDestructionValuesInTheirOrder)
     EXPECT_FALSE(openKey().ValueExists("I6Str"));
 }
 
+TEST_F(RegistrySettingsTest, TheConfigurationWindowSavesItsOwnSevenValuesInTheirOrder)
+{
+    settings.I9Str = "120";
+    settings.NameStr = "not the window's to write";
+    registry.Save(settings, SettingKey::ByConfiguration);
+
+    EXPECT_EQ(storedNames(), QStringList({"I6Str", "I7Str", "I8Str", "I9Str", "R1Str", "R2Str", "R3Str"}));
+    EXPECT_EQ(openKey().ReadString("I9Str"), "120");
+}
+
 TEST_F(RegistrySettingsTest, AValueOfAnotherTypeTakesItsErrorDefaultAndIsNotOverwritten)
 {
     {
