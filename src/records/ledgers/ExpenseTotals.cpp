@@ -1,7 +1,5 @@
 #include "records/ledgers/ExpenseTotals.h"
 
-#include <QStringList>
-
 #include "platform/data/Dataset.h"
 #include "records/ledgers/TotalsText.h"
 #include "records/ledgers/TotalsWalk.h"
@@ -18,18 +16,15 @@ void ExpenseTotals::Recompute(Dataset& expend, ExpenseTotals& held)
     });
 }
 
-QList<QPair<QString, QString>> ExpenseTotals::FooterTexts() const
+ExpenseTotals::Texts ExpenseTotals::FooterTexts() const
 {
-    using TotalsText::Count;
     using TotalsText::Money;
-    return {{"NoExp", Count(this->Count)}, {"GSTExp", Money(Tax)},     {"BankExp", Money(Bank)},
-            {"OfficeExp", Money(Office)},  {"OtherExp", Money(Other)}, {"PhoneExp", Money(Phone)},
-            {"EdF1", Money(F1)},           {"EdF2", Money(F2)},        {"EdF3", Money(F3)},
-            {"EdF4", Money(F4)},           {"EdF5", Money(F5)},        {"EdF6", Money(F6)},
-            {"EdF7", Money(F7)},           {"TotalExp", Money(Total)}};
-}
-
-QStringList ExpenseTotals::FooterEdits()
-{
-    return TotalsText::Names(ExpenseTotals().FooterTexts());
+    return {.count = TotalsText::Count(Count),
+            .tax = Money(Tax),
+            .bank = Money(Bank),
+            .office = Money(Office),
+            .other = Money(Other),
+            .phone = Money(Phone),
+            .f = {Money(F1), Money(F2), Money(F3), Money(F4), Money(F5), Money(F6), Money(F7)},
+            .total = Money(Total)};
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
 #include <QString>
+#include <array>
 
 class Dataset;
 
@@ -29,8 +28,12 @@ struct ExpenseTotals {
     // throws leaves no partial sum behind; the error goes on to the caller.
     static void Recompute(Dataset& expend, ExpenseTotals& held);
 
-    // The footer edits by name with their texts, in the order they are written.
-    QList<QPair<QString, QString>> FooterTexts() const;
-    // The footer edits that a new sum empties first.
-    static QStringList FooterEdits();
+    // What the Expenses footer shows of the totals: the count, and each
+    // total as money.
+    struct Texts {
+        QString count, tax, bank, office, other, phone;
+        std::array<QString, 7> f; // F1 ... F7
+        QString total;
+    };
+    Texts FooterTexts() const;
 };

@@ -214,7 +214,7 @@ void ExpensesPage::buildFooter()
         {"EdF7", "Total", LabF[6], 1, 6},
         {"TotalExp", "Total Expense (Excluding Tax)", addCaption("TotalExpLabel", "Total Expense"), 0, 6},
     };
-    addTotals(TotalEdits, ExpenseTotals::FooterEdits(), totals);
+    addTotals(TotalEdits, totals);
     TotExpBtn = addButton(Button::Sum, "TotExpBtn", &ExpensesPage::TotExpBtnClick);
     GraphExpBtn = addButton(Button::Pie, "GraphExpBtn", &ExpensesPage::GraphExpBtnClick);
     GraphExpBtn2 = addButton(Button::Bars, "GraphExpBtn2", &ExpensesPage::GraphExpBtn2Click);
@@ -241,7 +241,9 @@ void ExpensesPage::TotExpBtnClick()
 {
     beginSum();
     ExpenseTotals::Recompute(state_.Expend, Totals);
-    showSum(Totals.FooterTexts());
+    const ExpenseTotals::Texts t = Totals.FooterTexts();
+    showSum({t.count, t.tax, t.bank, t.office, t.other, t.phone, t.f[0], t.f[1], t.f[2], t.f[3], t.f[4],
+             t.f[5], t.f[6], t.total});
 }
 
 void ExpensesPage::GraphExpBtnClick()

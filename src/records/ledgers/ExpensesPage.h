@@ -97,7 +97,8 @@ public:
     std::array<QLabel*, 7> LabF{};
     QLabel* ExpTaxLabel;
     QLineEdit* Apply;
-    std::array<QLineEdit*, 14> TotalEdits{}; // in ExpenseTotals::FooterEdits() order
+    // NoExp, GSTExp, BankExp, OfficeExp, OtherExp, PhoneExp, EdF1 ... EdF7, TotalExp.
+    std::array<QLineEdit*, 14> TotalEdits{};
     ShapeButton* TotExpBtn;
     ShapeButton* GraphExpBtn;
     ShapeButton* GraphExpBtn2;

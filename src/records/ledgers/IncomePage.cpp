@@ -237,7 +237,9 @@ void IncomePage::buildFooter()
          "then Income Grids.",
          addCaption("GSTBalLabel", "Tax Balance"), 0, 5},
     };
-    addTotals(TotalEdits, IncomeTotals::FooterEdits(), totals);
+    addTotals(TotalEdits, totals);
+    Balance = TotalEdits[11];
+    GSTBal = TotalEdits[12];
     TotIncBtn = addButton(Button::Sum, "TotIncBtn", &IncomePage::TotIncBtnClick);
     GraphIncBtn = addButton(Button::Pie, "GraphIncBtn", &IncomePage::GraphIncBtnClick);
     GraphIncBtn2 = addButton(Button::Bars, "GraphIncBtn2", &IncomePage::GraphIncBtn2Click);
@@ -272,15 +274,16 @@ void IncomePage::TotIncBtnClick()
 {
     beginSum();
     IncomeTotals::Recompute(state_.Income, Totals);
-    showSum(Totals.FooterTexts(expenseTotals()));
-    auto paint = [this](const char* name, double value) {
-        auto* edit = IncomeFooter->findChild<QLineEdit*>(QString::fromLatin1(name));
-        QPalette palette = edit->palette();
+    const IncomeTotals::Texts t = Totals.FooterTexts(expenseTotals());
+    showSum({t.count, t.tax, t.bank, t.interest, t.sales, t.f[0], t.f[1], t.f[2], t.f[3], t.f[4], t.total,
+             t.balance, t.gstBal});
+    auto paint = [](QLineEdit& edit, double value) {
+        QPalette palette = edit.palette();
         palette.setColor(QPalette::Text, IncomeTotals::BalanceColour(value));
-        edit->setPalette(palette);
+        edit.setPalette(palette);
     };
-    paint("Balance", Totals.Balance(expenseTotals()));
-    paint("GSTBal", Totals.GSTBal(expenseTotals()));
+    paint(*Balance, Totals.Balance(expenseTotals()));
+    paint(*GSTBal, Totals.GSTBal(expenseTotals()));
 }
 
 void IncomePage::GraphIncBtnClick()

@@ -100,7 +100,11 @@ public:
     std::array<QLabel*, 5> Spare{};
     QLabel* IncTaxLabel;
     QLineEdit* ApplyInc;
-    std::array<QLineEdit*, 13> TotalEdits{}; // in IncomeTotals::FooterEdits() order
+    // NoInc, IncGST, BankInc, InterestInc, EdSales, SpareInc1 ... SpareInc5,
+    // TotalInc, Balance, GSTBal.
+    std::array<QLineEdit*, 13> TotalEdits{};
+    QLineEdit* Balance;
+    QLineEdit* GSTBal;
     ShapeButton* TotIncBtn;
     ShapeButton* GraphIncBtn;
     ShapeButton* GraphIncBtn2;

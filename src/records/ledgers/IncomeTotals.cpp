@@ -1,7 +1,5 @@
 #include "records/ledgers/IncomeTotals.h"
 
-#include <QStringList>
-
 #include "common/Money.h"
 #include "platform/data/Dataset.h"
 #include "records/ledgers/ExpenseTotals.h"
@@ -35,19 +33,16 @@ QColor IncomeTotals::BalanceColour(double balance)
     return RoundCents(balance) >= 0 ? QColor(0x00, 0x00, 0xFF) : QColor(0xFF, 0x00, 0x00);
 }
 
-QList<QPair<QString, QString>> IncomeTotals::FooterTexts(const ExpenseTotals& expenses) const
+IncomeTotals::Texts IncomeTotals::FooterTexts(const ExpenseTotals& expenses) const
 {
-    using TotalsText::Count;
     using TotalsText::Money;
-    return {
-        {"NoInc", Count(this->Count)},      {"IncGST", Money(Tax)},     {"BankInc", Money(Bank)},
-        {"InterestInc", Money(Interest)},   {"EdSales", Money(Sales)},  {"SpareInc1", Money(F1)},
-        {"SpareInc2", Money(F2)},           {"SpareInc3", Money(F3)},   {"SpareInc4", Money(F4)},
-        {"SpareInc5", Money(F5)},           {"TotalInc", Money(Total)}, {"Balance", Money(Balance(expenses))},
-        {"GSTBal", Money(GSTBal(expenses))}};
-}
-
-QStringList IncomeTotals::FooterEdits()
-{
-    return TotalsText::Names(IncomeTotals().FooterTexts(ExpenseTotals()));
+    return {.count = TotalsText::Count(Count),
+            .tax = Money(Tax),
+            .bank = Money(Bank),
+            .interest = Money(Interest),
+            .sales = Money(Sales),
+            .f = {Money(F1), Money(F2), Money(F3), Money(F4), Money(F5)},
+            .total = Money(Total),
+            .balance = Money(Balance(expenses)),
+            .gstBal = Money(GSTBal(expenses))};
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include <QList>
-#include <QPair>
 #include <QString>
+#include <array>
 
 class Dataset;
 struct ExpenseTotals;
@@ -33,7 +32,12 @@ struct IncomeTotals {
     // Blue when the balance is 0 or more at whole cents, red below.
     static QColor BalanceColour(double balance);
 
-    // The footer edits by name with their texts, Balance and GSTBal last.
-    QList<QPair<QString, QString>> FooterTexts(const ExpenseTotals& expenses) const;
-    static QStringList FooterEdits();
+    // What the Income footer shows of the totals: the count, each total as
+    // money, and the two balances against the expense totals.
+    struct Texts {
+        QString count, tax, bank, interest, sales;
+        std::array<QString, 5> f; // F1 ... F5
+        QString total, balance, gstBal;
+    };
+    Texts FooterTexts(const ExpenseTotals& expenses) const;
 };

@@ -150,13 +150,11 @@ QLineEdit* LedgerPage::addRateEdit(const char* name, const QString& hint, int co
     return edit;
 }
 
-void LedgerPage::addTotals(std::span<QLineEdit*> edits, const QStringList& names,
-                           std::span<const FooterTotal> totals)
+void LedgerPage::addTotals(std::span<QLineEdit*> edits, std::span<const FooterTotal> totals)
 {
-    Q_ASSERT(names.size() == qsizetype(edits.size()) && totals.size() == edits.size());
+    Q_ASSERT(totals.size() == edits.size());
     for (std::size_t i = 0; i < edits.size(); ++i) {
         const FooterTotal& total = totals[i];
-        Q_ASSERT(names[qsizetype(i)] == QLatin1String(total.name));
         auto* edit = Named(new QLineEdit(footer_), total.name, QString::fromLatin1(total.hint));
         edit->setReadOnly(true);
         footerGrid_->addWidget(total.caption, CaptionRow(total.line), total.column, Qt::AlignBottom);
@@ -404,11 +402,12 @@ void LedgerPage::beginSum()
     sumButton_->setFontColor(Qt::red);
 }
 
-void LedgerPage::showSum(const QList<QPair<QString, QString>>& texts)
+void LedgerPage::showSum(const QStringList& texts)
 {
+    Q_ASSERT(texts.size() == qsizetype(totals_.size()));
     sumButton_->setFontColor(Qt::white);
-    for (const auto& [name, text] : texts)
-        footer_->findChild<QLineEdit*>(name)->setText(text);
+    for (std::size_t i = 0; i < totals_.size(); ++i)
+        totals_[i]->setText(texts[qsizetype(i)]);
 }
 
 QString LedgerPage::graphTitle() const

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -109,9 +107,8 @@ protected:
     QLabel* addCaption(const char* name, const QString& text = QString());
     // The rate's caption and edit stand in the upper line.
     QLineEdit* addRateEdit(const char* name, const QString& hint, int column);
-    // `totals` in the order of `edits`, which `names` gives.
-    void addTotals(std::span<QLineEdit*> edits, const QStringList& names,
-                   std::span<const FooterTotal> totals);
+    // The boxes of `totals` into `edits`, in the same order.
+    void addTotals(std::span<QLineEdit*> edits, std::span<const FooterTotal> totals);
     template <class Page> ShapeButton* addButton(Button button, const char* name, void (Page::*handler)());
     template <class Page>
     ShapeButton* addButton(const char* name, const char* caption, const char* hint, int column,
@@ -143,9 +140,10 @@ protected:
     bool findDate(QString& offered);
 
     // A sum empties the footer totals and turns the Sum caption red, and
-    // only a finished walk shows its texts and turns it white again.
+    // only a finished walk shows its texts, in the order of the boxes
+    // addTotals made, and turns it white again.
     void beginSum();
-    void showSum(const QList<QPair<QString, QString>>& texts);
+    void showSum(const QStringList& texts);
 
     // Charts the page's latest totals in a modal window over the main one.
     template <class Form> void showGraph(const QString& caption, const std::vector<GraphPoint>& points);

@@ -7,19 +7,6 @@
 #include "records/ledgers/LedgerFixture.h"
 #include "records/ledgers/SummaryCheck.h"
 
-namespace {
-
-QString footer(const QList<QPair<QString, QString>>& texts, const QString& edit)
-{
-    for (const auto& t : texts)
-        if (t.first == edit)
-            return t.second;
-    ADD_FAILURE() << "no footer edit " << edit.toStdString();
-    return {};
-}
-
-} // namespace
-
 using LedgerTotalsTest = LedgerFixture;
 
 TEST_F(LedgerTotalsTest, ExpenseTotalsCountEmptyFieldsAsZeroAndLeaveTaxAndBankOutOfTotal)
@@ -40,14 +27,16 @@ TEST_F(LedgerTotalsTest, ExpenseTotalsCountEmptyFieldsAsZeroAndLeaveTaxAndBankOu
     EXPECT_DOUBLE_EQ(t.Total, 100 + 20.5 + 4 + 1000 + 234.5);
     EXPECT_EQ(expend->RecNo(), 3) << "the grid shows the last row afterwards";
 
-    const auto texts = t.FooterTexts();
-    EXPECT_EQ(footer(texts, "NoExp"), "3");
-    EXPECT_EQ(footer(texts, "GSTExp"), "$11.25");
-    EXPECT_EQ(footer(texts, "BankExp"), "$1,370.25");
-    EXPECT_EQ(footer(texts, "OtherExp"), "$0.00");
-    EXPECT_EQ(footer(texts, "EdF6"), "$234.50");
-    EXPECT_EQ(footer(texts, "TotalExp"), "$1,359.00");
-    EXPECT_EQ(ExpenseTotals::FooterEdits().size(), 14);
+    const ExpenseTotals::Texts texts = t.FooterTexts();
+    EXPECT_EQ(texts.count, "3");
+    EXPECT_EQ(texts.tax, "$11.25");
+    EXPECT_EQ(texts.bank, "$1,370.25");
+    EXPECT_EQ(texts.office, "$100.00");
+    EXPECT_EQ(texts.other, "$0.00");
+    EXPECT_EQ(texts.phone, "$20.50");
+    EXPECT_EQ(texts.f,
+              (std::array<QString, 7>{"$1,000.00", "$0.00", "$0.00", "$0.00", "$0.00", "$234.50", "$4.00"}));
+    EXPECT_EQ(texts.total, "$1,359.00");
 }
 
 TEST_F(LedgerTotalsTest, IncomeTotalsWithBalanceAgainstTheLastExpenseSum)
@@ -63,29 +52,31 @@ TEST_F(LedgerTotalsTest, IncomeTotalsWithBalanceAgainstTheLastExpenseSum)
 
     EXPECT_EQ(t.Count, 2);
     EXPECT_DOUBLE_EQ(t.Total, 155);
-    const auto texts = t.FooterTexts(expenses);
-    EXPECT_EQ(footer(texts, "NoInc"), "2");
-    EXPECT_EQ(footer(texts, "IncGST"), "$10.00");
-    EXPECT_EQ(footer(texts, "SpareInc2"), "$40.00");
-    EXPECT_EQ(footer(texts, "TotalInc"), "$155.00");
-    EXPECT_EQ(footer(texts, "Balance"), "-$45.00");
-    EXPECT_EQ(footer(texts, "GSTBal"), "-$6.00");
-    EXPECT_EQ(IncomeTotals::FooterEdits().size(), 13);
+    const IncomeTotals::Texts texts = t.FooterTexts(expenses);
+    EXPECT_EQ(texts.count, "2");
+    EXPECT_EQ(texts.tax, "$10.00");
+    EXPECT_EQ(texts.bank, "$165.00");
+    EXPECT_EQ(texts.interest, "$5.00");
+    EXPECT_EQ(texts.sales, "$100.00");
+    EXPECT_EQ(texts.f, (std::array<QString, 5>{"$0.00", "$40.00", "$0.00", "$0.00", "$10.00"}));
+    EXPECT_EQ(texts.total, "$155.00");
+    EXPECT_EQ(texts.balance, "-$45.00");
+    EXPECT_EQ(texts.gstBal, "-$6.00");
 }
 
 TEST_F(LedgerTotalsTest, EmptyQueryGivesZeroTotalsAndBalanceIsMinusTheExpenseTotal)
 {
     ExpenseTotals e;
     ExpenseTotals::Recompute(*expend, e);
-    EXPECT_EQ(footer(e.FooterTexts(), "NoExp"), "0");
-    EXPECT_EQ(footer(e.FooterTexts(), "TotalExp"), "$0.00");
+    EXPECT_EQ(e.FooterTexts().count, "0");
+    EXPECT_EQ(e.FooterTexts().total, "$0.00");
 
     IncomeTotals i;
     IncomeTotals::Recompute(*income, i);
     ExpenseTotals spent;
     spent.Total = 12.5;
-    EXPECT_EQ(footer(i.FooterTexts(spent), "Balance"), "-$12.50");
-    EXPECT_EQ(footer(i.FooterTexts(ExpenseTotals()), "Balance"), "$0.00");
+    EXPECT_EQ(i.FooterTexts(spent).balance, "-$12.50");
+    EXPECT_EQ(i.FooterTexts(ExpenseTotals()).balance, "$0.00");
 }
 
 TEST(LedgerBalanceColour, BlueFromZeroCentsUpRedBelow)
