@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 
 #include "MainFormFixture.h"
-#include "platform/ui/db/DBGrid.h"
 #include "platform/ui/widgets/ShapeButton.h"
-#include "records/clients/ClientsPage.h"
 #include "records/ledgers/ExpensesPage.h"
-#include "records/ledgers/IncomePage.h"
 #include "shell/AppState.h"
 #include "support/DatasetRows.h"
 #include "support/MouseInput.h"
