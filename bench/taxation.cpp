@@ -12,6 +12,7 @@
 //   bench_taxation [--smoke]
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <chrono>
@@ -103,11 +104,24 @@ void measure(const BenchArguments& arguments)
                                .arg(size.incomes),
                            Timing::of(toShown).medianMs, sums.medianMs));
 
+    // What the "Taxation" buttons give the window, as the last run left the pages.
+    auto texts = [](const auto& labels) {
+        QStringList captions;
+        for (const QLabel* label : labels)
+            captions << label->text();
+        return captions;
+    };
+    const HeaderTexts spent = expenses->headerTexts(), earned = income->headerTexts();
+    const TTaxnForm::Books books{expenses->Totals,
+                                 income->Totals,
+                                 texts(expenses->LabF),
+                                 texts(income->Spare),
+                                 {spent.selector, spent.filter, earned.selector, earned.filter}};
     std::unique_ptr<TTaxnForm> form;
     const Timing close = Timing::measure(
         runs, [&] { form->close(); },
         [&] {
-            form = std::make_unique<TTaxnForm>(state, services, *expenses, *income, &ledgers.window);
+            form = std::make_unique<TTaxnForm>(state, services, books, &ledgers.window);
             form->show();
         });
     PrintLine(stdout,

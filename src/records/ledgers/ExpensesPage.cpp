@@ -265,7 +265,14 @@ void ExpensesPage::TaxnBtn1Click()
     if (!income_)
         return;
     income_->TotIncBtnClick();
-    TTaxnForm breakdown(state_, services_, *this, *income_, window());
+    const HeaderTexts spent = headerTexts(), earned = income_->headerTexts();
+    TTaxnForm breakdown(state_, services_,
+                        {.expenses = Totals,
+                         .income = income_->Totals,
+                         .expenseCaptions = Texts(LabF),
+                         .incomeCaptions = Texts(income_->Spare),
+                         .selection = {spent.selector, spent.filter, earned.selector, earned.filter}},
+                        window());
     breakdown.exec();
 }
 

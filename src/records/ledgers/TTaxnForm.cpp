@@ -17,8 +17,6 @@
 #include "platform/ui/widgets/GradientPanel.h"
 #include "platform/ui/widgets/HintStatusBar.h"
 #include "platform/ui/widgets/WidgetBackground.h"
-#include "records/ledgers/ExpensesPage.h"
-#include "records/ledgers/IncomePage.h"
 #include "records/ledgers/TotalsText.h"
 #include "shell/AppState.h"
 #include "shell/settings/ColourScheme.h"
@@ -51,12 +49,41 @@ constexpr int kIncomeColumn = 5;
 const QColor kCountBackground(162, 255, 208);
 const QColor kBalanceBackground(255, 255, 236);
 
-QString FooterText(std::span<QLineEdit* const> footer, const QString& name)
+// The boxes of a breakdown row, in TaxationBreakdown::Rows() order: its fixed
+// caption (none where the column's caption stands), its total, percentage
+// and amount.
+struct RowBoxes {
+    const char* caption;
+    const char* total;
+    const char* percentage;
+    const char* amount;
+};
+constexpr RowBoxes kRowBoxes[] = {
+    {"Office", "OfficeExp", "Off", "OfficeTot"},
+    {"Other", "OtherExp", "Oth", "OtherTot"},
+    {"Phone", "PhoneExp", "Pho", "PhoneTot"},
+    {nullptr, "EdF1", "E1", "E1Tot"},
+    {nullptr, "EdF2", "E2", "E2Tot"},
+    {nullptr, "EdF3", "E3", "E3Tot"},
+    {nullptr, "EdF4", "E4", "E4Tot"},
+    {nullptr, "EdF5", "E5", "E5Tot"},
+    {nullptr, "EdF6", "E6", "E6Tot"},
+    {nullptr, "EdF7", "E7", "E7Tot"},
+    {"Interest", "Interest", "Int", "InterestTot"},
+    {"Sales", "EdSales", "Sal", "SalesTot"},
+    {nullptr, "SpareInc1", "I1", "I1Tot"},
+    {nullptr, "SpareInc2", "I2", "I2Tot"},
+    {nullptr, "SpareInc3", "I3", "I3Tot"},
+    {nullptr, "SpareInc4", "I4", "I4Tot"},
+    {nullptr, "SpareInc5", "I5", "I5Tot"},
+};
+static_assert(std::size(kRowBoxes) == TaxationBreakdown::AllRows);
+
+// A text the computation reached; a box it did not reach keeps its own.
+void Show(QLineEdit& box, const TaxationBreakdown::Text& text)
 {
-    for (const QLineEdit* edit : footer)
-        if (edit->objectName() == name)
-            return edit->text();
-    return {};
+    if (text)
+        box.setText(*text);
 }
 
 void SetTextColour(QLineEdit& edit, const QColor& colour)
@@ -68,11 +95,10 @@ void SetTextColour(QLineEdit& edit, const QColor& colour)
 
 } // namespace
 
-TTaxnForm::TTaxnForm(AppState& state, Services& services, const ExpensesPage& expenses,
-                     const IncomePage& income, QWidget* owner)
+TTaxnForm::TTaxnForm(AppState& state, Services& services, Books books, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
-      state_(state), services_(services), expenses_(expenses), income_(income)
+      state_(state), services_(services), books_(std::move(books))
 {
     setObjectName("TaxnForm");
     setWindowTitle(" Taxation Breakdown");
@@ -133,9 +159,8 @@ void TTaxnForm::buildRows(QGridLayout& grid)
     for (int i = 0; i < 6; ++i)
         grid.addWidget(label(headings[i]), 0, (i < 3 ? kExpenseColumn : kIncomeColumn) + 1 + i % 3);
 
-    const auto rows = TaxationBreakdown::Rows();
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const TaxationBreakdown::Row& row = rows[r];
+    for (int r = 0; r < TaxationBreakdown::AllRows; ++r) {
+        const RowBoxes& row = kRowBoxes[r];
         const bool expense = r < TaxationBreakdown::ExpenseRows;
         const int gridRow = 1 + (expense ? r : r - TaxationBreakdown::ExpenseRows);
         const int column = expense ? kExpenseColumn : kIncomeColumn;
@@ -150,13 +175,13 @@ void TTaxnForm::buildRows(QGridLayout& grid)
                 Spare[f] = caption;
         }
         grid.addWidget(caption, gridRow, column);
-        TotalBoxes[r] = box(row.totalBox, expense ? kExpenseTotalHint : kIncomeTotalHint,
+        TotalBoxes[r] = box(row.total, expense ? kExpenseTotalHint : kIncomeTotalHint,
                             expense ? kMoneyWidth : kIncomeTotalWidth);
         PercentBoxes[r] =
-            box(row.percentBox, expense ? kExpensePercentHint : kIncomePercentHint, kPercentWidth);
+            box(row.percentage, expense ? kExpensePercentHint : kIncomePercentHint, kPercentWidth);
         PercentBoxes[r]->setReadOnly(false);
         PercentBoxes[r]->setFocusPolicy(Qt::StrongFocus);
-        AmountBoxes[r] = box(row.amountBox, expense ? kClaimedHint : kTaxableHint, kMoneyWidth);
+        AmountBoxes[r] = box(row.amount, expense ? kClaimedHint : kTaxableHint, kMoneyWidth);
         grid.addWidget(TotalBoxes[r], gridRow, column + 1);
         grid.addWidget(PercentBoxes[r], gridRow, column + 2);
         grid.addWidget(AmountBoxes[r], gridRow, column + 3);
@@ -238,7 +263,6 @@ QLineEdit* TTaxnForm::box(const char* name, const QString& hint, int width)
     // The figures are read, not typed: Tab passes them by.
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::ClickFocus);
-    boxes_.insert(edit->objectName(), edit);
     return edit;
 }
 
@@ -257,25 +281,29 @@ void TTaxnForm::FormCreate()
             PercentBoxes[r]->setText(
                 TaxationBreakdown::StoredPercentage(stored, QString::fromLatin1(rows[r].key)));
     };
-    auto copy = [&](std::span<QLineEdit* const> footer, int first, int count) {
-        for (int r = first; r < first + count; ++r) {
-            const QString name = QString::fromLatin1(rows[r].totalBox);
-            // The only total box named otherwise on its page.
-            TotalBoxes[r]->setText(
-                FooterText(footer, name == "Interest" ? QStringLiteral("InterestInc") : name));
-        }
+    // The totals as the pages' footers show them.
+    const ExpenseTotals::Texts spent = books_.expenses.FooterTexts();
+    const IncomeTotals::Texts earned = books_.income.FooterTexts(books_.expenses);
+    const QString totals[] = {spent.office,    spent.other,  spent.phone, spent.f[0],  spent.f[1],
+                              spent.f[2],      spent.f[3],   spent.f[4],  spent.f[5],  spent.f[6],
+                              earned.interest, earned.sales, earned.f[0], earned.f[1], earned.f[2],
+                              earned.f[3],     earned.f[4]};
+    static_assert(std::size(totals) == TaxationBreakdown::AllRows);
+    auto copy = [&](int first, int count) {
+        for (int r = first; r < first + count; ++r)
+            TotalBoxes[r]->setText(totals[r]);
     };
 
     for (int i = 0; i < int(LabE.size()); ++i)
-        LabE[i]->setText(expenses_.LabF[i]->text());
+        LabE[i]->setText(books_.expenseCaptions.value(i));
     percentages(0, TaxationBreakdown::ExpenseRows);
-    copy(expenses_.TotalEdits, 0, TaxationBreakdown::ExpenseRows);
-    GSTExp->setText(FooterText(expenses_.TotalEdits, "GSTExp"));
+    copy(0, TaxationBreakdown::ExpenseRows);
+    GSTExp->setText(spent.tax);
     for (int i = 0; i < int(Spare.size()); ++i)
-        Spare[i]->setText(income_.Spare[i]->text());
+        Spare[i]->setText(books_.incomeCaptions.value(i));
     percentages(TaxationBreakdown::ExpenseRows, TaxationBreakdown::IncomeRows);
-    copy(income_.TotalEdits, TaxationBreakdown::ExpenseRows, TaxationBreakdown::IncomeRows);
-    IncGST->setText(FooterText(income_.TotalEdits, "IncGST"));
+    copy(TaxationBreakdown::ExpenseRows, TaxationBreakdown::IncomeRows);
+    IncGST->setText(earned.tax);
     Tax1->setText(state_.settings.TaxLabel);
     Tax2->setText(state_.settings.TaxLabel);
     TaxBalance->setText(state_.settings.TaxLabel + " Balance");
@@ -288,11 +316,7 @@ void TTaxnForm::FormCreate()
 
 TaxationBreakdown::Inputs TTaxnForm::inputs() const
 {
-    TaxationBreakdown::Inputs in{expenses_.Totals,
-                                 income_.Totals,
-                                 {},
-                                 {expenses_.ExpendSel->currentText(), expenses_.ExpendFilter->text(),
-                                  income_.IncomeSel->currentText(), income_.IncomeFilter->text()}};
+    TaxationBreakdown::Inputs in{books_.expenses, books_.income, {}, books_.selection};
     for (const QLineEdit* percentage : PercentBoxes)
         in.percentages << percentage->text();
     return in;
@@ -313,14 +337,21 @@ void TTaxnForm::FormActivate()
 void TTaxnForm::showOutcome(const TaxationBreakdown::Outcome& outcome)
 {
     HeadPanel->setCaption(outcome.heading);
-    for (const auto& [name, text] : outcome.texts) {
-        QLineEdit* edit = boxes_.value(name);
-        edit->setText(text);
-        if (edit == Balance)
-            SetTextColour(*Balance, outcome.balanceColour);
-        else if (edit == GSTBal)
-            SetTextColour(*GSTBal, outcome.gstBalColour);
+    for (int r = 0; r < TaxationBreakdown::AllRows; ++r) {
+        Show(*TotalBoxes[r], outcome.totals[r]);
+        Show(*AmountBoxes[r], outcome.amounts[r]);
     }
+    const std::pair<QLineEdit*, const TaxationBreakdown::Text&> sums[] = {
+        {NoF, outcome.expenseCount},    {TotF, outcome.expenseTotal},  {TotE, outcome.deductible},
+        {NoI, outcome.incomeCount},     {TotI, outcome.incomeTotal},   {TotTI, outcome.taxable},
+        {BankExp, outcome.expenseBank}, {BankInc, outcome.incomeBank}, {Balance, outcome.balance},
+        {GSTBal, outcome.gstBal}};
+    for (const auto& [box, text] : sums)
+        Show(*box, text);
+    if (outcome.balance)
+        SetTextColour(*Balance, outcome.balanceColour);
+    if (outcome.gstBal)
+        SetTextColour(*GSTBal, outcome.gstBalColour);
 }
 
 void TTaxnForm::recompute()

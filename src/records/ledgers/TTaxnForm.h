@@ -1,16 +1,14 @@
 #pragma once
 
 #include <QDialog>
-#include <QHash>
+#include <QStringList>
 #include <array>
 
 #include "records/ledgers/TaxationBreakdown.h"
 
 class AppState;
-class ExpensesPage;
 class GradientPanel;
 class HintStatusBar;
-class IncomePage;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -27,8 +25,18 @@ class Services;
 class TTaxnForm : public QDialog {
     Q_OBJECT
 public:
-    TTaxnForm(AppState& state, Services& services, const ExpensesPage& expenses, const IncomePage& income,
-              QWidget* owner);
+    // What the window shows of the two ledger pages: the totals their last
+    // "Sum"s left, the captions of their amount columns as their footers
+    // show them, and their selections.
+    struct Books {
+        ExpenseTotals expenses;
+        IncomeTotals income;
+        QStringList expenseCaptions; // F1 ... F7
+        QStringList incomeCaptions;  // F1 ... F5
+        TaxationBreakdown::Selection selection;
+    };
+
+    TTaxnForm(AppState& state, Services& services, Books books, QWidget* owner);
 
     // The computation: every box from the totals and the percentages. A
     // percentage that is no number raises ConvertError at its row, after
@@ -88,9 +96,7 @@ private:
 
     AppState& state_;
     Services& services_;
-    const ExpensesPage& expenses_;
-    const IncomePage& income_;
-    QHash<QString, QLineEdit*> boxes_;
+    const Books books_;
     bool creating_ = true;
     bool activated_ = false;
 };

@@ -8,26 +8,15 @@
 
 namespace {
 
+// Office, Other, Phone, F1 ... F7, then Interest, Sales, F1 ... F5.
 constexpr TaxationBreakdown::Row kRows[] = {
-    {"Office", "OfficeExp", "Off", "Expense%Office", "OfficeTot", true},
-    {"Other", "OtherExp", "Oth", "Expense%Other", "OtherTot", true},
-    {"Phone", "PhoneExp", "Pho", "Expense%Phone", "PhoneTot", true},
-    {nullptr, "EdF1", "E1", "Expense%1", "E1Tot", false},
-    {nullptr, "EdF2", "E2", "Expense%2", "E2Tot", false},
-    {nullptr, "EdF3", "E3", "Expense%3", "E3Tot", false},
-    {nullptr, "EdF4", "E4", "Expense%4", "E4Tot", false},
-    {nullptr, "EdF5", "E5", "Expense%5", "E5Tot", false},
-    {nullptr, "EdF6", "E6", "Expense%6", "E6Tot", false},
-    {nullptr, "EdF7", "E7", "Expense%7", "E7Tot", false},
-    {"Interest", "Interest", "Int", "Income%Interest", "InterestTot", true},
-    {"Sales", "EdSales", "Sal", "Income%Salary", "SalesTot", true},
-    {nullptr, "SpareInc1", "I1", "Income%1", "I1Tot", false},
-    {nullptr, "SpareInc2", "I2", "Income%2", "I2Tot", false},
-    {nullptr, "SpareInc3", "I3", "Income%3", "I3Tot", false},
-    {nullptr, "SpareInc4", "I4", "Income%4", "I4Tot", false},
-    {nullptr, "SpareInc5", "I5", "Income%5", "I5Tot", false},
+    {"Expense%Office", true}, {"Expense%Other", true}, {"Expense%Phone", true},   {"Expense%1", false},
+    {"Expense%2", false},     {"Expense%3", false},    {"Expense%4", false},      {"Expense%5", false},
+    {"Expense%6", false},     {"Expense%7", false},    {"Income%Interest", true}, {"Income%Salary", true},
+    {"Income%1", false},      {"Income%2", false},     {"Income%3", false},       {"Income%4", false},
+    {"Income%5", false},
 };
-static_assert(std::size(kRows) == TaxationBreakdown::ExpenseRows + TaxationBreakdown::IncomeRows);
+static_assert(std::size(kRows) == TaxationBreakdown::AllRows);
 
 std::array<double, std::size(kRows)> RowTotals(const ExpenseTotals& e, const IncomeTotals& i)
 {
@@ -35,21 +24,18 @@ std::array<double, std::size(kRows)> RowTotals(const ExpenseTotals& e, const Inc
             e.F7,     i.Interest, i.Sales, i.F1, i.F2, i.F3, i.F4, i.F5};
 }
 
-// Writes the outcome in the order the window shows it.
-class Writer {
+// Fills one side of the outcome's rows.
+class RowWriter {
 public:
-    Writer(const TaxationBreakdown::Inputs& in, TaxationBreakdown::Outcome& out)
+    RowWriter(const TaxationBreakdown::Inputs& in, TaxationBreakdown::Outcome& out)
         : in_(in), out_(out), totals_(RowTotals(in.expenses, in.income))
     {
     }
 
-    void text(const char* box, const QString& text) { out_.texts.append({QString::fromLatin1(box), text}); }
-    void money(const char* box, double amount) { text(box, TotalsText::Money(amount)); }
-
     void totals(int first, int count)
     {
         for (int r = first; r < first + count; ++r)
-            money(kRows[r].totalBox, totals_[r]);
+            out_.totals[r] = TotalsText::Money(totals_[r]);
     }
 
     // The rows' amounts, summed unrounded: the sum may differ by a cent
@@ -60,11 +46,11 @@ public:
         for (int r = first; r < first + count; ++r) {
             const QString& percentage = in_.percentages.at(r);
             if (percentage.isEmpty()) {
-                text(kRows[r].amountBox, kRows[r].zeroWhenEmpty ? QStringLiteral("0") : QString());
+                out_.amounts[r] = kRows[r].zeroWhenEmpty ? QStringLiteral("0") : QString();
                 continue;
             }
             const double amount = StrToFloat(percentage) * totals_[r] / 100;
-            money(kRows[r].amountBox, amount);
+            out_.amounts[r] = TotalsText::Money(amount);
             sum += amount;
         }
         return sum;
@@ -88,32 +74,33 @@ void TaxationBreakdown::Compute(const Inputs& in, Outcome& out)
     Q_ASSERT(in.percentages.size() == qsizetype(std::size(kRows)));
     out = Outcome();
     out.heading = Heading(in.selection);
-    Writer w(in, out);
+    RowWriter rows(in, out);
     const ExpenseTotals& e = in.expenses;
     const IncomeTotals& i = in.income;
+    using TotalsText::Money;
 
-    w.totals(0, ExpenseRows);
-    const double claimed = w.amounts(0, ExpenseRows);
-    w.text("NoF", TotalsText::Count(e.Count));
-    w.money("TotF", e.Total);
-    w.money("TotE", claimed);
+    rows.totals(0, ExpenseRows);
+    const double deductible = rows.amounts(0, ExpenseRows);
+    out.expenseCount = TotalsText::Count(e.Count);
+    out.expenseTotal = Money(e.Total);
+    out.deductible = Money(deductible);
 
-    // The income total boxes always hold text here: the window opens only
-    // after the Income page's "Sum" has filled the footer it copies them from.
-    w.totals(ExpenseRows, IncomeRows);
-    const double taxable = w.amounts(ExpenseRows, IncomeRows);
-    w.text("NoI", TotalsText::Count(i.Count));
-    w.money("TotI", i.Total);
-    w.money("TotTI", taxable);
+    // The income totals always show here: the window opens only after the
+    // Income page's "Sum" has filled the footer they stand for.
+    rows.totals(ExpenseRows, IncomeRows);
+    const double taxable = rows.amounts(ExpenseRows, IncomeRows);
+    out.incomeCount = TotalsText::Count(i.Count);
+    out.incomeTotal = Money(i.Total);
+    out.taxable = Money(taxable);
 
-    w.money("BankExp", e.Bank);
-    w.money("BankInc", i.Bank);
+    out.expenseBank = Money(e.Bank);
+    out.incomeBank = Money(i.Bank);
     const double balance = i.Balance(e);
     out.balanceColour = IncomeTotals::BalanceColour(balance);
-    w.money("Balance", balance);
+    out.balance = Money(balance);
     const double gstBal = i.GSTBal(e);
     out.gstBalColour = IncomeTotals::BalanceColour(gstBal);
-    w.money("GSTBal", gstBal);
+    out.gstBal = Money(gstBal);
 }
 
 QString TaxationBreakdown::Heading(const Selection& s)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <QList>
 #include <QMap>
-#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <optional>
 #include <span>
 
 #include "records/ledgers/ExpenseTotals.h"
@@ -19,17 +19,15 @@
 // costs seventeen multiplications.
 class TaxationBreakdown {
 public:
-    // One breakdown row: a column's total, its percentage and the amount.
+    // One breakdown row: a column's total, its percentage and the amount,
+    // total x percentage / 100.
     struct Row {
-        const char* caption;    // the fixed caption; nullptr where the footer's column caption stands
-        const char* totalBox;   // the column's total
-        const char* percentBox; // the percentage the user edits
-        const char* key;        // the percentage's settings key
-        const char* amountBox;  // total x percentage / 100
-        bool zeroWhenEmpty;     // an empty percentage shows "0" here, not an empty box
+        const char* key;    // the percentage's settings key
+        bool zeroWhenEmpty; // an empty percentage gives the amount "0", not an empty text
     };
     static constexpr int ExpenseRows = 10;
     static constexpr int IncomeRows = 7;
+    static constexpr int AllRows = ExpenseRows + IncomeRows;
     // The ten expense rows (Office, Other, Phone, F1 ... F7), then the seven
     // income rows (Interest, Sales, F1 ... F5).
     static std::span<const Row> Rows();
@@ -44,18 +42,27 @@ public:
         QStringList percentages; // the 17 percentage texts, in Rows() order
         Selection selection;
     };
-    // What one computation writes, in the order it writes it.
+    // What one computation gives, each as the text the window shows. A text
+    // left unset was not reached: its box keeps what it showed.
+    using Text = std::optional<QString>;
     struct Outcome {
         QString heading;
-        QList<QPair<QString, QString>> texts; // box name and its new text
-        QColor balanceColour;                 // set with Balance's text
-        QColor gstBalColour;                  // set with GSTBal's text
+        std::array<Text, AllRows> totals;  // each row's column total, in Rows() order
+        std::array<Text, AllRows> amounts; // each row's deductible or taxable amount
+        // Under each side: its row count, the sum of its columns and the sum of its amounts.
+        Text expenseCount, expenseTotal, deductible;
+        Text incomeCount, incomeTotal, taxable;
+        Text expenseBank, incomeBank;
+        // Income less expenses, and the tax paid on expenses less the tax owed on income.
+        Text balance, gstBal;
+        QColor balanceColour; // set with balance
+        QColor gstBalColour;  // set with gstBal
     };
 
-    // Computes the whole window into `out`. A percentage that is neither
-    // empty nor a number raises ConvertError when its row is reached; `out`
-    // then holds what was written before that row, and the boxes after it
-    // keep their texts.
+    // Computes the whole window into `out`: the expense side first, then the
+    // income side, the banked totals and the balances. A percentage that is
+    // neither empty nor a number raises ConvertError when its row is reached;
+    // `out` then holds what came before that row, and nothing after it.
     static void Compute(const Inputs& in, Outcome& out);
 
     // "Taxation Breakdown for " and the Income selector, followed by its filter

@@ -20,15 +20,26 @@ QStringList DefaultPercentages()
     return texts;
 }
 
-QMap<QString, QString> BoxTexts(const Breakdown::Outcome& outcome)
-{
-    QMap<QString, QString> texts;
-    for (const auto& [box, text] : outcome.texts) {
-        EXPECT_FALSE(texts.contains(box)) << box.toStdString() << " written twice";
-        texts[box] = text;
-    }
-    return texts;
-}
+// Rows by what they break down, in Rows() order.
+enum RowOf {
+    kOffice,
+    kOther,
+    kPhone,
+    kF1,
+    kF2,
+    kF3,
+    kF4,
+    kF5,
+    kF6,
+    kF7,
+    kInterest,
+    kSales,
+    kI1,
+    kI2,
+    kI3,
+    kI4,
+    kI5
+};
 
 Breakdown::Outcome Computed(const Breakdown::Inputs& in)
 {
@@ -109,32 +120,28 @@ TEST(TaxationBreakdownTest, DefaultPercentagesSplitEveryColumnAndSumTheUnrounded
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto texts = BoxTexts(Computed(c.in));
-        const auto rows = Breakdown::Rows();
-        for (int r = 0; r < int(rows.size()); ++r)
-            EXPECT_EQ(texts.value(rows[r].amountBox), TotalsText::Money(c.amounts[r])) << rows[r].amountBox;
-        EXPECT_EQ(texts.value("TotF"), TotalsText::Money(c.totF));
-        EXPECT_EQ(texts.value("TotE"), TotalsText::Money(c.totE));
-        EXPECT_EQ(texts.value("TotI"), TotalsText::Money(c.totI));
-        EXPECT_EQ(texts.value("TotTI"), TotalsText::Money(c.totTI));
+        const Breakdown::Outcome out = Computed(c.in);
+        for (int r = 0; r < Breakdown::AllRows; ++r)
+            EXPECT_EQ(out.amounts[r], TotalsText::Money(c.amounts[r])) << r;
+        EXPECT_EQ(out.expenseTotal, TotalsText::Money(c.totF));
+        EXPECT_EQ(out.deductible, TotalsText::Money(c.totE));
+        EXPECT_EQ(out.incomeTotal, TotalsText::Money(c.totI));
+        EXPECT_EQ(out.taxable, TotalsText::Money(c.totTI));
     }
 
-    // The boxes beside: the column totals, counts and banked totals.
-    const auto texts = BoxTexts(Computed(SomeBooks()));
-    EXPECT_EQ(texts.value("OtherExp"), "$333.33");
-    EXPECT_EQ(texts.value("EdF3"), "$30.05");
-    EXPECT_EQ(texts.value("Interest"), "$12.50");
-    EXPECT_EQ(texts.value("SpareInc5"), "$500.00");
-    EXPECT_EQ(texts.value("NoF"), "12");
-    EXPECT_EQ(texts.value("NoI"), "4");
-    EXPECT_EQ(texts.value("BankExp"), "$2,043.38");
-    EXPECT_EQ(texts.value("BankInc"), "$7,012.50");
+    // Beside them: the column totals, counts and banked totals.
+    const Breakdown::Outcome out = Computed(SomeBooks());
+    EXPECT_EQ(out.totals[kOther], "$333.33");
+    EXPECT_EQ(out.totals[kF3], "$30.05");
+    EXPECT_EQ(out.totals[kInterest], "$12.50");
+    EXPECT_EQ(out.totals[kI5], "$500.00");
+    EXPECT_EQ(out.expenseCount, "12");
+    EXPECT_EQ(out.incomeCount, "4");
+    EXPECT_EQ(out.expenseBank, "$2,043.38");
+    EXPECT_EQ(out.incomeBank, "$7,012.50");
     // Other at 50 % is 166.665: shown $166.67 (halves away from zero), summed unrounded.
-    EXPECT_EQ(texts.value("OtherTot"), "$166.67");
-    EXPECT_EQ(texts.value("TotE"), "$1,496.70");
-    // The tax totals keep the texts copied from the pages.
-    EXPECT_FALSE(texts.contains("GSTExp"));
-    EXPECT_FALSE(texts.contains("IncGST"));
+    EXPECT_EQ(out.amounts[kOther], "$166.67");
+    EXPECT_EQ(out.deductible, "$1,496.70");
 }
 
 TEST(TaxationBreakdownTest, PercentagesAreUsedAsTyped)
@@ -143,10 +150,10 @@ TEST(TaxationBreakdownTest, PercentagesAreUsedAsTyped)
     in.percentages[0] = "150";     // Office
     in.percentages[2] = "-25";     // Phone
     in.percentages[11] = " 12.5 "; // Sales
-    const auto texts = BoxTexts(Computed(in));
-    EXPECT_EQ(texts.value("OfficeTot"), "$1,500.00");
-    EXPECT_EQ(texts.value("PhoneTot"), "-$62.50");
-    EXPECT_EQ(texts.value("SalesTot"), "$625.00");
+    const Breakdown::Outcome out = Computed(in);
+    EXPECT_EQ(out.amounts[kOffice], "$1,500.00");
+    EXPECT_EQ(out.amounts[kPhone], "-$62.50");
+    EXPECT_EQ(out.amounts[kSales], "$625.00");
 }
 
 TEST(TaxationBreakdownTest, BalancesAreBlueFromZeroUpAndRedBelow)
@@ -172,10 +179,9 @@ TEST(TaxationBreakdownTest, BalancesAreBlueFromZeroUpAndRedBelow)
         in.expenses.Total = c.expenseTotal;
         in.expenses.Tax = c.expenseTax;
         const Breakdown::Outcome out = Computed(in);
-        const auto texts = BoxTexts(out);
-        EXPECT_EQ(texts.value("Balance"), c.balance);
+        EXPECT_EQ(out.balance, c.balance);
         EXPECT_EQ(out.balanceColour, c.balanceColour) << c.balance;
-        EXPECT_EQ(texts.value("GSTBal"), c.gstBal);
+        EXPECT_EQ(out.gstBal, c.gstBal);
         EXPECT_EQ(out.gstBalColour, c.gstBalColour) << c.gstBal;
     }
 }
@@ -186,17 +192,17 @@ TEST(TaxationBreakdownTest, AnEmptyPercentageLeavesItsRowOutOfTheSums)
     for (QString& percentage : in.percentages)
         percentage.clear();
     in.percentages[1] = "100"; // Other stays in
-    const auto texts = BoxTexts(Computed(in));
-    for (const char* zero : {"OfficeTot", "PhoneTot", "InterestTot", "SalesTot"})
-        EXPECT_EQ(texts.value(zero, "missing"), "0") << zero;
-    for (const char* empty : {"E1Tot", "E4Tot", "E7Tot", "I1Tot", "I5Tot"})
-        EXPECT_EQ(texts.value(empty, "missing"), "") << empty;
-    EXPECT_EQ(texts.value("OtherTot"), "$333.33");
-    EXPECT_EQ(texts.value("TotE"), "$333.33");
-    EXPECT_EQ(texts.value("TotTI"), "$0.00");
+    const Breakdown::Outcome out = Computed(in);
+    for (const int zero : {kOffice, kPhone, kInterest, kSales})
+        EXPECT_EQ(out.amounts[zero], "0") << zero;
+    for (const int empty : {kF1, kF4, kF7, kI1, kI5})
+        EXPECT_EQ(out.amounts[empty], "") << empty;
+    EXPECT_EQ(out.amounts[kOther], "$333.33");
+    EXPECT_EQ(out.deductible, "$333.33");
+    EXPECT_EQ(out.taxable, "$0.00");
     // The totals still show every column.
-    EXPECT_EQ(texts.value("TotF"), TotalsText::Money(SomeBooks().expenses.Total));
-    EXPECT_EQ(texts.value("PhoneExp"), "$250.00");
+    EXPECT_EQ(out.expenseTotal, TotalsText::Money(SomeBooks().expenses.Total));
+    EXPECT_EQ(out.totals[kPhone], "$250.00");
 }
 
 TEST(TaxationBreakdownTest, APercentageThatIsNoNumberStopsAtItsRow)
@@ -204,16 +210,7 @@ TEST(TaxationBreakdownTest, APercentageThatIsNoNumberStopsAtItsRow)
     struct Case {
         int row;
         const char* text;
-        QStringList written;    // among the amount and sum boxes
-        QStringList notWritten; // keep their texts
-    } cases[] = {
-        {5, "5o", {"OfficeTot", "E2Tot", "EdF7"}, {"E3Tot", "E4Tot", "NoF", "TotE", "Interest", "Balance"}},
-        {0, "-", {"EdF1"}, {"OfficeTot", "TotE"}},
-        {13,
-         ".",
-         {"TotE", "NoF", "SpareInc5", "InterestTot", "I1Tot"},
-         {"I2Tot", "TotTI", "BankExp", "GSTBal"}},
-    };
+    } cases[] = {{kF3, "5o"}, {kOffice, "-"}, {kI2, "."}, {kI5, "--5"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Breakdown::Inputs in = SomeBooks();
@@ -227,11 +224,19 @@ TEST(TaxationBreakdownTest, APercentageThatIsNoNumberStopsAtItsRow)
             EXPECT_EQ(e.message(), QString("'%1' is not a valid floating point value").arg(c.text));
         }
         EXPECT_EQ(out.heading, "Taxation Breakdown for Cat Rent");
-        const auto texts = BoxTexts(out);
-        for (const QString& box : c.written)
-            EXPECT_TRUE(texts.contains(box)) << box.toStdString();
-        for (const QString& box : c.notWritten)
-            EXPECT_FALSE(texts.contains(box)) << box.toStdString();
+        // Every total of the row's side and the amounts before it; the sums
+        // under the expenses only after an income row.
+        const bool expense = c.row < Breakdown::ExpenseRows;
+        for (int r = 0; r < Breakdown::AllRows; ++r) {
+            EXPECT_EQ(out.totals[r].has_value(), r < (expense ? Breakdown::ExpenseRows : Breakdown::AllRows))
+                << r;
+            EXPECT_EQ(out.amounts[r].has_value(), r < c.row) << r;
+        }
+        for (const Breakdown::Text* sum : {&out.expenseCount, &out.expenseTotal, &out.deductible})
+            EXPECT_EQ(sum->has_value(), !expense);
+        for (const Breakdown::Text* later : {&out.incomeCount, &out.incomeTotal, &out.taxable,
+                                             &out.expenseBank, &out.incomeBank, &out.balance, &out.gstBal})
+            EXPECT_FALSE(later->has_value());
     }
 }
 

@@ -301,10 +301,19 @@ TEST_F(TaxnFormTest, AnEditedPercentageRecomputesTheRowsAndSumsAtOnce)
             in.percentages << percentage->text();
         TaxationBreakdown::Outcome once;
         TaxationBreakdown::Compute(in, once);
-        EXPECT_EQ(once.texts.size(), 44); // 17 totals, 17 amounts, 10 sums, counts and balances
         EXPECT_EQ(form.HeadPanel->caption(), once.heading);
-        for (const auto& [box, expected] : once.texts)
-            EXPECT_EQ(text(form, box.toLatin1().constData()), expected) << box.toStdString();
+        // 17 totals, 17 amounts, 10 sums, counts and balances, every one reached.
+        for (int r = 0; r < TaxationBreakdown::AllRows; ++r) {
+            EXPECT_EQ(form.TotalBoxes[r]->text(), once.totals[r].value()) << r;
+            EXPECT_EQ(form.AmountBoxes[r]->text(), once.amounts[r].value()) << r;
+        }
+        const std::pair<const char*, const TaxationBreakdown::Text&> sums[] = {
+            {"NoF", once.expenseCount},    {"TotF", once.expenseTotal},  {"TotE", once.deductible},
+            {"NoI", once.incomeCount},     {"TotI", once.incomeTotal},   {"TotTI", once.taxable},
+            {"BankExp", once.expenseBank}, {"BankInc", once.incomeBank}, {"Balance", once.balance},
+            {"GSTBal", once.gstBal}};
+        for (const auto& [box, expected] : sums)
+            EXPECT_EQ(text(form, box), expected.value()) << box;
     });
     EXPECT_TRUE(escaped.isEmpty());
     const auto& stored = state.settings.TaxationPercentages;
